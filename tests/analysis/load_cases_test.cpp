@@ -1,0 +1,511 @@
+// Load-case iteration: whole runs of KGO on decks, and the pieces of the
+// iteration (thrust index, bending-stiffness update, tolerance rule,
+// convergence report) on a prepared model.
+#include "analysis/load_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "analysis/bending_stiffness.h"
+#include "analysis/nodes.h"
+#include "engine/output_unit.h"
+#include "model/problem_model.h"
+#include "section/elastic_curves.h"
+#include "section/moment_curvature.h"
+#include "tests/support/run_kgo.h"
+
+namespace kavro {
+namespace {
+
+using test::KgoRun;
+using test::run_kgo;
+
+// ---------------------------------------------------------------- decks
+
+struct Deck {
+  std::string units = "USCS";
+  int max_iter = 100;
+  double max_defl = 100.0;
+  std::string tolerance = "1.0E-5";
+  int increments = 100;
+  bool summary_only = false;
+  int print_increment = 5;
+  // One elastic steel pipe, 24 in x 0.5 in, of this length (feet).
+  double length_ft = 60.0;
+  double modulus = 29000000.0;
+  std::string soil;   // SOIL LAYERS body (count line and layers)
+  std::string loads;  // LOADING body (count line, cases, distributed-load count)
+
+  std::string text() const {
+    std::ostringstream d;
+    d << "KAVROP7\nTITLE\nLoad-case test\n\n\n\n\nOPTIONS\nUnits " << units
+      << "\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
+         "ComputeEIOnly NO\nLoading STATIC     1\nMaxIter "
+      << max_iter << "\nMaxDefl " << max_defl << "\nTolerance " << tolerance << "\nIncrements " << increments
+      << "\nPrintSummaryOnly " << (summary_only ? "YES" : "NO") << "\nPrintIncr " << print_increment
+      << "\nPrintPYCurves NO\nComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+      << "SECTIONS\n1\n1\n11\n"
+      << length_ft << "\n3\n"
+      << modulus << "\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.35\n2549.35\n"
+      << "SOIL LAYERS\n"
+      << soil << "LOADING\n"
+      << loads << "END\n";
+    return d.str();
+  }
+};
+
+// Uniform elastic subgrade: Es = E b with b = 24 in.
+std::string uniform_subgrade(double length_ft, double E_pci) {
+  std::ostringstream s;
+  s << "1\n13 0.0 " << length_ft << "\n 55.0 " << E_pci << "\n 55.0 " << E_pci << "\n";
+  return s.str();
+}
+
+std::string soft_clay(double length_ft) {
+  std::ostringstream s;
+  s << "1\n1 0.0 " << length_ft << "\n 50.0 300.0 0.020\n 52.0 900.0 0.010\n";
+  return s.str();
+}
+
+std::string one_case(int type, double v1, double v2, double axial = 0.0) {
+  std::ostringstream s;
+  s << "1\n1 " << type << " " << v1 << " " << v2 << " " << axial << " 1\n0\n";
+  return s.str();
+}
+
+// The number after `label` on its line of the report (NaN when absent).
+double value_after(const std::string& text, const std::string& label, std::size_t from = 0) {
+  const auto p = text.find(label, from);
+  if (p == std::string::npos) return std::nan("");
+  return std::strtod(text.c_str() + p + label.size(), nullptr);
+}
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// ---------------------------------------------------------------- accuracy
+
+// A 24-in elastic pipe (EI = 7.393e10 lb-in2) 130 ft long in a uniform
+// subgrade Es = 1200 psi: beta L = 12.4, a long pile. Closed-form values of
+// the semi-infinite beam on an elastic foundation.
+struct UniformCase {
+  double EI = 29000000.0 * 2549.35, k = 1200.0, V = 30000.0;
+  double beta = std::pow(k / (4.0 * EI), 0.25);
+};
+
+struct HeadValues {
+  double y0, S0, Mmax, depth_ft;
+};
+
+HeadValues run_uniform(int type, int increments) {
+  UniformCase c;
+  Deck d;
+  d.length_ft = 130.0;
+  d.increments = increments;
+  d.print_increment = 1000;
+  d.soil = uniform_subgrade(130.0, c.k / 24.0);
+  d.loads = one_case(type, c.V, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 0) << r.report.substr(0, 2000);
+  return {value_after(r.report, "Pile-head deflection             = "),
+          value_after(r.report, "Computed slope at pile head      = "),
+          value_after(r.report, "Maximum bending moment           = "),
+          value_after(r.report, "Depth of maximum bending moment  = ")};
+}
+
+TEST(LoadCaseAccuracy, UniformSubgradeFreeAndFixedHead) {
+  UniformCase c;
+  const double pi = 3.14159265358979323846;
+  struct Expected {
+    int type;
+    const char* name;
+    double y0, S0, Mmax, depth_in;
+  };
+  const Expected cases[] = {
+      {1, "free head", 2 * c.V * c.beta / c.k, -2 * c.V * c.beta * c.beta / c.k,
+       c.V / c.beta * std::exp(-pi / 4) * std::sin(pi / 4), pi / (4 * c.beta)},
+      {2, "fixed head", c.V * c.beta / c.k, 0.0, -c.V / (2 * c.beta), 0.0},
+  };
+  for (const Expected& e : cases) {
+    double err[2][3];
+    const int ns[2] = {100, 500};
+    for (int i = 0; i < 2; ++i) {
+      const HeadValues v = run_uniform(e.type, ns[i]);
+      err[i][0] = std::fabs(v.y0 - e.y0) / e.y0;
+      err[i][1] = e.S0 != 0.0 ? std::fabs(v.S0 - e.S0) / std::fabs(e.S0) : std::fabs(v.S0);
+      err[i][2] = std::fabs(v.Mmax - e.Mmax) / std::fabs(e.Mmax);
+      const double h_ft = 130.0 / ns[i];
+      std::printf("KGO uniform subgrade %s n=%d: y0 %.3e  S0 %.3e  Mmax %.3e  depth %.3f ft (exact %.3f ft)\n", e.name,
+                  ns[i], err[i][0], err[i][1], err[i][2], v.depth_ft, e.depth_in / 12.0);
+      EXPECT_LE(std::fabs(v.depth_ft - e.depth_in / 12.0), h_ft / 2 + 1e-6) << e.name;
+    }
+    EXPECT_LT(err[0][0], 1e-2) << e.name;
+    EXPECT_LT(err[0][2], 1e-2) << e.name;
+    EXPECT_NEAR(err[0][0] / err[1][0], 25.0, 6.0) << e.name;
+  }
+}
+
+// Es = k x with k = 40 lb/in3 (E linear from 0 at the head to k L / b at
+// the tip): the long-pile nondimensional coefficients Ay = 2.435 and
+// As = -1.623 (for h = 0.1 T, which is how they were tabulated, the solver
+// reproduces them; the continuous values are 2.4292 and -1.6194).
+TEST(LoadCaseAccuracy, SubgradeLinearInDepth) {
+  const double EI = 29000000.0 * 2549.35, k = 40.0, V = 30000.0;
+  const double T = std::pow(EI / k, 0.2);
+  const double L_ft = 10.0 * T / 12.0;
+  Deck d;
+  d.length_ft = L_ft;
+  d.increments = 500;
+  d.print_increment = 1000;
+  std::ostringstream s;
+  s.precision(17);
+  s << "1\n13 0.0 " << L_ft << "\n 55.0 0.0\n 55.0 " << k * L_ft * 12.0 / 24.0 << "\n";
+  d.soil = s.str();
+  d.loads = one_case(1, V, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  ASSERT_EQ(r.status, 0);
+  const double Ay = value_after(r.report, "Pile-head deflection             = ") * EI / (V * T * T * T);
+  const double As = value_after(r.report, "Computed slope at pile head      = ") * EI / (V * T * T);
+  EXPECT_NEAR(Ay, 2.4292, 0.001);
+  EXPECT_NEAR(As, -1.6194, 0.001);
+}
+
+// ---------------------------------------------------------------- iteration
+
+TEST(LoadCaseIteration, LinearSoilStillTakesSixSolutions) {
+  Deck d;
+  d.soil = uniform_subgrade(60.0, 50.0);
+  d.loads = one_case(1, 10000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(count_of(r.messages, "Analysis Case 1,   Iteration "), 6);
+  EXPECT_NE(r.messages.find("Analysis Case 1,   Iteration 6,    Y(top) ="), std::string::npos) << r.messages;
+  EXPECT_NE(r.messages.find("Computing lateral response of pile for load number 1\n"), std::string::npos);
+  EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
+  EXPECT_EQ(value_after(r.report, "Number of iterations             = "), 6.0);
+  // The first solve reports its change as both measures.
+  EXPECT_NE(r.messages.find("Iteration 1,    Y(top) =  0.1"), std::string::npos);
+  const auto p = r.messages.find("Iteration 1,");
+  const std::string line = r.messages.substr(p, r.messages.find('\n', p) - p);
+  const auto d1 = line.find("dYmax =") + 7, d2 = line.find("Delta dYmax =") + 13;
+  EXPECT_EQ(line.substr(d1, 12), line.substr(d2, 12)) << line;
+}
+
+TEST(LoadCaseIteration, IterationLimitStopsWithRuntimeError10) {
+  Deck d;
+  d.max_iter = 30;
+  d.tolerance = "1.0E-9";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(1, 60000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 210);
+  // The last five iterations are echoed to the report.
+  EXPECT_EQ(count_of(r.report, "For Analysis Case 1, Iteration "), 5);
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 26,   Y(top) ="), std::string::npos) << r.report;
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 30,"), std::string::npos);
+  EXPECT_NE(r.report.find("------------------------------------\n  ****  Runtime Error No. 10  ****  \n"
+                          "------------------------------------\n\n"
+                          "The analysis failed to converge within the limit of 30 iterations.\n"),
+            std::string::npos);
+  EXPECT_NE(r.report.find("Specified convergence tolerance on nodal deflections     =   0.1000E-08 in \n"),
+            std::string::npos);
+  EXPECT_NE(r.report.find("convergence performancefor the last analysis. \n"), std::string::npos);
+  EXPECT_NE(r.report.find("Kavro ended prematurely due to runtime error number RUN00010"), std::string::npos);
+  EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 10."), std::string::npos);
+  EXPECT_EQ(r.report.find("Output Summary for Load Case No. 1:"), std::string::npos);
+}
+
+TEST(LoadCaseIteration, DeflectionControlledCaseWritesResultsAfterError10) {
+  Deck d;
+  d.max_iter = 30;
+  d.tolerance = "1.0E-9";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(4, 3.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 210);
+  const auto err = r.report.find("Runtime Error No. 10");
+  const auto res = r.report.find("Output Summary for Load Case No. 1:");
+  ASSERT_NE(err, std::string::npos);
+  ASSERT_NE(res, std::string::npos);
+  EXPECT_LT(err, res);
+  EXPECT_EQ(value_after(r.report, "Pile-head deflection             = "), 3.0);
+  EXPECT_NE(r.plot.find("Line 10(101)"), std::string::npos);
+  EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1\n"), std::string::npos);
+  EXPECT_NE(r.messages.find("Completed Analysis for Load Case 1\n"), std::string::npos);
+}
+
+TEST(LoadCaseIteration, ExcessDeflectionStopsWithRuntimeError9) {
+  Deck d;
+  d.max_defl = 0.5;
+  d.tolerance = "1.0E-9";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(1, 60000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 209);
+  const std::string block =
+      "\n\n**** Runtime Error No. 9 ****\n\n"
+      "An error in the analysis was detected by the program.  \n\n"
+      "Problem:  The computed deflection is larger than the specified excess deflection limit.\n\n"
+      "The computed deflection of the pile head is ";
+  EXPECT_NE(r.report.find(block), std::string::npos);
+  EXPECT_NE(r.messages.find(block), std::string::npos);
+  EXPECT_NE(r.report.find("The specified excess deflection limit is      0.5000E+00 in \n"), std::string::npos);
+  // Checked only from the eleventh iteration on.
+  EXPECT_EQ(count_of(r.messages, "Analysis Case 1,"), 11);
+  EXPECT_NE(r.report.find("Kavro ended prematurely due to runtime error number RUN00009"), std::string::npos);
+}
+
+TEST(LoadCaseIteration, NotANumberStopsWithRuntimeError28) {
+  Deck d;
+  d.modulus = 0.0;  // no bending stiffness: the equations have no solution
+  d.soil = uniform_subgrade(60.0, 50.0);
+  d.loads = one_case(1, 10000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 228);
+  EXPECT_NE(r.report.find("**** Runtime Error No. 28 ****\n\nTop deflection is Not-A-Number after iteration 1\n"),
+            std::string::npos)
+      << r.report;
+  // The state is set directly: no error-stop line, but the ending line.
+  EXPECT_EQ(r.report.find("ended prematurely"), std::string::npos);
+  EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 28."), std::string::npos);
+}
+
+TEST(LoadCaseIteration, EveryCaseStartsAfresh) {
+  // The same case twice gives the same answer and iteration count.
+  Deck d;
+  d.soil = soft_clay(60.0);
+  d.loads = "2\n1 1 20000.0 0.0 0.0 1\n2 1 20000.0 0.0 0.0 1\n0\n";
+  const KgoRun r = run_kgo(d.text());
+  ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  const auto second = r.report.find("Output Summary for Load Case No. 2:");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_EQ(value_after(r.report, "Pile-head deflection             = "),
+            value_after(r.report, "Pile-head deflection             = ", second));
+  EXPECT_EQ(value_after(r.report, "Number of iterations             = "),
+            value_after(r.report, "Number of iterations             = ", second));
+}
+
+// ---------------------------------------------------------------- pieces
+
+std::string slurp(const std::string& path) {
+  std::ifstream f(path);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+TEST(ConvergenceTolerance, NonPositiveValuesAreReplaced) {
+  struct Row {
+    int units;
+    double input, used;
+  };
+  const Row rows[] = {
+      {kUnitsUS, 1e-5, 1e-5},     {kUnitsUS, 0.0, 1e-6},      {kUnitsUS, -1.0, 1e-6},
+      {kUnitsSI, 2.54e-7, 2.54e-7}, {kUnitsSI, 0.0, 2.54e-8},   {kUnitsSI, -3.0, 2.54e-8},
+      {kUnitsGeneric, 0.0, 1e-6}, {kUnitsGeneric, -1e-3, 1e-6}, {kUnitsGeneric, 0.01, 0.01},
+  };
+  for (const Row& r : rows) {
+    pm.options.IUNITS = r.units;
+    pm.options.ConvergenceTolerance = r.input;
+    EXPECT_EQ(fn_Convergence_Tolerance(), r.used) << r.units << " " << r.input;
+  }
+}
+
+TEST(ConvergenceTolerance, GenericRunWithZeroToleranceConverges) {
+  // Generic units skip the tolerance checks of the input; a zero tolerance
+  // would never be met by a nonlinear case.
+  Deck d;
+  d.units = "GENERAL";
+  d.tolerance = "0.0";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(1, 10000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 0) << r.report.substr(0, 3000);
+  EXPECT_NE(r.messages.find("The convergence criteria have been met for load case 1"), std::string::npos);
+}
+
+class ConvergenceReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = pm.options;
+    ASSERT_TRUE(report_unit().open(testing::TempDir() + "convergence_report.txt"));
+  }
+  std::string text() {
+    report_unit().close();
+    return slurp(testing::TempDir() + "convergence_report.txt");
+  }
+  void TearDown() override {
+    if (report_unit().is_open()) report_unit().close();
+    pm.options = saved_;
+  }
+  RunOptions saved_;
+};
+
+TEST_F(ConvergenceReport, AdviceByUnitsAndEstimate) {
+  struct Case {
+    const char* what;
+    int units, Nmax;
+    double dYmax, delta, tol;
+    std::vector<std::string> present, absent;
+  };
+  const std::string A = "The current value for convergence tolerance is less than the recommended upper limit of ";
+  const std::string B = "However, the maximum number of iterations is less than 1000, so a solution ";
+  const std::string C = "the pile is loaded above its structural and/or geotechnical capacity.";
+  const Case cases[] = {
+      {"slow convergence, more iterations help (US)", kUnitsUS, 100, 5e-4, 1e-5, 1e-5,
+       {"tolerance value is 149 iterations.",
+        "A solution may be possible by increasing the maximum number of iterations to above this value.", B},
+       {A, C}},
+      {"small changes below the US limit", kUnitsUS, 100, 5e-5, 1e-7, 1e-5,
+       {"tolerance value is 500 iterations.",
+        "A solution may be possible by increasing the maximum number of iterations to above this value.", A,
+        "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+        "greater than   0.5000E-04 in .",
+        "It is recommended that the convergence tolerance not be raised above 0.0001 inches."},
+       {B, C}},
+      {"estimate beyond 1000 (US)", kUnitsUS, 1000, 5e-3, 1e-6, 1e-5,
+       {"The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+        "solution can only be obtained if the convergence tolerance is increased in value.", C},
+       {A, B}},
+      {"estimate beyond 1,000 (SI)", kUnitsSI, 100, 1e-4, 1e-8, 2.54e-7,
+       {"is greater than 1,000, so a ", C}, {A, B}},
+      {"SI advice A", kUnitsSI, 100, 1e-6, 1e-8, 2.54e-7,
+       {"0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."}, {B, C}},
+      {"no estimate (zero change of the change)", kUnitsUS, 100, 5e-5, 0.0, 1e-5,
+       {"The estimated number of iterations needed to obtain a solution cannot be computed.\n"
+        "for the current convergence limit values.\n\n",
+        A},
+       {"tolerance value is", B, C}},
+      {"no estimate, SI wording", kUnitsSI, 100, 1e-6, 0.0, 2.54e-7,
+       {"not be raised above 2.54E-6 meters."}, {"tolerance value is"}},
+      {"generic units: the estimate only", kUnitsGeneric, 100, 5e-4, 1e-5, 1e-5,
+       {"tolerance value is 149 iterations.\n\n"}, {A, B, C}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pm.options.IUNITS = c.units;
+    set_unit_labels();
+    ASSERT_TRUE(report_unit().open(testing::TempDir() + "convergence_report.txt"));
+    Write_Convergence_Failure(c.Nmax, c.dYmax, c.delta, c.tol);
+    const std::string t = text();
+    for (const std::string& s : c.present) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    for (const std::string& s : c.absent) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+  }
+}
+
+// ---------------------------------------------------------------- stiffness
+
+TEST(ThrustIndex, SelectsTheBracketingTable) {
+  mct.NumThrusts = 3;
+  mct.Thrust[1] = 0.0, mct.Thrust[2] = 100.0, mct.Thrust[3] = 300.0;
+  const std::pair<double, int> rows[] = {{-50.0, 1}, {0.0, 1}, {50.0, 1},   {100.0, 2},
+                                         {299.9, 2}, {300.0, 3}, {1000.0, 3}};
+  for (auto [q, j] : rows) EXPECT_EQ(fn_Thrust_Index(q), j) << q;
+  mct.NumThrusts = 0;
+  EXPECT_EQ(fn_Thrust_Index(10.0), 0);
+}
+
+// A 10-increment pile of one nonlinear section with two synthetic tables
+// (thrusts 0 and 100 kips) of four points each.
+class StiffnessUpdate : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_problem_model();
+    pm.options.IUNITS = kUnitsUS;
+    pm.pile.NumSections = 1;
+    PileSection& s = pm.pile.Section[1];
+    s.SectionType = 1;
+    s.SectionTopX = 0.0;
+    s.SectionBottomX = 100.0;
+    nodes.NumIncrements = 10;
+    nodes.NumNodes = 11;
+    nodes.h = 10.0;
+    for (int m = 1; m <= 11; ++m) {
+      nodes.x[m] = 10.0 * (m - 1);
+      nodes.Section[m] = 1;
+      nodes.EI[m] = 5.0e9;  // elastic, lb-in2
+    }
+    nodes.y.fill(0.0);
+    mct.NumThrusts = 2;
+    mct.Thrust[1] = 0.0, mct.Thrust[2] = 100.0;
+    const double C[4] = {1e-5, 2e-5, 4e-5, 8e-5};
+    for (int j = 1; j <= 2; ++j) {
+      mct.NumPoints[1][j] = 4;
+      const double EI0 = j == 1 ? 1.0e6 : 2.0e6;  // kip-in2
+      for (int k = 1; k <= 4; ++k) {
+        mct.Curvature[1][j][k] = C[k - 1];
+        mct.EI[1][j][k] = EI0 / k;
+        mct.M[1][j][k] = EI0 / k * C[k - 1];
+      }
+    }
+  }
+  // Node 6 (x = 50) bent to curvature phi (magnitude), everything else straight.
+  void bend_node6(double phi) {
+    nodes.y.fill(0.0);
+    nodes.y[6] = -phi * nodes.h * nodes.h / 2.0;  // |y5 - 2 y6 + y7| = phi h^2
+  }
+  BeamColumnProblem problem(double Q) {
+    HeadCondition hc;
+    hc.Q = Q;
+    return Node_Table_Problem(hc);
+  }
+};
+
+TEST_F(StiffnessUpdate, TableLookupAndThrustInterpolation) {
+  struct Row {
+    const char* what;
+    double phi, Q;
+    double EI;  // expected at node 6, lb-in2
+  };
+  // Table 1: M = 10, 10, 13.33, 20 kip-in at curvatures 1, 2, 4, 8 (x1e-5).
+  const Row rows[] = {
+      {"moment at or below the first table moment: first stiffness", 0.5e-5, 0.0, 1.0e9},
+      {"between points 3 and 4", 6e-5, 0.0, (13.333333333333334 + (20.0 - 13.333333333333334) * 0.5) / 6e-5 * 1000.0},
+      {"beyond the last point: M(last)/phi", 16e-5, 0.0, 20.0 / 16e-5 * 1000.0},
+      {"thrust above the last table: last table", 16e-5, 250000.0, 40.0 / 16e-5 * 1000.0},
+      {"thrust between the tables", 16e-5, 25000.0, (40.0 - (40.0 - 20.0) * 0.75) / 16e-5 * 1000.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    bend_node6(r.phi);
+    const BeamColumnProblem p = problem(r.Q);
+    nodes.EI[6] = 1.0e9;  // the table stiffness of the moment at node 6
+    Update_Bending_Stiffness(p);
+    EXPECT_NEAR(nodes.EI[6], r.EI, 1e-6 * r.EI);
+    // Straight nodes carry no moment: first table stiffness.
+    EXPECT_EQ(nodes.EI[3], (r.Q > 0 ? (r.Q >= 100000 ? 2.0e9 : 1.0e9 + 0.25e9) : 1.0e9));
+  }
+}
+
+TEST_F(StiffnessUpdate, ElasticSectionsKeepTheirStiffness) {
+  pm.pile.Section[1].SectionType = 11;
+  bend_node6(16e-5);
+  Update_Bending_Stiffness(problem(0.0));
+  for (int m = 1; m <= 11; ++m) EXPECT_EQ(nodes.EI[m], 5.0e9);
+}
+
+TEST_F(StiffnessUpdate, ElasticPlasticNodesYieldAtTheirCapacity) {
+  pm.pile.Section[1].SectionType = 12;
+  for (int m = 1; m <= 11; ++m) Mcap[m] = 400000.0;  // in-lb
+  const BeamColumnProblem p = problem(0.0);
+  Initialize_Bending_Stiffness(p);  // keeps 5e9 as the elastic stiffness
+  bend_node6(1e-4);  // M = 5e9 * 1e-4 = 5e5 in-lb > Mcap
+  Update_Bending_Stiffness(p);
+  EXPECT_DOUBLE_EQ(nodes.EI[6], 400000.0 / 1e-4);
+  EXPECT_EQ(nodes.EI[5], 5.0e9);  // half the curvature: below the capacity
+  // Back below the capacity the node is elastic again.
+  bend_node6(1e-5);
+  Update_Bending_Stiffness(p);
+  EXPECT_EQ(nodes.EI[6], 5.0e9);
+}
+
+}  // namespace
+}  // namespace kavro
