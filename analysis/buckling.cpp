@@ -1,0 +1,240 @@
+// Buckling analysis: the pile under a fixed pile-head lateral condition is
+// solved for axial thrusts rising from zero to the maximum compression
+// loading; a hyperbola fitted to the growth of the head deflection with
+// thrust, P = x / (b + a x) with x = y - y(1), has the asymptote 1/a, the
+// estimated buckling capacity.
+#include <cmath>
+#include <string>
+
+#include "analysis/analysis_modes.h"
+#include "analysis/buckling.h"
+#include "analysis/bending_stiffness.h"
+#include "analysis/load_cases.h"
+#include "analysis/mode_support.h"
+#include "analysis/nodes.h"
+#include "engine/errors.h"
+#include "engine/output_unit.h"
+#include "model/analysis_data.h"
+#include "model/problem_model.h"
+#include "report/plot_records.h"
+#include "report/warnings.h"
+#include "section/moment_curvature.h"
+
+namespace kavro {
+
+namespace {
+
+BucklingTrial trials[kMaxBucklingLoads + 1];
+
+bool us_units() { return pm.options.IUNITS == kUnitsUS; }
+
+int section1_type() { return pm.pile.Section[1].SectionType; }
+bool section1_nonlinear() { return section1_type() != 11 && section1_type() != 12; }
+
+void capacity_warning() {
+  OutputUnit& r = report_unit();
+  r.blank();
+  r.lines({"WARNING:  The maximum compression loading specified for the pile buckling ",
+           "          analysis exceeds the structural capacity of the pile. The maximum ",
+           "          compression loading has been reduced to the axial compression ",
+           "          capacity of the pile."});
+  r.blank();
+  Register_Warning(-356);
+}
+
+void head_block(const HeadCondition& hc, double Pmax) {
+  OutputUnit& r = report_unit();
+  const std::string_view force = Unit_Text(pm.labels.Force), moment = Unit_Text(pm.labels.Moment);
+  r.blank(2);
+  r.put(std::string(80, '-'));
+  r.line().x(25).text("Results of Pile Buckling Analysis").end();
+  r.put(std::string(80, '-'));
+  r.blank();
+  r.line().text("Maximum Compression Loading for Pile Buckling Analysis = ").num(Pmax, 12).text(" ").text(force).end();
+  r.blank();
+  const int fixity = pm.data.BucklingHeadFixity;
+  r.put(fixity == 0   ? "Pile-head Condition 0, Shear Force and Moment"
+        : fixity == 1 ? "Pile-head Condition 1, Shear Force and Pile-head Slope"
+                      : "Pile-head Condition 2, Shear Force and Rotational Restraint");
+  r.line().text("Shear      = ").f(15, 0, hc.Value1).text(" ").text(force).end();
+  if (fixity == 0)
+    r.line().text("Moment     = ").f(15, 0, hc.Value2).text(" ").text(moment).end();
+  else if (fixity == 1)
+    r.line().text("Slope      = ").f(15, 5, hc.Value2).end();
+  else
+    r.line().text("Rot. Rest. = ").e(15, 7, hc.Value2).text(" ").text(moment).text("/Radian").end();
+}
+
+void fit_line(std::string_view label, double v, std::string_view unit) {
+  fmt::Line& l = report_unit().line().text(label).tab(56).text("= ").num(v, 12);
+  if (!unit.empty()) l.text(" ").text(unit);
+  l.end();
+}
+
+void results_block(int c, double Pmax, double capacity, const BucklingFit& fit) {
+  OutputUnit& r = report_unit();
+  const std::string_view force = Unit_Text(pm.labels.Force), length = Unit_Text(pm.labels.ComputationLength);
+  r.put("   Trial          Axial        Pile Head        Maximum        Maximum  ");
+  r.put("   Thrust         Thrust       Deflection       Moment          Shear   ");
+  r.put(us_units() ? "   Number           lbs          inches         in-lbs           lbs    "
+                   : "   Number           kN           meters          kN-m            kN     ");
+  r.put("------------   ------------   ------------   ------------   ------------");
+  double Mlargest = 0;
+  for (int k = 1; k <= c; ++k) {
+    const BucklingTrial& t = trials[k];
+    r.line().i(12, k).x(3).num(t.P, 12).x(3).num(t.Y, 12).x(3).num(t.MaxMoment, 12).x(3).num(t.MaxShear, 12).end();
+    Mlargest = std::fmax(Mlargest, std::fabs(t.MaxMoment));
+  }
+  if (section1_nonlinear()) {
+    // Plastic (nominal) moment capacity of section 1 at the largest thrust of
+    // the trials.
+    const int j = fn_Thrust_Index(fn_Table_Thrust(trials[c].P));
+    const double Mp = j >= 1 ? mct.Mn[1][j] : 0.0;
+    if (Mp > 0.0)
+      r.line().text("Maximum moment is ").f(5, 2, 100.0 * Mlargest / Mp)
+          .text("% of the plastic moment capacity of pile section 1").end();
+  }
+  r.blank(2);
+  r.put("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y - y(1)]/(b + a[y - y(1)]");
+  r.blank();
+  r.line().text("Pile buckling capacity estimated from hyperbolic curve = ").num(fit.Estimate, 12).text(" ").text(force).end();
+  fit_line("Maximum axial thrust from analysis", trials[c].P, force);
+  if (capacity == Pmax) {
+    r.blank();
+    r.put("Axial Buckling capacity is limited by the axial structural capacity of the pile.");
+    r.blank();
+  } else if (capacity == trials[c].P) {
+    r.blank();
+    r.put("Axial Buckling capacity is limited by the peak axial thrust reached in the buckling analysis.");
+    r.blank();
+  }
+  fit_line("Fitting parameter a (slope)", fit.a, "");
+  fit_line("Fitting parameter b (intercept)", fit.b, "");
+  fit_line("Lateral pile deflection at zero axial thrust, y(1)", trials[1].Y, length);
+  fit_line("R Squared", fit.R2, "");
+  r.blank(2);
+  r.lines({"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+           "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil ",
+           "conditions. It is recommended that all analyses of pile buckling be performed ",
+           "using the maximum pile-head loads expected for the structure in order to compute",
+           "the most conservative estimate of pile buckling capacity.", "",
+           "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+           "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+           "buckling capacity may be controlled by the development of a plastic hinge in ",
+           "the pile. Please check the magnitude of maximum moment developed in the pile ",
+           "and compare the value to the plastic moment capacity for the pile. If the values ",
+           "are close, report the buckling capacity as the last computed value of axial ",
+           "thrust for which a solution was reported. ", ""});
+}
+
+}  // namespace
+
+BucklingFit Fit_Buckling_Hyperbola(const BucklingTrial* t, int count) {
+  BucklingFit f;
+  const int n = count - 1;  // points of trials 2 .. count
+  if (n < 1) {
+    f.b = 1.0;
+    return f;
+  }
+  double xs = 0, zs = 0;
+  for (int k = 2; k <= count; ++k) {
+    const double x = t[k].Y - t[1].Y;
+    xs += x;
+    zs += x / t[k].P;
+  }
+  const double xm = xs / n, zm = zs / n;
+  double sxz = 0, sxx = 0, szz = 0;
+  for (int k = 2; k <= count; ++k) {
+    const double x = t[k].Y - t[1].Y, z = x / t[k].P;
+    sxz += (x - xm) * (z - zm);
+    sxx += (x - xm) * (x - xm);
+    szz += (z - zm) * (z - zm);
+  }
+  f.a = sxz / sxx;
+  if (std::isnan(f.a)) f.a = 0.0;
+  f.b = zm - f.a * xm;
+  if (std::isnan(f.b)) f.b = 1.0;
+  f.R2 = sxz * sxz / (sxx * szz);
+  if (std::isnan(f.R2)) f.R2 = 0.0;
+  // A slope of zero or below has no asymptote: no estimate.
+  if (f.a > 0.0 && std::isfinite(f.a)) f.Estimate = 1.0 / f.a;
+  return f;
+}
+
+void Run_Buckling() {
+  const AnalysisData& d = pm.data;
+  int Nt = d.NumBucklingLoads;
+  if (Nt > kMaxBucklingLoads) Nt = kMaxBucklingLoads;
+  double Pmax = d.BucklingMaxCompression;
+
+  // A nonlinear first section cannot carry more than its axial compression
+  // capacity (a section without a computed capacity sets no limit).
+  const double Pn = mct.SectionPn[1];
+  if (section1_nonlinear() && Pn > 0.0 && Pn < Pmax) {
+    capacity_warning();
+    Pmax = Pn;
+  }
+
+  HeadCondition hc;
+  hc.Value1 = d.BucklingHeadShear;
+  switch (d.BucklingHeadFixity) {
+    case 0: hc.LoadType = 1, hc.Value2 = d.BucklingHeadMoment; break;
+    case 1: hc.LoadType = 2, hc.Value2 = d.BucklingHeadSlope; break;
+    default: hc.LoadType = 3, hc.Value2 = d.BucklingHeadRotStiffness; break;
+  }
+
+  const double tol = fn_Convergence_Tolerance();
+  const double Ymax = pm.options.MaxDeflection;
+  int c = 0;
+  double last_y = 0, last_d = 0;
+  for (int k = 1; k <= Nt; ++k) {
+    runtime_unit().line().text("Computing lateral response of pile buckling trial ").i0(k).end();
+    Prepare_Solution(pm.pile.PileLength);
+    if (stopped()) return;
+    // A single trial is the one at zero thrust.
+    hc.Q = Nt > 1 ? (k - 1) * Pmax / (Nt - 1) : 0.0;
+    const IterationResult res = Iterate_Solution(hc, {0, false});
+    if (stopped()) return;
+    last_y = nodes.y[1], last_d = fd.dYmax;
+    // A trial that does not converge ends the series; at a thrust beyond
+    // the buckling load the deflections may also cease to be numbers.
+    if (res.end != IterationEnd::Converged) break;
+    if (!(std::fabs(nodes.y[1]) <= Ymax && std::fabs(fd.dYmax) < tol)) continue;
+    Compute_Node_Results(hc);
+    const PileExtremes e = Pile_Extremes();
+    trials[++c] = {hc.Q, nodes.y[1], e.MaxMoment, e.MaxShear, Head_Moment(hc), Head_Shear(hc), nodes.S[1]};
+  }
+
+  head_block(hc, Pmax);
+  if (c == 0) {
+    OutputUnit& r = report_unit();
+    r.put("No computations for pile buckling were successful.");
+    r.put("Results of last two iterations:");
+    r.line().text("Pile-head deflection         = ").num(last_y, 14).text(" ")
+        .text(Unit_Text(pm.labels.ComputationLength)).end();
+    r.line().text("Maximum change in deflection = ").num(last_d, 14).text(" ")
+        .text(Unit_Text(pm.labels.ComputationLength)).end();
+    Plot_Line_18_No_Trials();
+    return;
+  }
+
+  // The fit set: trials 2 .. i+1 whose deflection keeps the sign of the
+  // deflection at zero thrust.
+  BucklingFit fit;
+  if (c > 2) {
+    int i = 0;
+    for (int k = 2; k <= c && trials[k].Y * trials[1].Y > 0.0; ++k) ++i;
+    c = i + 1;
+    fit = Fit_Buckling_Hyperbola(trials, c);
+  }
+  const double Plast = trials[c].P;
+  double capacity = Plast;
+  if (!(Pmax > Plast)) capacity = fit.Estimate > 0.0 ? std::fmin(Pmax, fit.Estimate) : Pmax;
+
+  report_unit().blank();
+  results_block(c, Pmax, capacity, fit);
+  Plot_Line_17_Buckling(c, capacity, fit.a, fit.b);
+  for (int k = 1; k <= c; ++k) Plot_Line_18(trials[k].P, trials[k].Y, trials[k].MaxMoment, trials[k].MaxShear);
+}
+
+}  // namespace kavro
