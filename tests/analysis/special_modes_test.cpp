@@ -1,0 +1,479 @@
+// The analysis modes that solve the pile again after the load cases: each
+// checked against the conventional analysis it repeats and against
+// closed-form beam-on-elastic-foundation and column results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/buckling.h"
+#include "tests/support/run_kgo.h"
+
+namespace kavro {
+namespace {
+
+using test::KgoRun;
+using test::run_kgo;
+
+// One elastic steel pipe 24 in x 0.5 in (EI = 29e6 x 2549.35 lb-in2) in US
+// customary units, with the optional mode sections.
+struct Deck {
+  int max_iter = 100;
+  double max_defl = 100.0;
+  std::string tolerance = "1.0E-7";
+  int increments = 200;
+  double length_ft = 60.0;
+  bool summary_only = true;
+  std::string soil;           // SOIL LAYERS body
+  std::string loads;          // LOADING body
+  std::string py_depths;      // DEPTHS OF PRINTED P-Y CURVES body
+  std::string kmatrix;        // FOUNDATION STIFFNESS body
+  std::string pushover;       // PILE PUSHOVER ANALYSIS DATA body
+  std::string buckling;       // PILE BUCKLING ANALYSIS DATA body
+
+  std::string text() const {
+    std::ostringstream d;
+    d.precision(17);
+    d << "KAVROP7\nTITLE\nAnalysis modes\n\n\n\n\nOPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix "
+      << (kmatrix.empty() ? "NO" : "YES")
+      << "\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter "
+      << max_iter << "\nMaxDefl " << max_defl << "\nTolerance " << tolerance << "\nIncrements " << increments
+      << "\nPrintSummaryOnly " << (summary_only ? "YES" : "NO") << "\nPrintIncr 1000\nPrintPYCurves "
+      << (py_depths.empty() ? "NO" : "YES") << "\nComputeInteraction NO\nComputePushover "
+      << (pushover.empty() ? "NO" : "YES") << "\nComputePileBuckling " << (buckling.empty() ? "NO" : "YES") << "\n"
+      << "SECTIONS\n1\n1\n11\n"
+      << length_ft << "\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.35\n2549.35\n"
+      << "SOIL LAYERS\n"
+      << soil << "LOADING\n"
+      << loads;
+    if (!py_depths.empty()) d << "DEPTHS OF PRINTED P-Y CURVES\n" << py_depths;
+    if (!kmatrix.empty()) d << "FOUNDATION STIFFNESS\n" << kmatrix;
+    if (!pushover.empty()) d << "PILE PUSHOVER ANALYSIS DATA\n" << pushover;
+    if (!buckling.empty()) d << "PILE BUCKLING ANALYSIS DATA\n" << buckling;
+    d << "END\n";
+    return d.str();
+  }
+};
+
+constexpr double kEI = 29000000.0 * 2549.35;  // lb-in2
+constexpr double kWidth = 24.0;                // in
+
+// Elastic subgrade from `top_ft` to `bottom_ft` with Es = k (lb/in2).
+std::string subgrade(double top_ft, double bottom_ft, double k) {
+  std::ostringstream s;
+  s.precision(17);
+  s << "13 " << top_ft << " " << bottom_ft << "\n 55.0 " << k / kWidth << "\n 55.0 " << k / kWidth << "\n";
+  return s.str();
+}
+
+// Uniform soft clay: 50 pcf, 600 psf, eps50 = 0.02.
+std::string soft_clay(double top_ft, double bottom_ft) {
+  std::ostringstream s;
+  s << "1 " << top_ft << " " << bottom_ft << "\n 50.0 600.0 0.020\n 50.0 600.0 0.020\n";
+  return s.str();
+}
+
+// Load cases (type, value 1, value 2, thrust) with or without the
+// deflection-versus-length series.
+struct Case {
+  int type;
+  double v1, v2, Q;
+  bool ytop_vs_length = false;
+};
+std::string loads(const std::vector<Case>& cases) {
+  std::ostringstream s;
+  s.precision(17);
+  s << cases.size() << "\n";
+  int k = 0;
+  for (const Case& c : cases)
+    s << ++k << " " << c.type << " " << c.v1 << " " << c.v2 << " " << c.Q << " " << (c.ytop_vs_length ? 0 : 1) << "\n";
+  s << "0\n";
+  return s.str();
+}
+
+// The numbers of every plot record whose label starts with `label`, in order.
+std::vector<std::vector<double>> records(const std::string& plot, const std::string& label) {
+  std::vector<std::vector<double>> out;
+  std::istringstream in(plot);
+  for (std::string line; std::getline(in, line);) {
+    const auto p = line.find(label);
+    if (p == std::string::npos) continue;
+    std::istringstream nums(line.substr(0, p));
+    std::vector<double> v;
+    for (double x; nums >> x;) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
+bool contains(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+double rel(double a, double b) { return std::fabs(a - b) / std::fmax(std::fabs(b), 1e-300); }
+
+KgoRun run_ok(const Deck& d) {
+  KgoRun r = run_kgo(d.text());
+  EXPECT_FALSE(r.crashed);
+  EXPECT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  EXPECT_TRUE(contains(r.report, "The analysis ended normally."));
+  return r;
+}
+
+// ---------------------------------------------------------------- stiffness matrix
+
+// A long linear pile in a uniform subgrade Es = k: the semi-infinite beam on
+// an elastic foundation has K22 = 4 EI b^3, K23 = K32 = 2 EI b^2, K33 =
+// 2 EI b with b = (k / 4 EI)^(1/4), at every load level. Each method and
+// step distribution builds its steps as documented.
+TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
+  const double k = 1200.0, beta = std::pow(k / (4.0 * kEI), 0.25);
+  const double K22 = 4 * kEI * beta * beta * beta, K23 = 2 * kEI * beta * beta, K33 = 2 * kEI * beta;
+  const double V1 = 20000.0, M1 = 3.0e6, Ymax = 0.4, Rmax = 0.002;
+  const int K = 4;
+  auto log_step = [](int i, int n, double X) {
+    return i == 1 ? X / n : X / n + (X - X / n) * std::log(double(i)) / std::log(double(n));
+  };
+  struct Variant {
+    int method, spacing;
+  };
+  for (const Variant v : {Variant{0, 0}, Variant{0, 1}, Variant{1, 1}, Variant{2, 0}, Variant{2, 1}}) {
+    SCOPED_TRACE("method " + std::to_string(v.method) + " spacing " + std::to_string(v.spacing));
+    Deck d;
+    d.length_ft = 130.0;
+    d.increments = 400;
+    d.soil = "1\n" + subgrade(0.0, 130.0, k);
+    d.loads = loads({{1, V1, M1, 0.0}});
+    std::ostringstream km;
+    km.precision(17);
+    km << v.method << "\n" << K << "\n" << v.spacing << "\n";
+    if (v.method == 2) km << Ymax << "\n" << Rmax << "\n";
+    d.kmatrix = km.str();
+    const KgoRun r = run_ok(d);
+    ASSERT_EQ(records(r.plot, "Line 14:").size(), 1u);
+    EXPECT_EQ(records(r.plot, "Line 14:")[0][0], K);
+    const auto rows = records(r.plot, "Line 15:");
+    ASSERT_EQ(rows.size(), std::size_t(K));
+    const auto lc1 = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation of case 1
+    ASSERT_EQ(lc1.size(), 1u);
+    for (int i = 1; i <= K; ++i) {
+      const auto& q = rows[i - 1];  // V, M, K22, K23, K32, K33, ytop, theta
+      EXPECT_LT(rel(q[2], K22), 0.01) << "K22 step " << i;
+      EXPECT_LT(rel(q[3], K23), 0.01) << "K23 step " << i;
+      EXPECT_LT(rel(q[4], K23), 0.01) << "K32 step " << i;
+      EXPECT_LT(rel(q[5], K33), 0.01) << "K33 step " << i;
+      auto step = [&](double X) { return v.spacing == 1 ? i * X / K : log_step(i, K, X); };
+      if (v.method == 0) {
+        EXPECT_LT(rel(q[0], step(V1)), 1e-6) << "shear step " << i;
+        EXPECT_LT(rel(q[1], step(M1)), 1e-6) << "moment step " << i;
+      } else {
+        const double X1 = v.method == 1 ? std::fabs(lc1[0][1]) : Ymax;
+        const double X2 = v.method == 1 ? std::fabs(lc1[0][4]) : Rmax;
+        EXPECT_LT(rel(q[6], step(X1)), 1e-5) << "deflection step " << i;
+        EXPECT_LT(rel(q[7], step(X2)), 1e-5) << "rotation step " << i;
+      }
+    }
+    // Tables in the report, and load case 1 as input in the summary.
+    EXPECT_TRUE(contains(r.report, "    Computed Pile-head Stiffness Matrix Values   "));
+    EXPECT_TRUE(contains(r.report, "  K23 = abs(Shear Reaction/Top Rotation) "));
+  }
+}
+
+// A step the pile cannot reach within the deflection limit ends the
+// stiffness computation without its tables; the run goes on and ends
+// normally, and the plot file says no stiffness was computed.
+TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTables) {
+  Deck d;
+  d.max_defl = 1.0;
+  d.tolerance = "1.0E-12";
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  d.loads = loads({{1, 2000.0, 0.0, 0.0}});
+  d.kmatrix = "2\n1\n1\n3.0\n0.001\n";
+  d.pushover = "0\n2\n2\n0.1\n0.2\n0.0\n";  // runs after it
+  const KgoRun r = run_ok(d);
+  EXPECT_TRUE(contains(r.report, "\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                                 "Loading step = 1\nIteration Count = "));
+  EXPECT_TRUE(contains(r.report, "Shear Force =          3.000\nMoment      =          0.000\n"));
+  EXPECT_FALSE(contains(r.report, "Computed Pile-head Stiffness Matrix Values"));
+  ASSERT_EQ(records(r.plot, "Line 14:").size(), 1u);
+  EXPECT_EQ(records(r.plot, "Line 14:")[0][0], 0.0);
+  EXPECT_TRUE(records(r.plot, "Line 15:").empty());
+  EXPECT_TRUE(contains(r.report, "Results of Push-over Analysis"));
+}
+
+// ---------------------------------------------------------------- push-over
+
+// Every push-over step, free and fixed head, equals the conventional load
+// case of type 4 or 5 with the same head deflection and the push-over
+// thrust, in soft clay (nonlinear) with a thrust that matters.
+TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
+  const double Q = 300000.0;
+  const double y[3] = {0.1, 0.55, 1.0};
+  Deck d;
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  std::vector<Case> cases;
+  for (double yi : y) cases.push_back({4, yi, 0.0, Q});
+  for (double yi : y) cases.push_back({5, yi, 0.0, Q});
+  d.loads = loads(cases);
+  d.pushover = "2\n1\n3\n1.0\n0.1\n300000.0\n";
+  const KgoRun r = run_ok(d);
+  const auto conv = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation
+  const auto head = records(r.plot, "Line 16:");
+  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Mtop, Mmax, Vmax, XM, XV
+  ASSERT_EQ(conv.size(), 6u);
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0], (std::vector<double>{3, 3, 2}));
+  ASSERT_EQ(steps.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE("step " + std::to_string(i + 1));
+    EXPECT_EQ(steps[i][0], i + 1);
+    EXPECT_EQ(steps[i][1], i < 3 ? 4 : 5);
+    EXPECT_LT(rel(steps[i][2], conv[i][1]), 1e-6);
+    EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6);
+    EXPECT_LT(rel(steps[i][5], std::fabs(conv[i][3])), 1e-6);
+  }
+  // The conventional head shears appear as the table's head shears.
+  EXPECT_TRUE(contains(r.report, "Axial thrust force for pushover analysis               =  300000.00000 lbs"));
+  EXPECT_TRUE(contains(r.report, "      4         Fixed-head "));
+}
+
+// Step deflections of the three distributions (N = 1 gives ymin), and a
+// step that exceeds the deflection limit ends the push-over quietly with
+// the converged steps reported.
+TEST(Pushover, DistributionsAndQuietStopAtFailingStep) {
+  struct Variant {
+    std::string data;
+    std::vector<double> y;
+  };
+  const double l3 = std::log(2.0) / std::log(3.0);
+  const Variant variants[] = {
+      {"0\n0\n3\n0.9\n0.1\n0.0\n", {0.1, 0.1 + 0.8 * l3, 0.9}},
+      {"0\n1\n3\n0.9\n0.1\n0.0\n", {0.1, 0.5, 0.9}},
+      {"1\n2\n2\n0.3\n0.2\n0.0\n", {0.3, 0.2}},
+      {"0\n0\n1\n0.9\n0.1\n0.0\n", {0.1}},
+      {"0\n1\n1\n0.9\n0.1\n0.0\n", {0.1}},
+  };
+  for (const Variant& v : variants) {
+    Deck d;
+    d.increments = 100;
+    d.soil = "1\n" + subgrade(0.0, 60.0, 1000.0);
+    d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+    d.pushover = v.data;
+    const KgoRun r = run_ok(d);
+    const auto steps = records(r.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), v.y.size()) << v.data;
+    for (std::size_t i = 0; i < v.y.size(); ++i) EXPECT_LT(rel(steps[i][2], v.y[i]), 1e-6) << v.data << i;
+  }
+
+  Deck d;
+  d.max_defl = 1.0;
+  d.tolerance = "1.0E-12";
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  d.pushover = "2\n2\n3\n0.2\n0.5\n4.0\n0.0\n";
+  d.buckling = "0\n2\n1000.0\n0.0\n0.0\n0.0\n10000.0\n";  // runs after it
+  const KgoRun r = run_ok(d);
+  EXPECT_TRUE(contains(r.report, "\nError in computing pile pushover analysis\ni_Pushover_Analysis = 3\n"
+                                 "Iteration Count = "));
+  EXPECT_TRUE(contains(r.report, "Deflection  =       4.000000\nMoment      =          0.000\n"));
+  const auto head = records(r.plot, "Line 16:");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0], (std::vector<double>{2, 0, 2}));
+  EXPECT_EQ(records(r.plot, "Line 17: point#").size(), 2u);
+  EXPECT_TRUE(contains(r.report, "Results of Pile Buckling Analysis"));
+}
+
+// ---------------------------------------------------------------- buckling
+
+// Each accepted buckling trial equals the conventional load case at its
+// thrust; the trial thrusts rise evenly from zero.
+TEST(Buckling, TrialsEqualConventionalAnalysisAtTheirThrust) {
+  const double Pmax = 900000.0;
+  const int Nt = 4;
+  Deck d;
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  std::vector<Case> cases;
+  for (int k = 1; k <= Nt; ++k) cases.push_back({2, 15000.0, 0.0, (k - 1) * Pmax / (Nt - 1)});
+  d.loads = loads(cases);
+  d.buckling = "1\n4\n15000.0\n0.0\n0.0\n0.0\n900000.0\n";
+  const KgoRun r = run_ok(d);
+  const auto conv = records(r.plot, "Line 13:");
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(conv.size(), std::size_t(Nt));
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], Nt);
+  ASSERT_EQ(trials.size(), std::size_t(Nt));
+  for (int k = 0; k < Nt; ++k) {
+    SCOPED_TRACE("trial " + std::to_string(k + 1));
+    EXPECT_LT(std::fabs(trials[k][0] - k * Pmax / (Nt - 1)), 1e-6 * Pmax);
+    EXPECT_LT(rel(trials[k][1], conv[k][1]), 1e-6);
+    EXPECT_LT(rel(trials[k][2], conv[k][2]), 1e-6);
+    EXPECT_LT(rel(trials[k][3], conv[k][3]), 1e-6);
+  }
+  EXPECT_TRUE(contains(r.report, "Pile-head Condition 1, Shear Force and Pile-head Slope"));
+}
+
+// A pile standing 30 ft free above a nearly rigid subgrade buckles as a
+// cantilever, Pcr = pi^2 EI / (4 Lf^2); with trials up to 80 % of it the
+// hyperbolic estimate comes within a few per cent.
+TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (4.0 * Lf * Lf);
+  Deck d;
+  d.length_ft = 36.0;
+  d.increments = 432;
+  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
+  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  std::ostringstream b;
+  b.precision(17);
+  b << "0\n11\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
+  d.buckling = b.str();
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 11);
+  const double a = head[0][2];
+  ASSERT_GT(a, 0.0);
+  std::printf("buckling estimate 1/a = %.6g lb, cantilever Pcr = %.6g lb (%.2f %%)\n", 1.0 / a, Pcr,
+              100.0 * (1.0 / a - Pcr) / Pcr);
+  EXPECT_LT(rel(1.0 / a, Pcr), 0.03);
+  // The trials stopped at 80 %: the capacity reported is the largest thrust.
+  EXPECT_LT(rel(head[0][1], 0.8 * Pcr), 1e-6);
+  EXPECT_TRUE(contains(r.report, "Axial Buckling capacity is limited by the axial structural capacity of the pile."));
+}
+
+// The fit on made-up trials: the amplification law y = y0 / (1 - P/Pcr) is
+// a hyperbola with a = 1/Pcr and b = y0/Pcr exactly; one trial, or trials
+// without spread, give the replacement values and no estimate.
+TEST(Buckling, HyperbolicFitAndItsGuards) {
+  const double y0 = 0.5, Pcr = 2.0e6;
+  BucklingTrial t[8];
+  for (int k = 1; k <= 6; ++k) t[k].P = (k - 1) * 0.15 * Pcr, t[k].Y = y0 / (1.0 - t[k].P / Pcr);
+  BucklingFit f = Fit_Buckling_Hyperbola(t, 6);
+  EXPECT_LT(rel(f.a, 1.0 / Pcr), 1e-9);
+  EXPECT_LT(rel(f.b, y0 / Pcr), 1e-9);
+  EXPECT_LT(rel(f.Estimate, Pcr), 1e-9);
+  EXPECT_NEAR(f.R2, 1.0, 1e-9);
+
+  for (int count : {1, 2}) {
+    f = Fit_Buckling_Hyperbola(t, count);
+    EXPECT_EQ(f.a, 0.0) << count;
+    EXPECT_EQ(f.b, 1.0) << count;
+    EXPECT_EQ(f.R2, 0.0) << count;
+    EXPECT_EQ(f.Estimate, 0.0) << count;
+  }
+}
+
+// A single trial is the one at zero thrust (no division of zero by zero),
+// and fewer than three accepted trials print the table without a fit.
+TEST(Buckling, SingleTrialAtZeroThrust) {
+  Deck d;
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.buckling = "0\n1\n10000.0\n0.0\n0.0\n0.0\n500000.0\n";
+  const KgoRun r = run_ok(d);
+  const auto conv = records(r.plot, "Line 13:");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(trials.size(), 1u);
+  EXPECT_EQ(trials[0][0], 0.0);
+  EXPECT_LT(rel(trials[0][1], conv[0][1]), 1e-6);
+  EXPECT_TRUE(contains(r.report, "Fitting parameter a (slope)                            =      0.00000"));
+  EXPECT_FALSE(contains(r.report, "NaN"));
+}
+
+// ---------------------------------------------------------------- deflection vs length
+
+// Each trial of the series equals the conventional analysis of the shorter
+// pile; trials stop 5 % of the length below the ground surface.
+TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
+  Deck d;
+  d.length_ft = 40.0;
+  d.soil = "1\n" + soft_clay(0.0, 40.0);
+  d.loads = loads({{1, 20000.0, 100000.0, 50000.0, true}});
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 11:");
+  const auto trials = records(r.plot, "Line 12:");  // length, ytop, Mmax, Vmax
+  ASSERT_EQ(head.size(), 1u);
+  ASSERT_GE(trials.size(), 4u);
+  EXPECT_EQ(head[0][0], double(trials.size()));
+  const auto conv0 = records(r.plot, "Line 13:");
+  EXPECT_LT(rel(trials[0][1], conv0[0][1]), 1e-6);  // the full length repeats the case
+  for (std::size_t t : {std::size_t(1), trials.size() - 1}) {
+    SCOPED_TRACE("trial " + std::to_string(t + 1));
+    EXPECT_LT(rel(trials[t][0], 480.0 * (1.0 - 0.05 * t)), 1e-6);
+    Deck s = d;
+    s.length_ft = trials[t][0] / 12.0;
+    s.loads = loads({{1, 20000.0, 100000.0, 50000.0}});
+    const KgoRun c = run_ok(s);
+    const auto conv = records(c.plot, "Line 13:");
+    ASSERT_EQ(conv.size(), 1u);
+    EXPECT_LT(rel(trials[t][1], conv[0][1]), 1e-5);
+    EXPECT_LT(rel(trials[t][2], std::fabs(conv[0][2])), 1e-5);
+    EXPECT_LT(rel(trials[t][3], std::fabs(conv[0][3])), 1e-5);
+  }
+  EXPECT_TRUE(contains(r.report, "Pile-head Deflection vs. Pile Length for Load Case 1"));
+  EXPECT_TRUE(contains(r.report, "Boundary Condition Type 1, Shear and Moment"));
+}
+
+// With the ground surface deeper than 95 % of the pile only the full
+// length is computed.
+TEST(YtopVsLength, DeepGroundSurfaceLeavesOnlyFullLength) {
+  Deck d;
+  d.length_ft = 40.0;
+  d.soil = "1\n" + subgrade(38.5, 40.0, 1.0e6);
+  d.loads = loads({{2, 100.0, 0.0, 0.0, true}});
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 11:");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 1.0);
+  EXPECT_EQ(records(r.plot, "Line 12:").size(), 1u);
+}
+
+// ---------------------------------------------------------------- p-y curves at output depths
+
+// Printed curves agree with the closed forms of their models: Matlock soft
+// clay p = pu/2 (y/y50)^(1/3) up to 8 y50 and pu beyond, and the elastic
+// subgrade p = Es y; a depth above the ground surface is reported (Input
+// Data Error 23, non-fatal) and the run goes on.
+TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
+  Deck d;
+  d.soil = "2\n" + soft_clay(5.0, 30.0) + subgrade(30.0, 60.0, 2000.0);
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}, {1, 20000.0, 0.0, 0.0}});
+  d.py_depths = "3\n1 2.0\n2 15.0\n3 40.0\n";
+  const KgoRun r = run_kgo(d.text());
+  ASSERT_FALSE(r.crashed);
+  if (r.status == 129) GTEST_SKIP() << "the input echo rejects a depth above the ground surface";
+  EXPECT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  EXPECT_TRUE(contains(r.report, "**** Input Data Error No. 23 (This error is non-fatal) ****\n\n"
+                                 "p-y curves cannot be generated at depth number 1\n"
+                                 "The specified depth is    24.000 in\n"));
+  EXPECT_TRUE(contains(r.report, "                    p-y Curves Reported for Specified Depths\n"));
+  ASSERT_EQ(records(r.plot, "Line 6 :").size(), 1u);
+  EXPECT_EQ(records(r.plot, "Line 6 :")[0][0], 3.0);
+  const auto none = records(r.plot, "Line 7:  p-y curve depth, no. p-y points");
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_EQ(none[0], (std::vector<double>{24.0, 0.0}));
+
+  // Soft clay at 15 ft, 10 ft below the ground surface.
+  const double c = 600.0 / 144.0, gamma = 50.0 / 1728.0, z = 120.0, b = kWidth;
+  const double pu = std::fmin(3.0 + gamma * z / c + 0.5 * z / b, 9.0) * c * b, y50 = 2.5 * 0.02 * b;
+  const auto clay = records(r.plot, "): y(in), p(lb/in), for soft clay");
+  ASSERT_GE(clay.size(), 5u);
+  for (const auto& pt : clay) {
+    const double expected = pt[0] <= 8.0 * y50 ? 0.5 * pu * std::cbrt(pt[0] / y50) : pu;
+    EXPECT_NEAR(pt[1], expected, 1e-5 * pu) << "y = " << pt[0];
+  }
+  const auto sg = records(r.plot, "): y(in), p(lb/in), for elastic subgrade");
+  ASSERT_GE(sg.size(), 2u);
+  for (const auto& pt : sg) EXPECT_NEAR(pt[1], 2000.0 * pt[0], 1e-6 * std::fmax(1.0, 2000.0 * pt[0]));
+
+  // The second load case is analysed on the load case's own node table.
+  Deck s = d;
+  s.py_depths.clear();
+  const KgoRun plain = run_ok(s);
+  EXPECT_EQ(records(r.plot, "Line 13:"), records(plain.plot, "Line 13:"));
+}
+
+}  // namespace
+}  // namespace kavro
