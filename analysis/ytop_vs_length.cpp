@@ -121,7 +121,10 @@ void Ytop_Vs_Length(int k) {
     // The step factor is formed in single precision, as the lengths have
     // always been.
     const double Lt = double(1.0f - 0.05f * static_cast<float>(t - 1)) * L0;
-    if (Lt < shortest) break;  // this and every shorter trial is skipped
+    // The full length always repeats the load case; a shorter pile must
+    // reach 5 % of the length below the ground surface (this and every
+    // shorter trial is skipped otherwise).
+    if (t > 1 && Lt < shortest) break;
     runtime_unit().line().text("Computing lateral response of pile for load case number ").i0(k)
         .text(", trial length ").i0(t).end();
     Prepare_Solution(Lt);
