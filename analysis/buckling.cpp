@@ -231,7 +231,6 @@ void Run_Buckling() {
   double capacity = Plast;
   if (!(Pmax > Plast)) capacity = fit.Estimate > 0.0 ? std::fmin(Pmax, fit.Estimate) : Pmax;
 
-  report_unit().blank();
   results_block(c, Pmax, capacity, fit);
   Plot_Line_17_Buckling(c, capacity, fit.a, fit.b);
   for (int k = 1; k <= c; ++k) Plot_Line_18(trials[k].P, trials[k].Y, trials[k].MaxMoment, trials[k].MaxShear);
