@@ -71,7 +71,7 @@ void fit_line(std::string_view label, double v, std::string_view unit) {
   l.end();
 }
 
-void results_block(int c, double Pmax, double capacity, const BucklingFit& fit) {
+void results_block(int c, double Pmax, bool reduced, double capacity, const BucklingFit& fit) {
   OutputUnit& r = report_unit();
   const std::string_view force = Unit_Text(pm.labels.Force), length = Unit_Text(pm.labels.ComputationLength);
   r.put("   Trial          Axial        Pile Head        Maximum        Maximum  ");
@@ -99,7 +99,10 @@ void results_block(int c, double Pmax, double capacity, const BucklingFit& fit) 
   r.blank();
   r.line().text("Pile buckling capacity estimated from hyperbolic curve = ").num(fit.Estimate, 12).text(" ").text(force).end();
   fit_line("Maximum axial thrust from analysis", trials[c].P, force);
-  if (capacity == Pmax) {
+  // The structural capacity limits the result only when it replaced the
+  // input maximum; an input maximum that the trials reached is the peak
+  // thrust of the analysis.
+  if (capacity == Pmax && reduced) {
     r.blank();
     r.put("Axial Buckling capacity is limited by the axial structural capacity of the pile.");
     r.blank();
@@ -170,7 +173,8 @@ void Run_Buckling() {
   // A nonlinear first section cannot carry more than its axial compression
   // capacity (a section without a computed capacity sets no limit).
   const double Pn = mct.SectionPn[1];
-  if (section1_nonlinear() && Pn > 0.0 && Pn < Pmax) {
+  const bool reduced = section1_nonlinear() && Pn > 0.0 && Pn < Pmax;
+  if (reduced) {
     capacity_warning();
     Pmax = Pn;
   }
@@ -231,7 +235,7 @@ void Run_Buckling() {
   double capacity = Plast;
   if (!(Pmax > Plast)) capacity = fit.Estimate > 0.0 ? std::fmin(Pmax, fit.Estimate) : Pmax;
 
-  results_block(c, Pmax, capacity, fit);
+  results_block(c, Pmax, reduced, capacity, fit);
   Plot_Line_17_Buckling(c, capacity, fit.a, fit.b);
   for (int k = 1; k <= c; ++k) Plot_Line_18(trials[k].P, trials[k].Y, trials[k].MaxMoment, trials[k].MaxShear);
 }

@@ -357,9 +357,12 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   std::printf("buckling estimate 1/a = %.6g lb, cantilever Pcr = %.6g lb (%.2f %%)\n", 1.0 / a, Pcr,
               100.0 * (1.0 / a - Pcr) / Pcr);
   EXPECT_LT(rel(1.0 / a, Pcr), 0.03);
-  // The trials stopped at 80 %: the capacity reported is the largest thrust.
+  // The trials stopped at 80 %: the capacity reported is the largest
+  // thrust, the input maximum (not a structural capacity of the pile).
   EXPECT_LT(rel(head[0][1], 0.8 * Pcr), 1e-6);
-  EXPECT_TRUE(contains(r.report, "Axial Buckling capacity is limited by the axial structural capacity of the pile."));
+  EXPECT_TRUE(contains(r.report, "\nAxial Buckling capacity is limited by the peak axial thrust reached in the "
+                                 "buckling analysis.\n"));
+  EXPECT_FALSE(contains(r.report, "structural capacity"));
 }
 
 // The fit on made-up trials: the amplification law y = y0 / (1 - P/Pcr) is
