@@ -365,6 +365,34 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   EXPECT_FALSE(contains(r.report, "structural capacity"));
 }
 
+// A maximum compression above the axial capacity of a nonlinear first
+// section (a prestressed pile) is reduced to that capacity, with warning
+// 356; the trials then end at the capacity, which limits the result.
+TEST(Buckling, MaximumReducedToStructuralCapacity) {
+  std::string deck = test::read_source_file("examples/prestressed_square_pile_piedmont.inp");
+  const std::string from = "PILE BUCKLING ANALYSIS DATA\n0\n10\n2000.0\n0.0\n0.0\n0.0\n800000.0\n";
+  ASSERT_NE(deck.find(from), std::string::npos);
+  deck.replace(deck.find(from), from.size(), "PILE BUCKLING ANALYSIS DATA\n0\n3\n2000.0\n0.0\n0.0\n0.0\n5.0E7\n");
+  const KgoRun r = run_kgo(deck);
+  ASSERT_FALSE(r.crashed);
+  EXPECT_EQ(r.status, -356);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(head.size(), 1u);
+  ASSERT_EQ(trials.size(), 3u);
+  const double Pn = trials[2][0];
+  EXPECT_LT(Pn, 5.0e7);
+  EXPECT_EQ(head[0][1], Pn);
+  EXPECT_LT(rel(trials[1][0], Pn / 2), 1e-6);
+  const auto warn = r.report.find("\nWARNING:  The maximum compression loading specified for the pile buckling \n");
+  const auto block = r.report.find("Results of Pile Buckling Analysis");
+  EXPECT_LT(warn, block);
+  EXPECT_TRUE(contains(r.report, "Maximum Compression Loading for Pile Buckling Analysis = " + fmt::adaptive(Pn, 12)));
+  EXPECT_TRUE(contains(r.report, "\nAxial Buckling capacity is limited by the axial structural capacity of the pile.\n"));
+  EXPECT_TRUE(contains(r.report, "% of the plastic moment capacity of pile section 1"));
+  EXPECT_TRUE(contains(r.report, "The following warning was reported 1 times"));
+}
+
 // The fit on made-up trials: the amplification law y = y0 / (1 - P/Pcr) is
 // a hyperbola with a = 1/Pcr and b = y0/Pcr exactly; one trial, or trials
 // without spread, give the replacement values and no estimate.
