@@ -51,9 +51,13 @@ void build_cases(int K) {
   int type1 = 5, type2 = 5;
   switch (d.KmatrixMethod) {
     case 0:
-      X1 = lc1.Value1;
+      // The head shear and moment of load case 1 as analysed: its input
+      // values for a shear-and-moment head, the computed reactions where the
+      // head condition gives a deflection, slope or rotational stiffness
+      // instead (none of which is a load).
+      X1 = case_results[1].HeadShear;
       if (std::fabs(X1) < 1e-7) X1 = si_units() ? 0.04448220 : 10.0;
-      X2 = lc1.Value2;
+      X2 = case_results[1].HeadMoment;
       if (std::fabs(X2) < 1e-7) X2 = si_units() ? 1.1298480E-4 : 1.0;
       type1 = 2, type2 = 4;
       break;

@@ -136,16 +136,20 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
   auto log_step = [](int i, int n, double X) {
     return i == 1 ? X / n : X / n + (X - X / n) * std::log(double(i)) / std::log(double(n));
   };
+  // Load case 1 has a free head (type 1) or a fixed head (type 2, whose
+  // moment steps come from the computed head moment, not from its slope).
   struct Variant {
-    int method, spacing;
+    int method, spacing, case1_type;
   };
-  for (const Variant v : {Variant{0, 0}, Variant{0, 1}, Variant{1, 1}, Variant{2, 0}, Variant{2, 1}}) {
-    SCOPED_TRACE("method " + std::to_string(v.method) + " spacing " + std::to_string(v.spacing));
+  for (const Variant v : {Variant{0, 0, 1}, Variant{0, 1, 1}, Variant{0, 1, 2}, Variant{1, 1, 1}, Variant{2, 0, 1},
+                          Variant{2, 1, 1}}) {
+    SCOPED_TRACE("method " + std::to_string(v.method) + " spacing " + std::to_string(v.spacing) + " load type " +
+                 std::to_string(v.case1_type));
     Deck d;
     d.length_ft = 130.0;
     d.increments = 400;
     d.soil = "1\n" + subgrade(0.0, 130.0, k);
-    d.loads = loads({{1, V1, M1, 0.0}});
+    d.loads = loads({{v.case1_type, V1, v.case1_type == 1 ? M1 : 0.0, 0.0}});
     std::ostringstream km;
     km.precision(17);
     km << v.method << "\n" << K << "\n" << v.spacing << "\n";
@@ -167,7 +171,9 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
       auto step = [&](double X) { return v.spacing == 1 ? i * X / K : log_step(i, K, X); };
       if (v.method == 0) {
         EXPECT_LT(rel(q[0], step(V1)), 1e-6) << "shear step " << i;
-        EXPECT_LT(rel(q[1], step(M1)), 1e-6) << "moment step " << i;
+        // The fixed head's moment is the largest of its pile.
+        const double M = v.case1_type == 1 ? M1 : std::fabs(lc1[0][2]);
+        EXPECT_LT(rel(q[1], step(M)), 1e-6) << "moment step " << i;
       } else {
         const double X1 = v.method == 1 ? std::fabs(lc1[0][1]) : Ymax;
         const double X2 = v.method == 1 ? std::fabs(lc1[0][4]) : Rmax;
