@@ -447,9 +447,9 @@ TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
   Deck d;
   d.length_ft = 40.0;
   d.soil = "1\n" + soft_clay(0.0, 40.0);
-  d.loads = loads({{1, 20000.0, 100000.0, 50000.0, true}});
+  d.loads = loads({{1, 20000.0, 100000.0, 50000.0, true}, {2, 10000.0, 0.0, 0.0}});
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 11:");
+  const auto head = records(r.plot, "Line 11: Num. points on Ytop vs. pile length");
   const auto trials = records(r.plot, "Line 12:");  // length, ytop, Mmax, Vmax
   ASSERT_EQ(head.size(), 1u);
   ASSERT_GE(trials.size(), 4u);
@@ -473,6 +473,10 @@ TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
   }
   EXPECT_TRUE(contains(r.report, "Pile-head Deflection vs. Pile Length for Load Case 1"));
   EXPECT_TRUE(contains(r.report, "Boundary Condition Type 1, Shear and Moment"));
+  // The series leaves "print summary only" as the input set it: the next
+  // case prints no block of its own.
+  EXPECT_FALSE(contains(r.report, "for Lateral Loading for Load Case Number"));
+  EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2").size(), 1u);
 }
 
 // With the ground surface deeper than 95 % of the pile only the full
