@@ -186,6 +186,8 @@ void Compute_Stiffness_Matrix() {
     switch (res.end) {
       case IterationEnd::Converged:
         break;
+      case IterationEnd::Stopped:
+        return;
       case IterationEnd::NotANumber: {
         OutputUnit& r = report_unit();
         r.put("**** Runtime Error No. 28 ****");
