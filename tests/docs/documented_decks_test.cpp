@@ -27,13 +27,18 @@ std::vector<std::string> annotated_decks() {
   return names;
 }
 
-// The report without the line of the date and time of the analysis.
-std::string without_clock(const std::string& report) {
+// An output file as it compares between two runs: without the line of the
+// date and time of the analysis, and with the run's own working directory
+// (named in the file-name block) replaced by a placeholder.
+std::string comparable(const std::string& text, const std::string& dir) {
   static const std::regex clock(R"(Time:\s+\d)");
-  std::istringstream in(report);
+  std::istringstream in(text);
   std::string out;
-  for (std::string line; std::getline(in, line);)
-    if (!std::regex_search(line, clock)) out += line + "\n";
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, clock)) continue;
+    for (std::size_t at; !dir.empty() && (at = line.find(dir)) != std::string::npos;) line.replace(at, dir.size(), "<dir>");
+    out += line + "\n";
+  }
   return out;
 }
 
@@ -65,9 +70,9 @@ TEST_P(AnnotatedDeck, GivesTheOutputsOfThePlainDeck) {
   ASSERT_FALSE(a.crashed || p.crashed) << a.stderr_text << p.stderr_text;
   EXPECT_FALSE(a.status > 100 && a.status < 200) << "input error " << a.status - 100 << "\n" << a.messages;
   EXPECT_EQ(a.status, p.status);
-  EXPECT_EQ(a.plot, p.plot);
-  EXPECT_EQ(a.messages, p.messages);
-  EXPECT_EQ(without_clock(a.report), without_clock(p.report));
+  EXPECT_EQ(comparable(a.plot, a.dir), comparable(p.plot, p.dir));
+  EXPECT_EQ(comparable(a.messages, a.dir), comparable(p.messages, p.dir));
+  EXPECT_EQ(comparable(a.report, a.dir), comparable(p.report, p.dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, AnnotatedDeck, ::testing::ValuesIn(annotated_decks()),
