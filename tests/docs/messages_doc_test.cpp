@@ -13,6 +13,7 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,9 +63,10 @@ void add_value(Found& f, int v, const std::string& file) {
     f.add(kRuntime, v - 200, file);
 }
 
-void scan_source(Found& f, const std::string& text, const std::string& file, bool input_dir) {
+// Scans one source line; `text` is the whole file (for the ternary rule).
+void scan_line(Found& f, const std::string& line, const std::string& text, const std::string& file, bool input_dir) {
   auto each = [&](const std::regex& re, auto&& fn) {
-    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) fn(*it);
+    for (std::sregex_iterator it(line.begin(), line.end(), re), end; it != end; ++it) fn(*it);
   };
   // Message codes: INP00061 is input error 61; INP00170 carries the value 170.
   each(std::regex(R"re("(INP|RUN)(\d{5})")re"), [&](const std::smatch& m) {
@@ -119,6 +121,26 @@ void scan_source(Found& f, const std::string& text, const std::string& file, boo
   each(std::regex(R"(\{\s*(\d{3,4}),\s*\{\s*")"), [&](const std::smatch& m) {
     if (text.find("WarningText") != std::string::npos) f.add(kWarning, std::stoi(m[1]), file);
   });
+}
+
+// Lines that can name an error or warning number (the regular expressions
+// run only on these, which keeps the scan fast in sanitizer builds).
+bool may_name_a_number(const std::string& line) {
+  for (const char* key : {"INP", "RUN", "rror", "ERROR", "kErr", "kRunErr", "number =", "_block(", "Register_Warning"})
+    if (line.find(key) != std::string::npos) return true;
+  // A row of the warning text table: "{302, {".
+  for (std::size_t at = line.find('{'); at != std::string::npos; at = line.find('{', at + 1)) {
+    std::size_t k = at + 1;
+    while (k < line.size() && line[k] == ' ') ++k;
+    if (k < line.size() && std::isdigit(static_cast<unsigned char>(line[k]))) return true;
+  }
+  return false;
+}
+
+void scan_source(Found& f, const std::string& text, const std::string& file, bool input_dir) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (may_name_a_number(line)) scan_line(f, line, text, file, input_dir);
 }
 
 Found scan_engine() {
