@@ -65,11 +65,24 @@ void add_value(Found& f, int v, const std::string& file) {
 
 // Scans one source line; `text` is the whole file (for the ternary rule).
 void scan_line(Found& f, const std::string& line, const std::string& text, const std::string& file, bool input_dir) {
+  static const std::regex kCode(R"re("(INP|RUN)(\d{5})")re");
+  static const std::regex kInputHeading(R"(Input Data Error No\.? ?(\d+))", std::regex::icase);
+  static const std::regex kInputHeadingCaps(R"(INPUT ERROR NO\.? ?(\d+))");
+  static const std::regex kRuntimeHeading(R"(Runtime Error No\.? ?(\d+))", std::regex::icase);
+  static const std::regex kInternalHeading(R"(Internal Error No\.? ?(\d+))", std::regex::icase);
+  static const std::regex kStopCall(R"(stop_(input|runtime)_error\(([^;]*)\);)");
+  static const std::regex kSetValue(R"(FatalErrorValue\s*=\s*([^;]*);)");
+  static const std::regex kInputConstant(R"(\bkErr\w*\s*=\s*(\d+))");
+  static const std::regex kRuntimeConstant(R"(\bkRunErr\w*\s*=\s*(\d+))");
+  static const std::regex kNumberChoice(R"(\bnumber\s*=\s*\w+\s*\?\s*(\d+)\s*:\s*(\d+))");
+  static const std::regex kBlockCall(R"(\b\w*(?:error_block|_error|_block)\((\d+),)");
+  static const std::regex kRegistration(R"(Register_Warning\(\s*-\s*(\d+)\s*\))");
+  static const std::regex kWarningRow(R"(\{\s*(\d{3,4}),\s*\{\s*")");
   auto each = [&](const std::regex& re, auto&& fn) {
     for (std::sregex_iterator it(line.begin(), line.end(), re), end; it != end; ++it) fn(*it);
   };
   // Message codes: INP00061 is input error 61; INP00170 carries the value 170.
-  each(std::regex(R"re("(INP|RUN)(\d{5})")re"), [&](const std::smatch& m) {
+  each(kCode, [&](const std::smatch& m) {
     const int n = std::stoi(m[2]);
     if (m[1] == "RUN")
       f.add(n == 999 ? kInternal : kRuntime, n, file);
@@ -78,30 +91,30 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
     else
       f.add(kInput, n, file);
   });
-  each(std::regex(R"(Input Data Error No\.? ?(\d+))", std::regex::icase),
+  each(kInputHeading,
        [&](const std::smatch& m) { f.add(kInput, std::stoi(m[1]), file); });
-  each(std::regex(R"(INPUT ERROR NO\.? ?(\d+))"), [&](const std::smatch& m) { f.add(kInput, std::stoi(m[1]), file); });
-  each(std::regex(R"(Runtime Error No\.? ?(\d+))", std::regex::icase),
+  each(kInputHeadingCaps, [&](const std::smatch& m) { f.add(kInput, std::stoi(m[1]), file); });
+  each(kRuntimeHeading,
        [&](const std::smatch& m) { f.add(kRuntime, std::stoi(m[1]), file); });
-  each(std::regex(R"(Internal Error No\.? ?(\d+))", std::regex::icase),
+  each(kInternalHeading,
        [&](const std::smatch& m) { f.add(kInternal, std::stoi(m[1]), file); });
   // stop_input_error(53), stop_runtime_error(wet ? 14 : 13), stop_runtime_error(k + 3).
-  each(std::regex(R"(stop_(input|runtime)_error\(([^;]*)\);)"), [&](const std::smatch& m) {
+  each(kStopCall, [&](const std::smatch& m) {
     for (int n : integers_in(m[2]))  // error numbers are 1..99 (skips the definitions' 100 + n)
       if (n < 100) f.add(m[1] == "input" ? kInput : kRuntime, n, file);
   });
   // Error values set directly: FatalErrorValue = limit ? 232 : 231;
-  each(std::regex(R"(FatalErrorValue\s*=\s*([^;]*);)"),
+  each(kSetValue,
        [&](const std::smatch& m) {
          for (int n : integers_in(m[1])) add_value(f, n, file);
        });
   // Numbered error constants.
-  each(std::regex(R"(\bkErr\w*\s*=\s*(\d+))"), [&](const std::smatch& m) { f.add(kInput, std::stoi(m[1]), file); });
-  each(std::regex(R"(\bkRunErr\w*\s*=\s*(\d+))"),
+  each(kInputConstant, [&](const std::smatch& m) { f.add(kInput, std::stoi(m[1]), file); });
+  each(kRuntimeConstant,
        [&](const std::smatch& m) { f.add(kRuntime, std::stoi(m[1]), file); });
   // A number chosen between two error numbers: number = with_j ? 71 : 12,
   // of the kind of the stop call that takes it in the same file.
-  each(std::regex(R"(\bnumber\s*=\s*\w+\s*\?\s*(\d+)\s*:\s*(\d+))"), [&](const std::smatch& m) {
+  each(kNumberChoice, [&](const std::smatch& m) {
     const bool in = text.find("stop_input_error(number)") != std::string::npos;
     const bool run = text.find("stop_runtime_error(number)") != std::string::npos;
     for (int k : {1, 2}) {
@@ -112,13 +125,13 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
   // Block writers called with a literal number: lrfd_error_block(98, ...),
   // bar_position_error(39, ...). In the input readers these are input
   // errors, elsewhere runtime errors.
-  each(std::regex(R"(\b\w*(?:error_block|_error|_block)\((\d+),)"), [&](const std::smatch& m) {
+  each(kBlockCall, [&](const std::smatch& m) {
     f.add(input_dir ? kInput : kRuntime, std::stoi(m[1]), file);
   });
   // Warnings: registrations with a literal code and the warning text table.
-  each(std::regex(R"(Register_Warning\(\s*-\s*(\d+)\s*\))"),
+  each(kRegistration,
        [&](const std::smatch& m) { f.add(kWarning, std::stoi(m[1]), file); });
-  each(std::regex(R"(\{\s*(\d{3,4}),\s*\{\s*")"), [&](const std::smatch& m) {
+  each(kWarningRow, [&](const std::smatch& m) {
     if (text.find("WarningText") != std::string::npos) f.add(kWarning, std::stoi(m[1]), file);
   });
 }
