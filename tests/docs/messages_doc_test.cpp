@@ -216,7 +216,7 @@ TEST_F(MessagesDoc, ScanFindsTheKnownFormsOfEveryKind) {
   } known[] = {
       {kInput, 61},  {kInput, 99},   {kInput, 80},   {kInput, 53},    {kInput, 71},  {kInput, 98},
       {kInput, 70},  {kRuntime, 2},  {kRuntime, 16}, {kRuntime, 28},  {kRuntime, 39}, {kRuntime, 26},
-      {kRuntime, 18}, {kRuntime, 98}, {kRuntime, 36}, {kInternal, 999}, {kWarning, 302}, {kWarning, 3261},
+      {kRuntime, 18}, {kRuntime, 21}, {kRuntime, 36}, {kInternal, 999}, {kWarning, 302}, {kWarning, 3261},
   };
   for (const auto& k : known)
     EXPECT_TRUE(found_->numbers[k.kind].count(k.number)) << kKindName[k.kind] << " " << k.number << " not found";
