@@ -132,7 +132,9 @@ class Lines:
             m = _REPEAT.match(tok)
             if m and int(m.group(1)) > 0:
                 r = int(m.group(1))
-                out.extend([("v", m.group(2), False)] * r if m.group(2) else [("null",)] * r)
+                # The copies share one key: they must all be read as one kind.
+                key = (self.pos, i)
+                out.extend([("v", m.group(2), False, key)] * r if m.group(2) else [("null",)] * r)
             else:
                 out.append(("v", tok, False))
             had_value = True
@@ -144,6 +146,7 @@ class Lines:
         'f' (real) and 't' (text). Items left unchanged are None."""
         values = [None] * len(kinds)
         k, first = 0, True
+        repeat_kind = {}
         while k < len(kinds):
             if self.pos >= len(self.records):
                 raise DeckError(f"{self.name} ended while reading the {what}")
@@ -155,6 +158,8 @@ class Lines:
                 if tok[0] == "slash":
                     return values
                 if tok[0] == "v":
+                    if len(tok) > 3 and repeat_kind.setdefault(tok[3], kinds[k]) != kinds[k]:
+                        raise DeckError(f"{self.where()}: the repeated value {tok[1]!r} cannot be read as the {what}")
                     values[k] = self._convert(tok[1], tok[2], kinds[k], what)
                 k += 1
             first = False
