@@ -56,11 +56,14 @@ def run_pair(tmp_path, stem, hand_text, written_text):
     return out
 
 
-def assert_same_results(tmp_path, stem, hand_text, written_text):
+def assert_same_results(tmp_path, stem, hand_text, written_text, messages=True):
+    """Same plot file, report and (unless the decks' sections come in another
+    order, which orders the progress lines) runtime messages."""
     (rep_a, plot_a, msg_a), (rep_b, plot_b, msg_b) = run_pair(tmp_path, stem, hand_text, written_text)
     assert plot_a == plot_b
     assert _outputs_without_run_lines(rep_a) == _outputs_without_run_lines(rep_b)
-    assert _outputs_without_run_lines(msg_a) == _outputs_without_run_lines(msg_b)
+    if messages:
+        assert _outputs_without_run_lines(msg_a) == _outputs_without_run_lines(msg_b)
     assert len(rep_a) > 200  # the engine ran and wrote its report
 
 
@@ -244,6 +247,17 @@ def test_built_deck_gives_the_engine_results_of_the_hand_written_one(tmp_path, s
     assert_same_results(tmp_path, stem, hand(stem), BUILT[stem]().text())
 
 
+@needs_engine
+def test_modifier_rows_given_before_the_options_are_cut_as_the_engine_cuts_them(tmp_path):
+    text = hand("every_soil_model_us")
+    rows = "GROUPEFF\n2\n1 0.0 0.8 1.0\n2 80.0 0.9 1.0\n"
+    moved = text.replace(rows, "").replace("OPTIONS\n", rows + "OPTIONS\n")
+    assert moved != text
+    d = kd.parse(moved)
+    assert d.py_modifiers == [kd.PYModifier(0.0, 0.8, 1.0)]
+    assert_same_results(tmp_path, "moved", moved, d.text(), messages=False)
+
+
 def test_write_creates_the_file_and_read_loads_it(tmp_path):
     d = every_soil_model_us()
     d.params = {"case": 3}
@@ -297,6 +311,7 @@ def test_a_read_continues_on_the_next_lines_and_ignores_what_is_left():
     ("KAVROP7\nSOIL LAYERS\n1\n21 0 10\nEND\n", "p-y model code 21"),
     ("KAVROP7\nSOIL LAYERS\n41\n", "number of soil layers is 41"),
     ("KAVROP7\nLOADING\n1\n1 1 x 0 0 1\n0\nEND\n", "'x' cannot be read"),
+    ("KAVROP7\nLOADING\n1\n1 1 1 0 0 1\n0\nAXIAL THRUST LOADS\n1\n1 5\nEND\n", "put it before LOADING"),
 ])
 def test_reader_names_what_is_wrong(text, says):
     with pytest.raises(kd.DeckError, match=says):
@@ -333,6 +348,8 @@ def _faulty(change):
     (lambda d: setattr(d, "lrfd_combinations", [kd.LRFDCombination([0.0] * 13)]), "LRFD combination 1: the load factors sum to zero"),
     (lambda d: setattr(d, "sections", [kd.Micropile(10.0)]), "section 1 (Micropile): micropile sections cannot be analysed"),
     (lambda d: setattr(d, "title", ["a\nb"]), "title line 1 must be one line"),
+    (lambda d: setattr(d, "title", ["x" * 257]), "title line 1 is 257 characters long"),
+    (lambda d: setattr(d, "title", ["\u2265 1"]), "Latin-1 only"),
     (lambda d: setattr(d.sections[0], "diameter", float("nan")), "section 1: diameter must be a finite number"),
 ])
 def test_checks_name_the_faulty_item_and_nothing_is_written(tmp_path, change, says):

@@ -571,9 +571,18 @@ def parse(text: str, name: str = "deck") -> Deck:
         elif key == "OPTIONS":
             d.options = Options.read(src)
             options_read = True
+            # The options set the number of p-y modifier rows (one row with
+            # UsePYModifiers YES, none with NO): rows read before them are cut.
+            if d.py_modifiers is not None:
+                d.py_modifiers = d.py_modifiers[:1] if d.options.use_py_modifiers else []
         elif key == "SECTIONS" and options_read:
             d.sections = read_sections(src)
         elif key == "AXIAL THRUST LOADS":
+            if d.loading is not None and d.loading.cases:
+                # The thrusts would replace the number of load cases and their
+                # thrusts; a Deck keeps the two apart and writes the thrusts first.
+                raise DeckError(f"{src.where()}: AXIAL THRUST LOADS after LOADING replaces the load cases' count and "
+                                "thrusts; put it before LOADING")
             n = src.one("i", "number of axial thrust loads")
             _count(src, n, -(2**31), MAX_LOAD_CASES, "number of axial thrust loads")
             d.axial_thrusts = [src.values("if", "axial thrust")[1] for _ in range(max(n, 0))]

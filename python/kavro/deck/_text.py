@@ -56,6 +56,10 @@ def text_line(s, what="text line"):
         raise DeckError(f"{what} must be a text, not {s!r}")
     if "\n" in s or "\r" in s:
         raise DeckError(f"{what} must be one line: {s!r}")
+    try:
+        s.encode("latin-1")
+    except UnicodeEncodeError:
+        raise DeckError(f"{what} holds characters the deck file cannot hold (Latin-1 only): {s!r}") from None
     if len(s) > TEXT_WIDTH:
         raise DeckError(f"{what} is {len(s)} characters long, more than the {TEXT_WIDTH} a line holds")
     return s.rstrip()
