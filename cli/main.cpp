@@ -242,7 +242,7 @@ int cmd_run(int argc, char** argv) {
   }
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (ready[i] && ready[j] && jobs[i].report == jobs[j].report) {
+      if (ready[i] && ready[j] && jobs[i].report.lexically_normal() == jobs[j].report.lexically_normal()) {
         std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
                      args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
         return 3;

@@ -1,6 +1,7 @@
 // `kavro run` with several decks: N at a time, a status line per deck, a
 // closing count, the worst exit status, and usage errors for missing values.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/run_kgo.h"
@@ -116,7 +118,7 @@ TEST_F(RunMany, ExitStatusIsTheWorstOfTheDecks) {
   };
   const Case cases[] = {
       {ok, 0},
-      {ok + " " + ok.substr(0, ok.size() - 6) + "ok.inp", 3},  // one deck twice: refused before running
+      {ok + " " + (dir_ / "." / "ok.inp").string(), 3},  // one deck twice: refused before running
       {ok + " " + bad, 2},
       {bad + " " + ok + " " + missing, 3},  // a deck that cannot be read is counted, the others run
   };
@@ -166,6 +168,46 @@ TEST_F(RunMany, MissingOrBadOptionValuesAreUsageErrors) {
     EXPECT_TRUE(contains(s.err, "Usage: kavro run DECK... [--out DIR] [--jobs N]")) << c.args;
   }
   EXPECT_FALSE(fs::exists(dir_ / "deck.report"));  // nothing ran
+}
+
+TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
+  // Enough decks that the run is still going when the first status line is out.
+  const std::string deck = read_source_file("examples/drilled_shaft_soft_clay.inp");
+  std::vector<std::string> args = {KAVRO_CLI_PATH, "run"};
+  for (int k = 0; k < 400; ++k) {
+    std::string name = "d";
+    name.append(std::to_string(k)).append(".inp");
+    const fs::path p = dir_ / name;
+    spit(p, deck);
+    args.push_back(p.string());
+  }
+  for (const char* a : {"--jobs", "1", "--out"}) args.push_back(a);
+  args.push_back((dir_ / "out").string());
+  const fs::path tmp = dir_ / "tmp", said = dir_ / "said.out";
+  fs::create_directories(tmp);
+
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    if (!freopen(said.c_str(), "w", stdout)) _exit(120);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(121);
+  }
+  for (int waited = 0; waited < 600 && !contains(slurp(said), "completed normally"); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(pid, SIGINT);
+  int wstatus = 0;
+  ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
+  ASSERT_TRUE(WIFEXITED(wstatus)) << "the command died of its signal";
+  EXPECT_EQ(WEXITSTATUS(wstatus), 3);
+  const std::string out = slurp(said);
+  EXPECT_TRUE(contains(out, "kavro: 400 decks: ")) << out;
+  EXPECT_TRUE(contains(out, "not run (interrupted)\n")) << out;
+  EXPECT_TRUE(fs::is_empty(tmp)) << "working directories were left behind";
 }
 
 }  // namespace
