@@ -258,6 +258,15 @@ def test_modifier_rows_given_before_the_options_are_cut_as_the_engine_cuts_them(
     assert_same_results(tmp_path, "moved", moved, d.text(), messages=False)
 
 
+def test_a_copy_changes_apart_from_its_original():
+    d = every_section_type_us()
+    c = d.copy()
+    c.sections[1].concrete.curve[0] = (0.0, 1.0)
+    c.params["diameter"] = 1.0
+    assert d == every_section_type_us() and d.params == {}
+    assert c != d
+
+
 def test_write_creates_the_file_and_read_loads_it(tmp_path):
     d = every_soil_model_us()
     d.params = {"case": 3}

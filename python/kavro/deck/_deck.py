@@ -22,7 +22,7 @@ convergence tolerance, deflection limit             in         m        L
 """
 from __future__ import annotations
 
-import math
+import copy
 import os
 from dataclasses import dataclass, field
 from typing import List, Optional, Sequence, Tuple
@@ -363,6 +363,10 @@ class Deck:
     pushover: Optional[Pushover] = None
     buckling: Optional[Buckling] = None
     params: dict = field(default_factory=dict, compare=False)
+
+    def copy(self) -> "Deck":
+        """An independent copy (every block copied), to change for a study."""
+        return copy.deepcopy(self)
 
     # ------------------------------------------------------------ checks
 
