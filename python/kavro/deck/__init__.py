@@ -29,4 +29,14 @@ from ._soil import (ApiSand, CementedSilt, ElasticSubgrade, FrozenSoil, Liquefie
                     StiffClayWithoutWaterK, StiffClayWithWater, UserPY, VuggyLimestone, WeakRock)
 from ._text import DeckError
 
-__all__ = [n for n in dir() if not n.startswith("_")]
+__all__ = [
+    "ApiSand", "AutoStrands", "Bar", "BatterSlope", "BendingCurve", "Buckling", "CasedShaft",
+    "CasedShaftWithCore", "Casing", "CementedSilt", "Circular", "CircularRebar", "Concrete", "Core", "Deck",
+    "DeckError", "DrilledShaft", "ElasticPlasticSection", "ElasticSection", "ElasticSubgrade",
+    "EmbeddedPole", "FrozenSoil", "HPile", "LRFDCombination", "LRFDLoad", "LiquefiedSand", "LoadCase",
+    "Loading", "Loess", "ManualStrands", "MassiveRock", "Micropile", "Options", "PYModifier", "PatternRebar",
+    "Piedmont", "Pipe", "PrestressedPile", "Pushover", "Rectangular", "RectangularConcrete", "Sand",
+    "Section", "SoftClay", "SoftClayJ", "SoilLayer", "SoilModel", "SteelPipe", "StiffClayWithWater",
+    "StiffClayWithoutWater", "StiffClayWithoutWaterK", "Stiffness", "Strand", "UserBendingSection", "UserPY",
+    "VuggyLimestone", "WeakRock", "parse", "read",
+]

@@ -29,7 +29,7 @@ from typing import List, Optional, Sequence, Tuple
 
 from ._sections import MAX_SECTIONS, Section, read_sections, write_sections
 from ._soil import MAX_LAYERS, SoilLayer, read_soil, write_soil
-from ._text import TEXT_WIDTH, DeckError, Lines, integer, real, text_line
+from ._text import DeckError, Lines, integer, real, text_line
 
 MAX_LOAD_CASES = 100
 MAX_DIST_LOAD_POINTS = 52
