@@ -371,11 +371,22 @@ class Section:
     def type_code(self):
         return self.TYPE
 
+    # The blocks a section type needs, and the classes each may hold.
+    _BLOCKS = {"concrete": ("Concrete",), "casing": ("Casing",), "core": ("Core",),
+               "strands": ("AutoStrands", "ManualStrands"),
+               "rebar": ("CircularRebar", "PatternRebar", "NoneType"),
+               "shape": ("Rectangular", "Circular", "Pipe", "HPile", "EmbeddedPole")}
+
     def problems(self, where):
         p = []
-        for name in ("concrete", "rebar", "strands", "shape"):
-            sub = getattr(self, name, None)
-            if sub is not None and hasattr(sub, "problems"):
+        for name, kinds in self._BLOCKS.items():
+            if name not in getattr(self, "__dataclass_fields__", {}):
+                continue
+            sub = getattr(self, name)
+            if type(sub).__name__ not in kinds:
+                what = "is missing" if sub is None else f"is a {type(sub).__name__}, not a {' or '.join(kinds)}"
+                p.append(f"{where}: the {name} block {what}")
+            elif hasattr(sub, "problems"):
                 p += sub.problems(where)
         return p
 
@@ -548,6 +559,7 @@ class PrestressedPile(Section):
     strands: Union[AutoStrands, ManualStrands]
     void_diameter: Optional[float] = None
     chamfer: float = 0.0
+    _BLOCKS = {k: v for k, v in Section._BLOCKS.items() if k != "shape"}  # the shape here is a name
 
     def type_code(self):
         return _PRESTRESSED.get((self.shape, self.void_diameter is not None), -1)
