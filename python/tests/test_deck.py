@@ -258,6 +258,21 @@ def test_modifier_rows_given_before_the_options_are_cut_as_the_engine_cuts_them(
     assert_same_results(tmp_path, "moved", moved, d.text(), messages=False)
 
 
+@needs_engine
+def test_free_format_spellings_read_as_the_engine_reads_them(tmp_path):
+    path = os.path.join(ROOT, "examples", "elastic_pipe_soft_clay.inp")
+    with open(path, encoding="latin-1") as f:
+        text = f.read()
+    spelled = (text.replace("1 1 10000.0 0.0 20000.0 1", "1,1, 1.0D4 ,0.0,2.0E+4,1")
+                   .replace("2 1 25000.0 0.0 20000.0 1", "2 1\n 25000 0.0\n\n 20000.0 1 99 extra")
+                   .replace(" 50.0 400.0 0.020", " 50.0, 400.0, 0.020 / ignored")
+                   .replace("3 2 25000.0 0.0 20000.0 1", "3,2,2.5+4,,20000.0,1"))
+    assert all(part in spelled for part in ("1.0D4", "99 extra", "/ ignored", "2.5+4"))
+    d = kd.parse(spelled)
+    assert d == kd.read(path)
+    assert_same_results(tmp_path, "spelled", spelled, d.text())
+
+
 def test_a_copy_changes_apart_from_its_original():
     d = every_section_type_us()
     c = d.copy()
