@@ -398,6 +398,7 @@ def test_checks_name_the_faulty_item_and_nothing_is_written(tmp_path, change, sa
      "strand type 6 is not one of 0 to 5"),
     (kd.UserBendingSection(10.0, 24.0, [kd.BendingCurve(0.0, [(1.0, 0.0)])]), "point 1 of bending curve 1 has a zero stiffness"),
     (kd.DrilledShaft(10.0, 36.0, None), "section 1 (DrilledShaft): the concrete block is missing"),
+    (kd.SteelPipe(-2.0, 24.0, 0.5, 5e4, 29e6), "section 1 (SteelPipe): the length is -2.0; it must be more than zero"),
     (kd.CasedShaft(10.0, 36.0, kd.Core(20.0, 0.5, 5e4, 29e6), kd.Concrete(4000.0, 0.75)),
      "the casing block is a Core, not a Casing"),
     (kd.ElasticSection(10.0, 29e6, None), "the shape block is missing"),

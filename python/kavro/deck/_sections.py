@@ -379,6 +379,9 @@ class Section:
 
     def problems(self, where):
         p = []
+        length = getattr(self, "length", None)
+        if isinstance(length, (int, float)) and not length > 0:
+            p.append(f"{where}: the length is {length}; it must be more than zero")
         for name, kinds in self._BLOCKS.items():
             if name not in getattr(self, "__dataclass_fields__", {}):
                 continue
@@ -794,7 +797,7 @@ class UserBendingSection(Section):
                 out += [_r(m, f"{w} moment"), _r(v, f"{w} value")]
 
     def problems(self, where):
-        p = []
+        p = super().problems(where)
         if len(self.curves) > MAX_USER_EI_CURVES:
             p.append(f"{where}: {len(self.curves)} bending curves, more than the limit of {MAX_USER_EI_CURVES}")
         for j, c in enumerate(self.curves, 1):
