@@ -1,22 +1,25 @@
 // kavro: the command-line front end of the engine.
 //
-//   kavro run INPUT [--out DIR]
+//   kavro run DECK... [--out DIR] [--jobs N]
 //
-// writes DIR/STEM.report, DIR/STEM.plot and DIR/STEM.messages. Each analysis
-// runs in a child process (the engine's state is process-wide) whose working
-// directory is a private temporary directory holding its NAMES.DAT, so that
-// runs never share one.
+// writes DIR/STEM.report, DIR/STEM.plot and DIR/STEM.messages for each deck.
+// Each analysis runs in a child process (the engine's state is process-wide)
+// whose working directory is a private temporary directory holding its
+// NAMES.DAT, so that runs never share one; N of them run at a time.
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/kgo.h"
 
@@ -24,19 +27,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kMaxJobs = 1024;
+
 constexpr const char* kUsage =
-    "Usage: kavro run INPUT [--out DIR]\n"
+    "Usage: kavro run DECK... [--out DIR] [--jobs N]\n"
     "       kavro --help | --version\n"
     "\n"
-    "Analyses the pile described by the input data file INPUT and writes\n"
+    "Analyses the pile described by each input data file DECK and writes\n"
     "  DIR/STEM.report    the output report\n"
     "  DIR/STEM.plot      the plot output file\n"
     "  DIR/STEM.messages  the runtime message file\n"
-    "where STEM is the input file name without its extension and DIR defaults\n"
-    "to the folder of INPUT.\n"
+    "where STEM is the deck's file name without its extension and DIR defaults\n"
+    "to the deck's own folder (the outputs are then written next to the deck).\n"
+    "Each deck runs in its own process, N at a time (default: one per processor);\n"
+    "a line per deck gives its status as it ends, and with several decks a\n"
+    "closing line counts them. A failing deck never stops the others.\n"
     "\n"
-    "Exit status: 0 completed normally, 1 completed with warnings,\n"
-    "2 stopped on an input error, 3 any other stop.\n";
+    "Exit status (the worst of the decks): 0 completed normally, 1 completed\n"
+    "with warnings, 2 stopped on an input error, 3 any other stop or a usage\n"
+    "error.\n";
 
 std::string status_words(int s) {
   if (s == 0) return "completed normally";
@@ -57,107 +66,259 @@ int exit_code(int s) {
   return 3;
 }
 
-// Runs KGO in a child process whose working directory is `work`. Returns the
-// engine's status, or sets `crashed`.
-int run_engine(const fs::path& work, bool& crashed, std::string& why) {
-  crashed = false;
+// One deck of a run: its files and, while its engine runs, the process.
+struct Job {
+  std::string input;  // as given on the command line
+  fs::path in, report, plot, msgs, work;
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+// Checks the deck and its output paths and fills `job`. On a fault prints
+// the reason to stderr and returns false.
+bool prepare(const std::string& input, const std::string& out, Job& job) {
+  job.input = input;
+  std::error_code ec;
+  job.in = fs::absolute(input, ec);
+  if (ec || !fs::is_regular_file(job.in, ec)) {
+    std::fprintf(stderr, "kavro: cannot read input file %s\n", input.c_str());
+    return false;
+  }
+  fs::path dir = out.empty() ? job.in.parent_path() : fs::absolute(out, ec);
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(dir, ec)) {
+    std::fprintf(stderr, "kavro: cannot create output folder %s\n", dir.c_str());
+    return false;
+  }
+  const std::string stem = job.in.stem().string();
+  job.report = dir / (stem + ".report");
+  job.plot = dir / (stem + ".plot");
+  job.msgs = dir / (stem + ".messages");
+  for (const fs::path& p : {job.in, job.report, job.plot, job.msgs}) {
+    if (p.string().size() > 256) {
+      std::fprintf(stderr, "kavro: path longer than 256 characters: %s\n", p.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes the deck's private working directory with its NAMES.DAT and starts
+// its engine in a child process. False (with the reason on stderr) when
+// either cannot be made.
+bool start(Job& job) {
+  std::error_code ec;
+  std::string tmpl = (fs::temp_directory_path(ec) / "kavro-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) {
+    std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
+    return false;
+  }
+  job.work = tmpl;
+  {
+    std::ofstream names(job.work / "NAMES.DAT");
+    names << job.in.string() << '\n' << job.report.string() << '\n' << job.plot.string() << '\n'
+          << job.msgs.string() << '\n';
+  }
   int fds[2];
   if (pipe(fds) != 0) {
-    crashed = true;
-    why = std::strerror(errno);
-    return 0;
+    std::fprintf(stderr, "kavro: %s: cannot start the engine: %s\n", job.input.c_str(), std::strerror(errno));
+    fs::remove_all(job.work, ec);
+    return false;
   }
   std::fflush(nullptr);
-  pid_t pid = fork();
+  const pid_t pid = fork();
   if (pid < 0) {
-    crashed = true;
-    why = std::strerror(errno);
-    return 0;
+    std::fprintf(stderr, "kavro: %s: cannot start the engine: %s\n", job.input.c_str(), std::strerror(errno));
+    close(fds[0]);
+    close(fds[1]);
+    fs::remove_all(job.work, ec);
+    return false;
   }
   if (pid == 0) {
     close(fds[0]);
-    if (chdir(work.c_str()) != 0) _exit(120);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    if (chdir(job.work.c_str()) != 0) _exit(120);
     int32_t status = KGO(KAVRO_INTERFACE_VERSION);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);
   }
   close(fds[1]);
+  job.pid = pid;
+  job.fd = fds[0];
+  return true;
+}
+
+// Collects the status of a job whose process has ended (`wstatus` from
+// waitpid), removes its working directory, prints its status line and
+// returns its exit code.
+int finish(Job& job, int wstatus, bool said_out) {
   int32_t status = 0;
-  ssize_t got = read(fds[0], &status, sizeof status);
-  close(fds[0]);
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const ssize_t got = read(job.fd, &status, sizeof status);
+  close(job.fd);
+  job.fd = -1;
+  job.pid = -1;
+  std::error_code ec;
+  fs::remove_all(job.work, ec);
   if (got != sizeof status) {
-    crashed = true;
-    why = WIFSIGNALED(wstatus) ? std::string("signal ") + strsignal(WTERMSIG(wstatus)) : "no status";
+    const std::string why =
+        WIFSIGNALED(wstatus) ? std::string("signal ") + strsignal(WTERMSIG(wstatus)) : std::string("no status");
+    std::printf("kavro: %s: the engine stopped abnormally (%s)\n", job.input.c_str(), why.c_str());
+    std::fflush(stdout);
+    return 3;
   }
-  return status;
+  std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
+              job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+  std::fflush(stdout);
+  return exit_code(status);
+}
+
+volatile std::sig_atomic_t g_interrupted = 0;
+extern "C" void on_interrupt(int) { g_interrupted = 1; }
+
+// Options of `kavro run`.
+struct RunArgs {
+  std::vector<std::string> decks;
+  std::string out;
+  int jobs = 0;  // 0: one per processor
+};
+
+// Parses the arguments after "run". Returns 0, or 3 after a usage message.
+int parse_run_args(int argc, char** argv, RunArgs& a) {
+  auto usage = [](const std::string& what) {
+    std::fprintf(stderr, "kavro: %s\n%s", what.c_str(), kUsage);
+    return 3;
+  };
+  for (int k = 2; k < argc; ++k) {
+    const std::string arg = argv[k];
+    std::string value;
+    bool has_value = false;
+    std::string name = arg;
+    if (arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos) {
+      name = arg.substr(0, arg.find('='));
+      value = arg.substr(arg.find('=') + 1);
+      has_value = true;
+    }
+    if (name == "--out" || name == "--jobs") {
+      if (!has_value) {
+        // A following option is no value: "--out --jobs 2" lacks the folder.
+        if (k + 1 >= argc || std::string(argv[k + 1]).rfind("--", 0) == 0)
+          return usage(name == "--out" ? "--out needs the name of an output folder" : "--jobs needs a number of analyses to run at a time");
+        value = argv[++k];
+      }
+      if (name == "--out") {
+        if (value.empty()) return usage("--out needs the name of an output folder");
+        a.out = value;
+      } else {
+        char* end = nullptr;
+        errno = 0;
+        const long n = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || errno != 0 || n < 1 || n > kMaxJobs)
+          return usage("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not \"" + value + "\"");
+        a.jobs = static_cast<int>(n);
+      }
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage("unknown option " + arg);
+    } else {
+      a.decks.push_back(arg);
+    }
+  }
+  if (a.decks.empty()) return usage("no input file given");
+  return 0;
 }
 
 int cmd_run(int argc, char** argv) {
-  std::string input, out;
-  for (int k = 2; k < argc; ++k) {
-    std::string a = argv[k];
-    if (a == "--out" && k + 1 < argc) {
-      out = argv[++k];
-    } else if (a.rfind("--out=", 0) == 0) {
-      out = a.substr(6);
-    } else if (!a.empty() && a[0] == '-') {
-      std::fprintf(stderr, "kavro: unknown option %s\n%s", a.c_str(), kUsage);
-      return 3;
-    } else if (input.empty()) {
-      input = a;
-    } else {
-      std::fprintf(stderr, "kavro: more than one input file given\n%s", kUsage);
-      return 3;
-    }
+  RunArgs args;
+  if (const int rc = parse_run_args(argc, argv, args)) return rc;
+
+  // Decks whose outputs would land on the same files are refused before
+  // anything runs: the later run would overwrite the earlier one's results.
+  std::vector<Job> jobs(args.decks.size());
+  std::vector<int> codes(args.decks.size(), 0);
+  std::vector<bool> ready(args.decks.size(), false);
+  for (std::size_t i = 0; i < args.decks.size(); ++i) {
+    ready[i] = prepare(args.decks[i], args.out, jobs[i]);
+    if (!ready[i]) codes[i] = 3;
   }
-  if (input.empty()) {
-    std::fprintf(stderr, "kavro: no input file given\n%s", kUsage);
-    return 3;
-  }
-  std::error_code ec;
-  fs::path in = fs::absolute(input, ec);
-  if (ec || !fs::is_regular_file(in, ec)) {
-    std::fprintf(stderr, "kavro: cannot read input file %s\n", input.c_str());
-    return 3;
-  }
-  fs::path dir = out.empty() ? in.parent_path() : fs::absolute(out, ec);
-  fs::create_directories(dir, ec);
-  if (!fs::is_directory(dir)) {
-    std::fprintf(stderr, "kavro: cannot create output folder %s\n", dir.c_str());
-    return 3;
-  }
-  const std::string stem = in.stem().string();
-  const fs::path report = dir / (stem + ".report"), plot = dir / (stem + ".plot"), msgs = dir / (stem + ".messages");
-  for (const fs::path& p : {in, report, plot, msgs}) {
-    if (p.string().size() > 256) {
-      std::fprintf(stderr, "kavro: path longer than 256 characters: %s\n", p.c_str());
-      return 3;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (ready[i] && ready[j] && jobs[i].report.lexically_normal() == jobs[j].report.lexically_normal()) {
+        std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
+                     args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
+        return 3;
+      }
     }
   }
 
-  std::string tmpl = (fs::temp_directory_path(ec) / "kavro-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) {
-    std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
-    return 3;
+  if (args.decks.size() == 1) {
+    if (!ready[0] || !start(jobs[0])) return 3;
+    int wstatus = 0;
+    while (waitpid(jobs[0].pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    return finish(jobs[0], wstatus, !args.out.empty());
   }
-  const fs::path work = tmpl;
-  {
-    std::ofstream names(work / "NAMES.DAT");
-    names << in.string() << '\n' << report.string() << '\n' << plot.string() << '\n' << msgs.string() << '\n';
+
+  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  std::size_t width = args.jobs > 0 ? static_cast<std::size_t>(args.jobs) : static_cast<std::size_t>(cores > 0 ? cores : 1);
+  width = std::min(width, jobs.size());
+
+  // Ctrl-C: start no further deck, end the running ones, clean up, report.
+  struct sigaction sa {};
+  sa.sa_handler = on_interrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+
+  std::size_t next = 0, running = 0;
+  std::vector<bool> ran(jobs.size(), false);
+  for (;;) {
+    while (!g_interrupted && running < width && next < jobs.size()) {
+      const std::size_t i = next++;
+      if (!ready[i]) continue;
+      if (start(jobs[i])) {
+        ++running;
+      } else {
+        codes[i] = 3;
+      }
+    }
+    if (running == 0) break;
+    int wstatus = 0;
+    const pid_t pid = waitpid(-1, &wstatus, 0);
+    if (pid < 0) {
+      if (errno == EINTR) {
+        if (g_interrupted)
+          for (const Job& j : jobs)
+            if (j.pid > 0) kill(j.pid, SIGTERM);
+        continue;
+      }
+      break;
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      if (jobs[i].pid != pid) continue;
+      codes[i] = finish(jobs[i], wstatus, !args.out.empty());
+      ran[i] = true;
+      --running;
+      break;
+    }
   }
-  bool crashed = false;
-  std::string why;
-  int status = run_engine(work, crashed, why);
-  fs::remove_all(work, ec);
-  if (crashed) {
-    std::printf("kavro: %s: the engine stopped abnormally (%s)\n", input.c_str(), why.c_str());
-    return 3;
+
+  // Closing count.
+  int by_code[4] = {0, 0, 0, 0}, not_run = 0, worst = 0;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (g_interrupted && ready[i] && !ran[i]) {
+      ++not_run;
+      worst = 3;
+      continue;
+    }
+    ++by_code[codes[i]];
+    worst = std::max(worst, codes[i]);
   }
-  std::printf("kavro: %s %s (status %d); report: %s\n", input.c_str(), status_words(status).c_str(), status,
-              report.c_str());
-  return exit_code(status);
+  std::printf("kavro: %zu decks: %d completed normally, %d completed with warnings, %d stopped on an input error, %d other stops",
+              jobs.size(), by_code[0], by_code[1], by_code[2], by_code[3]);
+  if (g_interrupted) std::printf(", %d not run (interrupted)", not_run);
+  std::printf("\n");
+  std::fflush(stdout);
+  return worst;
 }
 
 }  // namespace

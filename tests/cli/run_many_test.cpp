@@ -1,0 +1,213 @@
+// `kavro run` with several decks: N at a time, a status line per deck, a
+// closing count, the worst exit status, and usage errors for missing values.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/run_kgo.h"
+
+namespace fs = std::filesystem;
+using kavro::test::minimal_deck;
+using kavro::test::read_source_file;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void spit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// The report without the lines that differ between two runs of one deck in
+// two folders: the date and time, and the folder of the files.
+std::string without_date(const std::string& report) {
+  std::istringstream in(report);
+  std::string line, out;
+  while (std::getline(in, line))
+    if (!(contains(line, "Date:  ") && contains(line, "Time:  ")) && line.rfind("Path to file locations:", 0) != 0)
+      out += line + "\n";
+  return out;
+}
+
+struct Said {
+  int code;
+  std::string out, err;
+};
+
+class RunMany : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kavro-run-many-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Said kavro(const std::string& args) {
+    const std::string cmd = std::string(KAVRO_CLI_PATH) + " " + args + " > " + (dir_ / "said.out").string() +
+                            " 2> " + (dir_ / "said.err").string();
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, slurp(dir_ / "said.out"), slurp(dir_ / "said.err")};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RunMany, DecksRunTwoAtATimeAndAFailingDeckStopsNoOther) {
+  const std::vector<std::string> good = {"elastic_pipe_soft_clay", "drilled_shaft_soft_clay",
+                                         "elastic_plastic_pile_soft_clay_si", "prestressed_sections_ei_only_si"};
+  std::string args = "run";
+  for (const auto& g : good) {
+    spit(dir_ / (g + ".inp"), read_source_file("examples/" + g + ".inp"));
+    args.append(" ").append((dir_ / (g + ".inp")).string());
+  }
+  spit(dir_ / "bad.inp", "KAVROP6\nEND\n");
+  args.append(" ").append((dir_ / "bad.inp").string()).append(" --jobs 2 --out ").append((dir_ / "out").string());
+
+  const Said s = kavro(args);
+  EXPECT_EQ(s.code, 2) << s.out << s.err;  // the worst: an input error
+  for (const auto& g : good) {
+    EXPECT_TRUE(contains(s.out, g + ".inp completed normally (status 0); report: " + (dir_ / "out" / g).string() +
+                                    ".report\n"))
+        << s.out;
+  }
+  EXPECT_TRUE(contains(s.out, "bad.inp stopped on input error 82 (status 182)")) << s.out;
+  EXPECT_TRUE(contains(s.out, "kavro: 5 decks: 4 completed normally, 0 completed with warnings, "
+                              "1 stopped on an input error, 0 other stops\n"))
+      << s.out;
+
+  // Each deck's outputs equal those of the deck run alone.
+  const std::string one = good[0];
+  fs::create_directories(dir_ / "alone");
+  spit(dir_ / "alone" / (one + ".inp"), read_source_file("examples/" + one + ".inp"));
+  const Said alone = kavro("run " + (dir_ / "alone" / (one + ".inp")).string());
+  EXPECT_EQ(alone.code, 0);
+  EXPECT_EQ(slurp(dir_ / "alone" / (one + ".plot")), slurp(dir_ / "out" / (one + ".plot")));
+  EXPECT_EQ(without_date(slurp(dir_ / "alone" / (one + ".report"))),
+            without_date(slurp(dir_ / "out" / (one + ".report"))));
+}
+
+TEST_F(RunMany, ExitStatusIsTheWorstOfTheDecks) {
+  spit(dir_ / "ok.inp", minimal_deck());
+  spit(dir_ / "bad.inp", "KAVROP6\nEND\n");
+  spit(dir_ / "eof.inp", "KAVROP7\nTITLE\n");
+  const std::string ok = (dir_ / "ok.inp").string(), bad = (dir_ / "bad.inp").string();
+  const std::string missing = (dir_ / "missing.inp").string();
+  struct Case {
+    std::string decks;
+    int code;
+  };
+  const Case cases[] = {
+      {ok, 0},
+      {ok + " " + (dir_ / "." / "ok.inp").string(), 3},  // one deck twice: refused before running
+      {ok + " " + bad, 2},
+      {bad + " " + ok + " " + missing, 3},  // a deck that cannot be read is counted, the others run
+  };
+  for (const Case& c : cases) {
+    const Said s = kavro("run " + c.decks + " --jobs 2 --out " + (dir_ / "o").string());
+    EXPECT_EQ(s.code, c.code) << c.decks << "\n" << s.out << s.err;
+  }
+  const Said s = kavro("run " + bad + " " + ok + " " + missing + " --jobs=3 --out=" + (dir_ / "o").string());
+  EXPECT_TRUE(contains(s.err, "cannot read input file " + missing)) << s.err;
+  EXPECT_TRUE(contains(s.out, "ok.inp completed normally")) << s.out;
+  EXPECT_TRUE(contains(s.out, "3 decks: 1 completed normally, 0 completed with warnings, 1 stopped on an input error, "
+                              "1 other stops"))
+      << s.out;
+}
+
+TEST_F(RunMany, WithoutOutTheOutputsGoNextToTheDeckAndTheLineSaysSo) {
+  spit(dir_ / "deck.inp", minimal_deck());
+  const Said s = kavro("run " + (dir_ / "deck.inp").string());
+  EXPECT_EQ(s.code, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "deck.report"));
+  EXPECT_TRUE(contains(s.out, "report: " + (dir_ / "deck.report").string() + " (next to the input")) << s.out;
+  // One deck: no closing count.
+  EXPECT_FALSE(contains(s.out, "decks:")) << s.out;
+}
+
+TEST_F(RunMany, MissingOrBadOptionValuesAreUsageErrors) {
+  spit(dir_ / "deck.inp", minimal_deck());
+  const std::string deck = (dir_ / "deck.inp").string();
+  struct Case {
+    std::string args, says;
+  };
+  const Case cases[] = {
+      {"run " + deck + " --out", "--out needs the name of an output folder"},
+      {"run " + deck + " --out --jobs 2", "--out needs the name of an output folder"},
+      {"run " + deck + " --out=", "--out needs the name of an output folder"},
+      {"run " + deck + " --jobs", "--jobs needs a number of analyses to run at a time"},
+      {"run " + deck + " --jobs 0", "--jobs takes a whole number from 1 to 1024, not \"0\""},
+      {"run " + deck + " --jobs two", "--jobs takes a whole number from 1 to 1024, not \"two\""},
+      {"run " + deck + " --jobs 2x", "--jobs takes a whole number from 1 to 1024, not \"2x\""},
+      {"run --jobs 2", "no input file given"},
+      {"run " + deck + " --fast", "unknown option --fast"},
+  };
+  for (const Case& c : cases) {
+    const Said s = kavro(c.args);
+    EXPECT_EQ(s.code, 3) << c.args;
+    EXPECT_TRUE(contains(s.err, "kavro: " + c.says + "\n")) << c.args << "\n" << s.err;
+    EXPECT_TRUE(contains(s.err, "Usage: kavro run DECK... [--out DIR] [--jobs N]")) << c.args;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "deck.report"));  // nothing ran
+}
+
+TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
+  // Enough decks that the run is still going when the first status line is out.
+  const std::string deck = read_source_file("examples/drilled_shaft_soft_clay.inp");
+  std::vector<std::string> args = {KAVRO_CLI_PATH, "run"};
+  for (int k = 0; k < 400; ++k) {
+    std::string name = "d";
+    name.append(std::to_string(k)).append(".inp");
+    const fs::path p = dir_ / name;
+    spit(p, deck);
+    args.push_back(p.string());
+  }
+  for (const char* a : {"--jobs", "1", "--out"}) args.push_back(a);
+  args.push_back((dir_ / "out").string());
+  const fs::path tmp = dir_ / "tmp", said = dir_ / "said.out";
+  fs::create_directories(tmp);
+
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    if (!freopen(said.c_str(), "w", stdout)) _exit(120);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(121);
+  }
+  for (int waited = 0; waited < 600 && !contains(slurp(said), "completed normally"); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  kill(pid, SIGINT);
+  int wstatus = 0;
+  ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
+  ASSERT_TRUE(WIFEXITED(wstatus)) << "the command died of its signal";
+  EXPECT_EQ(WEXITSTATUS(wstatus), 3);
+  const std::string out = slurp(said);
+  EXPECT_TRUE(contains(out, "kavro: 400 decks: ")) << out;
+  EXPECT_TRUE(contains(out, "not run (interrupted)\n")) << out;
+  EXPECT_TRUE(fs::is_empty(tmp)) << "working directories were left behind";
+}
+
+}  // namespace
