@@ -387,7 +387,11 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
                 model = PY_MODELS.get(re.sub(r"\d+$", "", lab))
                 if model is None:
                     r.fail(f"record 7: unknown p-y curve label \"{lab[:70]}\"")
-            pts, _ = r.reals(npts, "Line 8(", f"record 8 (point of p-y curve {c})", 2)
+            start = r.pos
+            pts, labels = r.reals(npts, "Line 8(", f"record 8 (point of p-y curve {c})", 2)
+            for j, lab in enumerate(labels):
+                if _label_number(lab, r"Line 8\(\s*(\d+)\)") != j + 1:
+                    r.fail(f"record 8: \"{lab[:12]}\" where point {j + 1} was expected", start + j + 1)
             d.py_curves.append(PYCurve(c, depth, model, pd.DataFrame(pts, columns=["y", "p"])))
     label = r.peek_label()
     if label is None:
@@ -405,10 +409,9 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
     for k in range(1, d.num_load_cases + 1):
         start = r.pos
         values, labels = r.reals(d.num_nodes, "Line 10(", f"record 10 (node) of load case {k}, node", 6)
-        for j in (0, len(labels) - 1):
-            m = _label_number(labels[j], r"Line 10\(\s*(\d+)\)")
-            if m is not None and m != j + 1:
-                r.fail(f"record 10: node number {m} where node {j + 1} was expected", start + j + 1)
+        for j, lab in enumerate(labels):  # "Line 10(  3) : ..."
+            if lab[8:11].strip() != str(j + 1) or lab[11:12] != ")":
+                r.fail(f"record 10: \"{lab[:13]}\" where node {j + 1} was expected", start + j + 1)
         case = CaseRecords(k, pd.DataFrame(values, columns=_PROFILE_COLUMNS))
         (npts,), label11 = r.record("Line 11:", f"record 11 (length series) of load case {k}", "i5")
         npts = r.count(npts, "number of pile lengths", 10_000)
