@@ -226,7 +226,7 @@ def stiffness(result) -> Figure:
     for ax, col in zip(axes, ("K22", "K23", "K32", "K33")):
         if k is not None:
             ax.plot(step, k[col], marker="o")
-        ax.set_xlabel("Load step")
+        ax.set_xlabel("Load step (no.)")
         ax.set_ylabel(f"{words[col]} ({_u(result, col)})", fontsize=8)
         ax.grid(True, alpha=0.3)
     _title(fig, result, "Pile-head stiffness against load step")
@@ -315,17 +315,20 @@ def figures(result) -> dict:
     return {name: GRAPHS[name][0](result) for name in available(result)}
 
 
-def write_all(result, folder, fmt: str = "png", dpi: int = 110) -> list[str]:
+def write_all(result, folder, fmt: str = "png", dpi: int = 110, names=None) -> list[str]:
     """Draws every graph the run supports into ``folder`` (created) as
     NAME.png, .svg or .pdf, and writes ``folder/index.html`` showing them
-    with the run's title and status.  Returns the files written, the index
-    page last."""
+    with the run's title and status.  ``names``: only these graphs (of
+    those the run supports).  Returns the files written, the index page
+    last."""
     if fmt not in ("png", "svg", "pdf"):
         raise ValueError(f"format {fmt!r}: use png, svg or pdf")
     os.makedirs(folder, exist_ok=True)
     written = []
     items = []
     for name in available(result):
+        if names is not None and name not in names:
+            continue
         fn, caption, _ = GRAPHS[name]
         fig = fn(result)
         path = os.path.join(folder, f"{name}.{fmt}")
