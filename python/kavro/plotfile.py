@@ -17,7 +17,6 @@ from __future__ import annotations
 
 import math
 import re
-from dataclasses import dataclass, field
 
 import numpy as np
 import pandas as pd
@@ -78,6 +77,7 @@ _SECTION_KINDS = (
     ("Line 3", "nonlinear"),
 )
 
+_CURVE_COLUMNS = ["moment", "bending_stiffness", "curvature"]
 _PROFILE_COLUMNS = ["depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"]
 _LENGTH_COLUMNS = ["pile_length", "head_deflection", "max_moment", "max_shear"]
 _HEAD_COLUMNS = ["shear", "deflection", "max_moment", "max_shear", "rotation"]
@@ -87,81 +87,136 @@ _PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_moment", "ma
 _BUCKLING_COLUMNS = ["thrust", "head_deflection", "max_moment", "max_shear"]
 
 
-@dataclass
-class SectionCurve:
+class _Frames:
+    """Tables kept as numpy arrays and shown as DataFrames, built on first
+    use (a study of thousands of runs never pays for frames it does not
+    read) and never pickled (results travel between processes)."""
+
+    def _frame(self, key: str, values, columns) -> pd.DataFrame | None:
+        df = self.__dict__.get(key)
+        if df is None and values is not None:
+            df = pd.DataFrame(values, columns=columns)
+            self.__dict__[key] = df
+        return df
+
+    def __getstate__(self):
+        return {k: v for k, v in self.__dict__.items() if not k.startswith("_df_")}
+
+    def __setstate__(self, state):
+        self.__dict__.update(state)
+
+
+class SectionCurve(_Frames):
     """Moment-curvature curve of one pile section at one axial thrust.
 
     ``curve`` columns: moment, bending_stiffness, curvature (in-kips, kip-in^2,
     rad/in in US customary runs; kN-m, kN-m^2, rad/m otherwise).  ``thrust``
     (kips or kN) and ``moment_capacity`` (nominal, in-kips or kN-m) come from
     the curve's header record.  ``kind`` is "nonlinear", "user",
-    "elastic-plastic" or "elastic".
+    "elastic-plastic" or "elastic".  ``values``: the curve as an array.
     """
 
-    section: int
-    thrust_number: int
-    thrust: float
-    moment_capacity: float
-    kind: str
-    curve: pd.DataFrame
+    def __init__(self, section, thrust_number, thrust, moment_capacity, kind, values):
+        self.section, self.thrust_number, self.thrust = section, thrust_number, thrust
+        self.moment_capacity, self.kind, self.values = moment_capacity, kind, values
+
+    @property
+    def curve(self) -> pd.DataFrame:
+        return self._frame("_df_curve", self.values, _CURVE_COLUMNS)
+
+    def __repr__(self):
+        return (f"SectionCurve(section={self.section}, thrust_number={self.thrust_number}, thrust={self.thrust}, "
+                f"moment_capacity={self.moment_capacity}, kind={self.kind!r}, points={len(self.values)})")
 
 
-@dataclass
-class PYCurve:
+class PYCurve(_Frames):
     """A p-y curve printed at an output depth: ``depth`` (in or m), ``model``
     (the soil model name, None for the empty curve of a rejected depth) and
     ``points`` with columns y (in or m) and p (lb/in or kN/m), multipliers
     applied."""
 
-    number: int
-    depth: float
-    model: str | None
-    points: pd.DataFrame
+    def __init__(self, number, depth, model, values):
+        self.number, self.depth, self.model, self.values = number, depth, model, values
+
+    @property
+    def points(self) -> pd.DataFrame:
+        return self._frame("_df_points", self.values, ["y", "p"])
+
+    def __repr__(self):
+        return f"PYCurve(number={self.number}, depth={self.depth}, model={self.model!r}, points={len(self.values)})"
 
 
-@dataclass
-class CaseRecords:
-    """Records of one load case: the node profile and the length series."""
+class CaseRecords(_Frames):
+    """Records of one load case: the node profile (record 10) and the
+    length series (records 12, None when not computed)."""
 
-    number: int
-    profile: pd.DataFrame
-    length_series: pd.DataFrame | None = None
+    def __init__(self, number, values, length_values=None):
+        self.number, self.values, self.length_values = number, values, length_values
+
+    @property
+    def profile(self) -> pd.DataFrame:
+        return self._frame("_df_profile", self.values, _PROFILE_COLUMNS)
+
+    @property
+    def length_series(self) -> pd.DataFrame | None:
+        return self._frame("_df_length", self.length_values, _LENGTH_COLUMNS)
 
 
-@dataclass
-class Buckling:
+class Buckling(_Frames):
     """Buckling analysis: ``capacity`` (lbs or kN, from the hyperbolic fit),
     fit slope ``a`` and intercept ``b``, and ``trials`` (thrust,
     head_deflection, max_moment, max_shear).  With no accepted trial the
     capacity, a and b are NaN and ``trials`` is empty."""
 
-    capacity: float
-    a: float
-    b: float
-    trials: pd.DataFrame
+    def __init__(self, capacity, a, b, values):
+        self.capacity, self.a, self.b, self.values = capacity, a, b, values
+
+    @property
+    def trials(self) -> pd.DataFrame:
+        return self._frame("_df_trials", self.values, _BUCKLING_COLUMNS)
+
+    def __repr__(self):
+        return f"Buckling(capacity={self.capacity}, a={self.a}, b={self.b}, trials={len(self.values)})"
 
 
-@dataclass
-class PlotData:
+class PlotData(_Frames):
     """Everything one plot file holds."""
 
-    analysis_type: int = 0          # 2 bending properties only, 3 pile response
-    unit_system: int = 0            # 1 US customary, 2 SI, 3 generic
-    stiffness_flag: int = 0         # 1 when the pile-head stiffness matrix was computed
-    num_sections: int | None = None
-    num_thrusts: int | None = None  # of section 1 (record 3)
-    sections: list[SectionCurve] = field(default_factory=list)
-    py_curves: list[PYCurve] = field(default_factory=list)
-    num_load_cases: int | None = None
-    num_nodes: int | None = None
-    cases: list[CaseRecords] = field(default_factory=list)
-    head: pd.DataFrame | None = None  # one row per case: record 13
-    stiffness: pd.DataFrame | None = None
-    pushover: pd.DataFrame | None = None
-    pushover_condition_type: int | None = None
-    buckling: Buckling | None = None
-    complete: bool = True           # False when a partial file ended early
-    lines: int = 0                  # lines read
+    def __init__(self):
+        self.analysis_type = 0          # 2 bending properties only, 3 pile response
+        self.unit_system = 0            # 1 US customary, 2 SI, 3 generic
+        self.stiffness_flag = 0         # 1 when the pile-head stiffness matrix was computed
+        self.num_sections = None
+        self.num_thrusts = None         # of section 1 (record 3)
+        self.sections: list[SectionCurve] = []
+        self.py_curves: list[PYCurve] = []
+        self.num_load_cases = None
+        self.num_nodes = None
+        self.cases: list[CaseRecords] = []
+        self.head_values = None         # record 13, one row per case
+        self.stiffness_values = None
+        self.pushover_values = None
+        self.pushover_condition_type = None
+        self.buckling: Buckling | None = None
+        self.complete = True            # False when a partial file ended early
+        self.lines = 0                  # lines read
+
+    @property
+    def head(self) -> pd.DataFrame | None:
+        return self._frame("_df_head", self.head_values, _HEAD_COLUMNS)
+
+    @property
+    def stiffness(self) -> pd.DataFrame | None:
+        return self._frame("_df_stiffness", self.stiffness_values, _STIFFNESS_COLUMNS)
+
+    @property
+    def pushover(self) -> pd.DataFrame | None:
+        df = self.__dict__.get("_df_pushover")
+        if df is None and self.pushover_values is not None:
+            df = pd.DataFrame(self.pushover_values, columns=_PUSHOVER_COLUMNS)
+            df = df.astype({"point": int, "condition": int})
+            self.__dict__["_df_pushover"] = df
+        return df
 
 
 class _End(Exception):
@@ -259,6 +314,26 @@ class _Reader:
 
     def reals(self, n: int, prefix: str, what: str, nfields: int) -> tuple[np.ndarray, list[str]]:
         """Reads n records of nfields E15.7 reals each."""
+        start = self.pos
+        if start + n <= len(self.lines):
+            # Fast path for well-formed records; any doubt re-reads them
+            # field by field, which names the fault.
+            flat: list[float] = []
+            labels = []
+            try:
+                for line in self.lines[start:start + n]:
+                    k = line.find("Line ")
+                    if k < 0 or not line.startswith(prefix, k):
+                        raise ValueError
+                    f = line[:k].split()
+                    if len(f) != nfields:
+                        raise ValueError
+                    flat.extend(map(float, f))
+                    labels.append(line[k:])
+                self.pos = start + n
+                return np.array(flat, dtype=float).reshape(n, nfields), labels
+            except ValueError:
+                self.pos = start
         layout = " ".join(["e"] * nfields)
         out = np.empty((n, nfields))
         labels = []
@@ -363,8 +438,7 @@ def _parse_sections(r: _Reader, d: PlotData) -> None:
         if thr5 is None:
             thr5 = last_thrust_number + 1 if new_section == section else 1
         section, last_thrust_number = new_section, thr5
-        curve = pd.DataFrame(values, columns=["moment", "bending_stiffness", "curvature"])
-        d.sections.append(SectionCurve(section, thr5, thrust, capacity, kind, curve))
+        d.sections.append(SectionCurve(section, thr5, thrust, capacity, kind, values))
     if not d.sections:
         label = r.peek_label()
         if label is None:
@@ -392,14 +466,14 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
             for j, lab in enumerate(labels):
                 if _label_number(lab, r"Line 8\(\s*(\d+)\)") != j + 1:
                     r.fail(f"record 8: \"{lab[:12]}\" where point {j + 1} was expected", start + j + 1)
-            d.py_curves.append(PYCurve(c, depth, model, pd.DataFrame(pts, columns=["y", "p"])))
+            d.py_curves.append(PYCurve(c, depth, model, pts))
     label = r.peek_label()
     if label is None:
         raise _End("record 9 (numbers of load cases and nodes)")
     if not label.startswith("Line 9:"):
         # no load case was analysed: record 9 is written with the first case only
         d.num_load_cases = 0
-        d.head = pd.DataFrame(columns=_HEAD_COLUMNS, dtype=float)
+        d.head_values = np.empty((0, len(_HEAD_COLUMNS)))
         return
     (ncases, nnodes, iunits), _ = r.record("Line 9:", "record 9 (numbers of load cases and nodes)", "i5 i5 i5")
     d.num_load_cases = r.count(ncases, "number of load cases", 100)
@@ -412,15 +486,15 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
         for j, lab in enumerate(labels):  # "Line 10(  3) : ..."
             if lab[8:11].strip() != str(j + 1) or lab[11:12] != ")":
                 r.fail(f"record 10: \"{lab[:13]}\" where node {j + 1} was expected", start + j + 1)
-        case = CaseRecords(k, pd.DataFrame(values, columns=_PROFILE_COLUMNS))
+        case = CaseRecords(k, values)
         (npts,), label11 = r.record("Line 11:", f"record 11 (length series) of load case {k}", "i5")
         npts = r.count(npts, "number of pile lengths", 10_000)
         if npts:
             pts, _ = r.reals(npts, "Line 12:", f"record 12 (pile length) of load case {k}", 4)
-            case.length_series = pd.DataFrame(pts, columns=_LENGTH_COLUMNS)
+            case.length_values = pts
         d.cases.append(case)
     heads, _ = r.reals(d.num_load_cases, "Line 13:", "record 13 (pile-head summary) of case", 5)
-    d.head = pd.DataFrame(heads, columns=_HEAD_COLUMNS)
+    d.head_values = heads
 
 
 def _parse_modes(r: _Reader, d: PlotData) -> None:
@@ -428,7 +502,7 @@ def _parse_modes(r: _Reader, d: PlotData) -> None:
         (n,), _ = r.record("Line 14:", "record 14 (number of stiffness values)", "i5")
         n = r.count(n, "number of stiffness values", 10_000)
         vals, _ = r.reals(n, "Line 15:", "record 15 (stiffness values)", 8)
-        d.stiffness = pd.DataFrame(vals, columns=_STIFFNESS_COLUMNS)
+        d.stiffness_values = vals
     (nfree, nfixed, bc), label16 = r.record("Line 16:", "record 16 (push-over steps)", "i5 i5 i5")
     if label16.startswith("Line 16: #"):
         nfree = r.count(nfree, "number of free-head push-over steps", 10_000)
@@ -438,8 +512,7 @@ def _parse_modes(r: _Reader, d: PlotData) -> None:
             vals, _ = r.record("Line 17: point#", f"record 17 (push-over step {j + 1} of {nfree + nfixed})",
                                "i5 i5 e e e e e e")
             rows.append(vals)
-        po = pd.DataFrame(rows, columns=_PUSHOVER_COLUMNS)
-        d.pushover = po.astype({"point": int, "condition": int}) if rows else po
+        d.pushover_values = np.array(rows, dtype=float).reshape(len(rows), len(_PUSHOVER_COLUMNS))
         d.pushover_condition_type = bc
     label = r.peek_label()
     if label is None:
@@ -448,9 +521,9 @@ def _parse_modes(r: _Reader, d: PlotData) -> None:
         (n, cap, a, b), _ = r.record("Line 17: Num. Buckling", "record 17 (buckling fit)", "i5 e e e")
         n = r.count(n, "number of buckling trials", 10_000)
         vals, _ = r.reals(n, "Line 18:", "record 18 (buckling trial)", 4)
-        d.buckling = Buckling(cap, a, b, pd.DataFrame(vals, columns=_BUCKLING_COLUMNS))
+        d.buckling = Buckling(cap, a, b, vals)
     elif label.startswith("Line 11:"):
         r.record("Line 11:", "record replacing the buckling trials", "i5")
-        d.buckling = Buckling(math.nan, math.nan, math.nan, pd.DataFrame(columns=_BUCKLING_COLUMNS, dtype=float))
+        d.buckling = Buckling(math.nan, math.nan, math.nan, np.empty((0, len(_BUCKLING_COLUMNS))))
     else:
         r.record("Line 18: Number of buckling points computed", "record 18 (no buckling analysis)", "i5 e e")

@@ -9,7 +9,7 @@ from __future__ import annotations
 
 import os
 import re
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 from typing import NamedTuple
 
 import numpy as np
@@ -54,19 +54,34 @@ class Head(NamedTuple):
     rotation: float
 
 
-@dataclass
 class Case:
     """One load case.  ``profile``: one row per node from the head down, with
     depth, deflection, moment, shear, soil_reaction and bending_stiffness
     (in, in, in-lb, lb, lb/in, lb-in^2 in US customary runs; m, m, kN-m,
     kN, kN/m, kN-m^2 in SI).  ``head``: the case's :class:`Head` (None when
     the run stopped before the summaries).  ``length_series``: head
-    deflection, largest moment and shear against pile length, or None."""
+    deflection, largest moment and shear against pile length, or None.
+    ``values``: the profile as an array (columns as in ``profile``)."""
 
-    number: int
-    profile: pd.DataFrame
-    head: Head | None = None
-    length_series: pd.DataFrame | None = None
+    def __init__(self, records: _pf.CaseRecords, head: Head | None):
+        self.number = records.number
+        self.head = head
+        self._records = records
+
+    @property
+    def values(self) -> np.ndarray:
+        return self._records.values
+
+    @property
+    def profile(self) -> pd.DataFrame:
+        return self._records.profile
+
+    @property
+    def length_series(self) -> pd.DataFrame | None:
+        return self._records.length_series
+
+    def __repr__(self):
+        return f"Case(number={self.number}, nodes={len(self.values)}, head={self.head})"
 
 
 @dataclass
@@ -85,7 +100,9 @@ class Message:
         return f"{c}{self.text}{n}"
 
 
-_HEADING_RE = re.compile(r"^\s*\*+\s*(input data|input|runtime)\s+error\s+no\.\s*(\d+)", re.IGNORECASE)
+# "**** Runtime Error No. 98 ****", "***** INPUT ERROR *****", ...
+_HEADING_RE = re.compile(r"^\s*\*{3,}\s*(input data|input|runtime|internal)\s+error\b(?:\s+no\.\s*(\d+))?",
+                         re.IGNORECASE)
 _ENDED_RE = re.compile(r"The analysis ended due to (input|runtime) error No\. (\d+)\.")
 _PREMATURE_RE = re.compile(r"Kavro ended prematurely due to (input|runtime) error number (\w{8})")
 
@@ -100,7 +117,7 @@ def _message_blocks(lines: list[str]) -> list[Message]:
             i += 1
             continue
         kind = "INP" if m.group(1).lower().startswith("input") else "RUN"
-        code = f"{kind}{int(m.group(2)):05d}"
+        code = f"{kind}{int(m.group(2)):05d}" if m.group(2) else kind  # number unknown yet
         text: list[str] = []
         blanks = 0
         j = i + 1
@@ -234,31 +251,59 @@ class Result:
         self.complete = p.complete if plot is not None else False
         self.sections = p.sections
         self.py_curves = p.py_curves
-        self.stiffness = p.stiffness
-        self.pushover = p.pushover
         self.buckling = p.buckling
-        heads = p.head
+        heads = p.head_values
         self.cases: list[Case] = []
         for c in p.cases:
             h = None
             if heads is not None and c.number <= len(heads):
-                h = Head(*(float(v) for v in heads.iloc[c.number - 1]))
-            self.cases.append(Case(c.number, c.profile, h, c.length_series))
+                h = Head(*(float(v) for v in heads[c.number - 1]))
+            self.cases.append(Case(c, h))
+
+    @property
+    def stiffness(self) -> pd.DataFrame | None:
+        return self.plot_data.stiffness
+
+    @property
+    def pushover(self) -> pd.DataFrame | None:
+        return self.plot_data.pushover
+
+    def summary_rows(self) -> list[dict]:
+        """The rows of ``summary`` as dicts (no DataFrame built)."""
         rows = []
         for c in self.cases:
             if c.head is None:
                 continue
-            prof = c.profile
-            im = int(np.argmax(np.abs(prof["moment"].to_numpy()))) if len(prof) else 0
-            iv = int(np.argmax(np.abs(prof["shear"].to_numpy()))) if len(prof) else 0
-            rows.append({"case": c.number, **c.head._asdict(),
-                         "depth_max_moment": float(prof["depth"].iloc[im]) if len(prof) else np.nan,
-                         "depth_max_shear": float(prof["depth"].iloc[iv]) if len(prof) else np.nan})
-        cols = ["case", *Head._fields, "depth_max_moment", "depth_max_shear"]
-        self.summary = pd.DataFrame(rows, columns=cols)
+            v = c.values
+            if len(v):
+                im = int(np.argmax(np.abs(v[:, 2])))
+                iv = int(np.argmax(np.abs(v[:, 3])))
+                dm, dv = float(v[im, 0]), float(v[iv, 0])
+            else:
+                dm = dv = float("nan")
+            rows.append({"case": c.number, **c.head._asdict(), "depth_max_moment": dm, "depth_max_shear": dv})
+        return rows
+
+    @property
+    def summary(self) -> pd.DataFrame:
+        """One row per load case: case, shear, deflection, max_moment,
+        max_shear, rotation (the pile-head summary) and the depths of the
+        largest moment and shear (first node where the largest magnitude
+        occurs)."""
+        df = self.__dict__.get("_summary")
+        if df is None:
+            cols = ["case", *Head._fields, "depth_max_moment", "depth_max_shear"]
+            df = pd.DataFrame(self.summary_rows(), columns=cols)
+            self.__dict__["_summary"] = df
+        return df
+
+    @property
+    def length_series(self) -> pd.DataFrame:
+        """Pile length, head deflection, largest moment and shear of every
+        case that computed them (column ``case``); empty when none did."""
         ls = [c.length_series.assign(case=c.number) for c in self.cases if c.length_series is not None]
-        self.length_series = (pd.concat(ls, ignore_index=True)[["case", *_pf._LENGTH_COLUMNS]] if ls else
-                              pd.DataFrame(columns=["case", *_pf._LENGTH_COLUMNS]))
+        cols = ["case", *_pf._LENGTH_COLUMNS]
+        return pd.concat(ls, ignore_index=True)[cols] if ls else pd.DataFrame(columns=cols)
 
     @classmethod
     def failed(cls, reason: str, params=None, paths=None) -> "Result":
@@ -350,6 +395,36 @@ def _status_from_files(msg_lines: list[str], rep_lines: list[str], warnings: lis
     return -300
 
 
+def _collect_errors(msg_lines, rep_lines, status) -> list[Message]:
+    """Error blocks of the runtime message file, completed from the report
+    (errors the engine writes there only), each with its code."""
+    errors = _message_blocks(msg_lines)
+    stop = None
+    if status is not None and (100 < status < 200 or 200 < status < 300):
+        stop = ("INP" if status < 200 else "RUN") + f"{status % 100:05d}"
+    elif status == 999:
+        stop = "RUN00999"
+    else:
+        for l in rep_lines:
+            pm = _PREMATURE_RE.search(l)
+            if pm:
+                stop = pm.group(2)
+    codes = {e.code for e in errors}
+    if stop and stop not in codes:
+        # a heading without its number ("***** INPUT ERROR *****") belongs to the stop
+        for e in errors:
+            if e.code == stop[:3]:
+                e.code = stop
+                break
+        else:
+            block = [e for e in _message_blocks(rep_lines) if e.code in (stop, stop[:3])]
+            errors.append(Message(stop, block[0].text if block else "see the report"))
+    for e in errors:
+        if e.code in ("INP", "RUN"):
+            e.code = None
+    return errors
+
+
 def read(stem, *, status: int | None = None, title: str | None = None, params=None) -> Result:
     """Builds a :class:`Result` from the files STEM.report, STEM.plot and
     STEM.messages of a finished run.
@@ -368,16 +443,9 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
     msg_lines = _read_lines(paths["messages"])
     rep_lines = _read_lines(paths["report"])
     warnings = _warnings_from_report(rep_lines)
-    errors = _message_blocks(msg_lines)
-    known = {e.code for e in errors}
-    for l in rep_lines:
-        pm = _PREMATURE_RE.search(l)
-        if pm and pm.group(2) not in known:
-            block = [e for e in _message_blocks(rep_lines) if e.code == pm.group(2)]
-            errors.append(block[0] if block else Message(pm.group(2), l.strip()))
-            known.add(pm.group(2))
     if status is None:
         status = _status_from_files(msg_lines, rep_lines, warnings)
+    errors = _collect_errors(msg_lines, rep_lines, status)
     if not os.path.exists(paths["plot"]):
         raise FileNotFoundError(f"{paths['plot']}: no plot output file")
     # A run that stopped (or whose end is unknown) leaves a plot file that

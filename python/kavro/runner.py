@@ -303,15 +303,15 @@ def summarize(results) -> pd.DataFrame:
             if key not in param_keys:
                 param_keys.append(key)
         base = {"run": i, "name": getattr(r, "name", None), **r.params, "status": r.status, "ok": r.ok}
-        s = r.summary
-        if len(s) == 0:
+        s = r.summary_rows()
+        if not s:
             rows.append({**base, "case": np.nan})
             continue
-        for row in s.itertuples(index=False):
-            rows.append({**base, "case": row.case, "head_deflection": row.deflection, "rotation": row.rotation,
-                         "max_moment": row.max_moment, "depth_max_moment": row.depth_max_moment,
-                         "max_shear": row.max_shear, "depth_max_shear": row.depth_max_shear,
-                         "head_shear": row.shear})
+        for row in s:
+            rows.append({**base, "case": row["case"], "head_deflection": row["deflection"],
+                         "rotation": row["rotation"], "max_moment": row["max_moment"],
+                         "depth_max_moment": row["depth_max_moment"], "max_shear": row["max_shear"],
+                         "depth_max_shear": row["depth_max_shear"], "head_shear": row["shear"]})
     cols = ["run", "name", *param_keys, "status", "ok", "case", "head_deflection", "rotation", "max_moment",
             "depth_max_moment", "max_shear", "depth_max_shear", "head_shear"]
     df = pd.DataFrame(rows, columns=cols)
