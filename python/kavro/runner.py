@@ -79,27 +79,34 @@ def _execute(kavro: str, input_path: str, outdir: str, timeout: float | None):
         return None, f"the analysis took longer than {timeout} s and was stopped"
     except OSError as e:
         return None, f"cannot run {kavro}: {e}"
-    m = _STATUS_RE.search(cp.stdout)
-    if m:
-        return int(m.group(1)), ""
-    why = (cp.stderr.strip() or cp.stdout.strip() or f"exit status {cp.returncode}").splitlines()
-    return None, why[-1] if why else f"exit status {cp.returncode}"
+    return _status_of(cp.stdout, cp.stderr, input_path, cp.returncode)
 
 
-def _run_text(kavro: str, text: str, name: str, outdir: str, timeout, params, keep: bool) -> Result:
-    inp = os.path.join(outdir, name + ".inp")
-    with open(inp, "w", encoding="latin-1") as f:
-        f.write(text)
-    status, why = _execute(kavro, inp, outdir, timeout)
-    stem = os.path.join(outdir, name)
+def _status_of(stdout: str, stderr: str, input_path: str, returncode: int):
+    """(status or None, reason) of one deck from the command's output lines."""
+    for line in stdout.splitlines():
+        if line.startswith(f"kavro: {input_path} ") or line.startswith(f"kavro: {input_path}: "):
+            m = _STATUS_RE.search(line)
+            if m:
+                return int(m.group(1)), ""
+            return None, line[len("kavro: "):]
+    for line in stderr.splitlines():
+        if input_path in line:
+            return None, line[len("kavro: "):] if line.startswith("kavro: ") else line
+    why = (stderr.strip() or stdout.strip() or f"exit status {returncode}").splitlines()
+    return None, why[-1]
+
+
+def _collect(stem: str, text: str, status, why: str, params, keep: bool) -> Result:
+    """The Result of a run whose files are STEM.*; never raises."""
     title = title_from_deck(text)
     if not os.path.exists(stem + ".plot"):
         r = Result.failed(why or "the engine wrote no plot output file", params=params)
-        r.status = status if status is not None else None
+        r.status = status
         r.title = title
     else:
         try:
-            r = read(stem, status=status, title=None, params=params)
+            r = read(stem, status=status, params=params)
             if r.title is None:
                 r.title = title
         except Exception as e:  # a damaged file: record it, never stop a study
@@ -107,10 +114,32 @@ def _run_text(kavro: str, text: str, name: str, outdir: str, timeout, params, ke
             r.title = title
     if status is None and why and r.status is None:
         r.status_text = f"failed: {why}"
-    r.name = name
+    r.name = os.path.basename(stem)
     if not keep:
         r.paths = {"report": None, "plot": None, "messages": None}
     return r
+
+
+def _run_text(kavro: str, text: str, name: str, outdir: str, timeout, params, keep: bool) -> Result:
+    inp = os.path.join(outdir, name + ".inp")
+    with open(inp, "w", encoding="latin-1") as f:
+        f.write(text)
+    status, why = _execute(kavro, inp, outdir, timeout)
+    return _collect(os.path.join(outdir, name), text, status, why, params, keep)
+
+
+_MANY: dict[str, bool] = {}
+
+
+def _runs_many_decks(kavro: str) -> bool:
+    """Whether this ``kavro`` command runs several decks in one call."""
+    if kavro not in _MANY:
+        try:
+            cp = subprocess.run([kavro, "--help"], capture_output=True, text=True, timeout=30)
+            _MANY[kavro] = "DECK..." in cp.stdout
+        except (OSError, subprocess.TimeoutExpired):
+            _MANY[kavro] = False
+    return _MANY[kavro]
 
 
 def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
@@ -132,18 +161,7 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
         outdir = os.path.abspath(out) if out is not None else os.path.dirname(os.path.abspath(path))
         os.makedirs(outdir, exist_ok=True)
         status, why = _execute(kavro, path, outdir, timeout)
-        base = os.path.join(outdir, stem)
-        if not os.path.exists(base + ".plot"):
-            r = Result.failed(why or "the engine wrote no plot output file")
-            r.status = status
-        else:
-            r = read(base, status=status)
-            if r.title is None:
-                r.title = title_from_deck(text)
-        if status is None and why and r.status is None:
-            r.status_text = f"failed: {why}"
-        r.name = stem
-        return r
+        return _collect(os.path.join(outdir, stem), text, status, why, None, True)
     outdir = os.path.abspath(out) if out is not None else tempfile.mkdtemp(prefix="kavro-")
     os.makedirs(outdir, exist_ok=True)
     return _run_text(kavro, text, name or "deck", outdir, timeout, None, True)
@@ -153,25 +171,49 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
 # Studies
 
 
-def _run_chunk(kavro: str, items, out: str | None, timeout):
+def _run_chunk(kavro: str, items, out: str | None, timeout, many: bool = False):
     """Worker task: runs the analyses of a chunk, each in its own folder.
-    ``items``: (index, text, name, params).  Returns [(index, Result)]."""
-    done = []
-    for index, text, name, params in items:
-        try:
-            if out is None:
-                with tempfile.TemporaryDirectory(prefix="kavro-") as d:
-                    r = _run_text(kavro, text, name, d, timeout, params, False)
-            else:
-                d = os.path.join(out, name)
+    ``items``: (index, text, name, params).  ``many``: the command takes
+    several decks, so the chunk is one command call (the engine still runs
+    each deck in its own process).  Returns [(index, Result)]."""
+    with tempfile.TemporaryDirectory(prefix="kavro-") as tmp:
+        base = out if out is not None else tmp
+        keep = out is not None
+        if many and len(items) > 1:
+            inputs = []
+            for index, text, name, params in items:
+                d = os.path.join(base, name)
                 os.makedirs(d, exist_ok=True)
-                r = _run_text(kavro, text, name, d, timeout, params, True)
-        except Exception as e:  # never let one run stop the others
-            r = Result.failed(f"{type(e).__name__}: {e}", params=params)
-            r.name = name
-        r.index = index
-        done.append((index, r))
-    return done
+                inp = os.path.join(d, name + ".inp")
+                with open(inp, "w", encoding="latin-1") as f:
+                    f.write(text)
+                inputs.append(inp)
+            try:
+                cp = subprocess.run([kavro, "run", *inputs, "--jobs", "1"], stdin=subprocess.DEVNULL,
+                                    capture_output=True, text=True,
+                                    timeout=None if timeout is None else timeout * len(items))
+                outs = (cp.stdout, cp.stderr, cp.returncode)
+            except (OSError, subprocess.TimeoutExpired) as e:
+                outs = ("", f"{type(e).__name__}: {e}", -1)
+            done = []
+            for (index, text, name, params), inp in zip(items, inputs):
+                status, why = _status_of(*outs[:2], inp, outs[2])
+                r = _collect(inp[:-4], text, status, why, params, keep)
+                r.index = index
+                done.append((index, r))
+            return done
+        done = []
+        for index, text, name, params in items:
+            try:
+                d = os.path.join(base, name)
+                os.makedirs(d, exist_ok=True)
+                r = _run_text(kavro, text, name, d, timeout, params, keep)
+            except Exception as e:  # never let one run stop the others
+                r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+                r.name = name
+            r.index = index
+            done.append((index, r))
+        return done
 
 
 def _ignore_sigint():
@@ -252,7 +294,8 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     t0 = last = time.monotonic()
     ndone = nfail = 0
     try:
-        futures = [executor.submit(_run_chunk, kavro, c, out, timeout) for c in chunks]
+        many = _runs_many_decks(kavro)
+        futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()
