@@ -110,3 +110,70 @@ def synthetic_plot(us: bool = False, ncases: int = 2, nnodes: int = 5) -> str:
         L.append(rec(e157(500.0 * (k - 1)) + e157(0.01 * k) + e157(100.0 * k) + e157(30.0 * k),
                      "Line 18: axial thrust (kN), Ytop (m), Max Moment(kN-m), Max Shear(kN)"))
     return "\n".join(L) + "\n"
+
+
+PILE_DECK = """KAVROP7
+TITLE
+Elastic steel pipe pile in soft clay, {length} ft long, {diameter} in diameter
+study deck of the Python tests
+
+
+
+OPTIONS
+Units USCS
+UseLRFD NO
+ComputeKmatrix NO
+UseTipShear NO
+UseSoilMovement NO
+UsePYModifiers NO
+ComputeEIOnly NO
+Loading STATIC     1
+MaxIter 100
+MaxDefl 100.0
+Tolerance 1.0E-5
+Increments 60
+PrintSummaryOnly YES
+PrintIncr 10
+PrintPYCurves NO
+ComputeInteraction NO
+ComputePushover NO
+ComputePileBuckling NO
+SECTIONS
+1
+1
+11
+{length}
+3
+29000000.0
+{diameter}
+{diameter}
+0.5
+0.5
+{area:.4f}
+{area:.4f}
+{inertia:.3f}
+{inertia:.3f}
+SOIL LAYERS
+1
+1 0.0 {length}
+ 50.0 400.0 0.020
+ 52.0 800.0 0.010
+LOADING
+2
+1 1 {shear} 0.0 20000.0 1
+2 2 {shear} 0.0 20000.0 1
+0
+END
+"""
+
+
+def pile_deck(length: float = 50.0, diameter: float = 24.0, shear: float = 10000.0) -> str:
+    """A steel pipe pile (0.5 in wall) in soft clay with a free-head and a
+    fixed-head case."""
+    import math
+
+    d, t = diameter, 0.5
+    area = math.pi / 4 * (d ** 2 - (d - 2 * t) ** 2)
+    inertia = math.pi / 64 * (d ** 4 - (d - 2 * t) ** 4)
+    return PILE_DECK.format(length=f"{length:.1f}", diameter=f"{diameter:.2f}", area=area, inertia=inertia,
+                            shear=f"{shear:.1f}")
