@@ -127,17 +127,20 @@ def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=1000)
     ap.add_argument("--workers", type=int, default=2)
+    ap.add_argument("--kavro", help="the kavro command (default: found as kavro.run finds it)")
     args = ap.parse_args()
+    cmd = args.kavro or kavro.find_kavro()
 
     decks = [({"shear": 5000.0 + 20.0 * k}, deck(5000.0 + 20.0 * k)) for k in range(args.runs)]
     wall1, cpu1 = in_process_time(200)
 
-    kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False)  # warm the page cache
+    kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False, kavro=cmd)  # warm caches
     c0, t0 = cpu_seconds(), time.perf_counter()
-    results = kavro.run_many(decks, workers=args.workers, progress=False)
+    results = kavro.run_many(decks, workers=args.workers, progress=False, kavro=cmd)
     wall, cpu = time.perf_counter() - t0, cpu_seconds() - c0
     failed = sum(not r.ok for r in results)
     per_cpu = cpu / args.runs
+    print(f"command:                       {cmd} ({'several decks a call' if kavro.runner._runs_many_decks(cmd) else 'one deck a call'})")
     print(f"analyses:                      {args.runs} ({failed} not completed), {args.workers} workers, "
           f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}")
     print(f"run_many throughput:           {args.runs / wall:.0f} analyses/s ({wall:.2f} s wall)")
