@@ -215,36 +215,41 @@ def length_series(result) -> Figure:
 
 
 def stiffness(result) -> Figure:
-    """The pile-head stiffness values K22, K23, K32 and K33 against the load
-    steps of the stiffness computation."""
+    """The pile-head stiffness values at the load steps of the stiffness
+    computation: K22 and K32 (from the zero-rotation steps) against the
+    head deflection, K23 and K33 (from the zero-deflection steps) against
+    the head rotation.  One marker per load step."""
     fig = _figure(9.0, 7.0)
     axes = fig.subplots(2, 2).ravel()
     k = result.stiffness
-    step = np.arange(1, len(k) + 1) if k is not None else []
-    words = {"K22": "K22 (shear per deflection)", "K23": "K23 (shear per rotation)",
-             "K32": "K32 (moment per deflection)", "K33": "K33 (moment per rotation)"}
+    words = {"K22": "K22, shear per deflection", "K23": "K23, shear per rotation",
+             "K32": "K32, moment per deflection", "K33": "K33, moment per rotation"}
     for ax, col in zip(axes, ("K22", "K23", "K32", "K33")):
+        by_deflection = col in ("K22", "K32")
         if k is not None:
-            ax.plot(step, k[col], marker="o")
-        ax.set_xlabel("Load step (no.)")
+            x = k["head_deflection"] if by_deflection else k["head_rotation"]
+            ax.plot(x.abs(), k[col], marker="o")
+        ax.set_xlabel(f"Pile-head deflection ({_u(result, 'deflection')})" if by_deflection
+                      else "Pile-head rotation (rad)")
         ax.set_ylabel(f"{words[col]} ({_u(result, col)})", fontsize=8)
         ax.grid(True, alpha=0.3)
-    _title(fig, result, "Pile-head stiffness against load step")
+    _title(fig, result, "Pile-head stiffness at the load steps")
     return fig
 
 
 def pushover(result) -> Figure:
-    """Push-over curves: maximum shear and maximum moment against pile-head
-    deflection, free-head and fixed-head conditions."""
+    """Push-over curves: pile-head shear against pile-head deflection (left)
+    and the largest moment in the pile against it (right), for the
+    free-head and fixed-head steps."""
     fig = _figure(10.0, 4.5)
     ax1, ax2 = fig.subplots(1, 2)
     po = result.pushover
     if po is not None:
         for cond, g in po.groupby("condition"):
-            name = {1: "free head", 2: "fixed head"}.get(int(cond), f"condition {int(cond)}")
-            ax1.plot(g["head_deflection"], g["max_shear"].abs(), marker="o", label=name)
+            name = {4: "free head", 5: "fixed head"}.get(int(cond), f"load type {int(cond)}")
+            ax1.plot(g["head_deflection"], g["head_shear"], marker="o", label=name)
             ax2.plot(g["head_deflection"], g["max_moment"].abs(), marker="o", label=name)
-    for ax, words, unit in ((ax1, "Maximum shear |V|", "shear"), (ax2, "Maximum moment |M|", "moment")):
+    for ax, words, unit in ((ax1, "Pile-head shear", "shear"), (ax2, "Maximum moment |M|", "moment")):
         ax.set_xlabel(f"Pile-head deflection ({_u(result, 'deflection')})")
         ax.set_ylabel(f"{words} ({_u(result, unit)})")
         ax.grid(True, alpha=0.3)
@@ -298,7 +303,7 @@ GRAPHS = {
     "stiffness_vs_moment": (stiffness_vs_moment, "Bending stiffness against moment", lambda r: bool(r.sections)),
     "length_series": (length_series, "Deflection, moment and shear against pile length",
                       lambda r: len(r.length_series) > 0),
-    "stiffness": (stiffness, "Pile-head stiffness against load step",
+    "stiffness": (stiffness, "Pile-head stiffness at the load steps",
                   lambda r: r.stiffness is not None and len(r.stiffness) > 0),
     "pushover": (pushover, "Push-over curves", lambda r: r.pushover is not None and len(r.pushover) > 0),
     "buckling": (buckling, "Pile buckling", lambda r: r.buckling is not None),
