@@ -175,16 +175,16 @@ def _warnings_from_report(lines: list[str]) -> list[Message]:
 
 
 def _title_from_report(lines: list[str]) -> str | None:
+    """The five title lines the report echoes under its "Problem Title"
+    heading (dashes and an empty line come first), blank ones dropped."""
     for i, l in enumerate(lines):
         if l.strip() == "Problem Title":
-            title = []
-            for t in lines[i + 1:i + 10]:
-                s = t.strip()
-                if not s or set(s) == {"-"}:
-                    if title:
-                        break
-                    continue
-                title.append(s)
+            j = i + 1
+            while j < len(lines) and (not lines[j].strip() or set(lines[j].strip()) == {"-"}):
+                j += 1
+                if j > i + 4:
+                    break
+            title = [t.strip() for t in lines[j:j + 5] if t.strip()]
             return "\n".join(title) or None
     return None
 

@@ -136,3 +136,14 @@ def test_command_lookup(monkeypatch, tmp_path):
         kavro.run("KAVROP7\nEND\n")
     with pytest.raises(FileNotFoundError):
         kavro.run(tmp_path / "missing.inp", kavro="/bin/true")
+
+
+def test_title_from_the_report_echo(tmp_path):
+    dashes = "-" * 80
+    (tmp_path / "t.report").write_text("\n".join([
+        "", dashes, " " * 32 + "Problem Title", dashes, "",
+        "Pile 7, pier 3" + " " * 242, "second line", "", "", "", "", dashes, "Program Options", ""]))
+    (tmp_path / "t.plot").write_text("")
+    (tmp_path / "t.messages").write_text("")
+    r = kavro.read(tmp_path / "t")  # an empty plot file of a run without an ending: read as far as written
+    assert r.title == "Pile 7, pier 3\nsecond line" and r.status is None and not r.complete
