@@ -265,22 +265,27 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     if params is not None and len(params) != len(decks):
         raise ValueError(f"params has {len(params)} entries for {len(decks)} decks")
     items = []
+    results: list[Result | None] = [None] * len(decks)
     width = max(5, len(str(len(decks))))
+    names: set[str] = set()
     for k, (p, d) in enumerate(_split_items(decks, params)):
-        text, stem, _ = _deck_text(d)
+        try:
+            text, stem, _ = _deck_text(d)
+        except (OSError, TypeError) as e:  # a deck that cannot be read fails alone
+            results[k] = Result.failed(str(e), params=p)
+            results[k].index = k
+            continue
         name = stem or f"run{k + 1:0{width}d}"
+        if name in names:  # one folder per run even for decks of equal file names
+            name = f"{name}-{k + 1}"
+        names.add(name)
         items.append((k, text, name, p))
     if out is not None:
         out = os.path.abspath(out)
         os.makedirs(out, exist_ok=True)
-        seen = {}
-        for j, (k, text, name, p) in enumerate(items):  # one folder per run even for equal stems
-            if name in seen:
-                items[j] = (k, text, f"{name}-{k + 1}", p)
-            seen[name] = True
     n = len(items)
     if n == 0:
-        return []
+        return results  # type: ignore[return-value]
     own = executor is None
     nworkers = workers or getattr(executor, "_max_workers", None) or os.cpu_count() or 1
     if chunksize is None:
@@ -289,7 +294,6 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     if own:
         executor = cf.ProcessPoolExecutor(max_workers=workers or os.cpu_count() or 1, initializer=_ignore_sigint)
     show = progress if progress is not None else n >= 100
-    results: list[Result | None] = [None] * n
     futures = []
     t0 = last = time.monotonic()
     ndone = nfail = 0

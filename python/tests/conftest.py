@@ -2,7 +2,6 @@
 of synthetic plot files for the records no example produces yet."""
 from __future__ import annotations
 
-import os
 import sys
 from pathlib import Path
 

@@ -64,6 +64,9 @@ def test_local_pool_gives_the_sequential_results(study, tmp_path):
     assert (bad.status, bad.ok, bad.params) == (199, False, {"length": -1, "diameter": -1})
     assert bad.errors[0].code == "INP00099" and "NO SUCH SECTION" in bad.errors[0].text
     assert all(r.paths["plot"] is None for r in results)  # private folders removed
+    # a deck that cannot be read fails alone
+    mixed = kavro.run_many([decks[0][1], tmp_path / "missing.inp", decks[2][1]], workers=1)
+    assert [r.ok for r in mixed] == [True, False, True] and "missing.inp" in mixed[1].status_text
     # kept files: one folder per run; params given as a list
     texts = [d if isinstance(d, str) else d.text() for _, d in decks]
     kept = kavro.run_many(texts, workers=2, out=tmp_path, params=[p for p, _ in decks])
