@@ -432,7 +432,10 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
     ``stem``: path of the files without their extension (``out/pile1``).
     ``status``: the engine status when the caller knows it (``kavro.run``
     reads it from the command); otherwise it is read from the runtime
-    message file and the report.  Raises FileNotFoundError when the plot
+    message file and the report (a run with warnings gets the number of its
+    one warning when the report's text names it, else -300).
+    ``title``: the problem title; otherwise read from the report's echo, or
+    from STEM.inp when the deck lies beside its outputs.  Raises FileNotFoundError when the plot
     file is missing and :class:`~kavro.plotfile.PlotFileError` when it is
     truncated, foreign or damaged."""
     stem = os.fspath(stem)
@@ -454,5 +457,8 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
     plot = _pf.parse_plot_file(paths["plot"], partial=partial)
     if title is None:
         title = _title_from_report(rep_lines)
+    if title is None and os.path.exists(stem + ".inp"):  # a deck kept beside its outputs
+        with open(stem + ".inp", "r", encoding="latin-1") as f:
+            title = title_from_deck(f.read())
     return Result(status, status_words(status), paths=paths, plot=plot, errors=errors, warnings=warnings,
                   title=title, params=params, name=os.path.basename(stem))
