@@ -77,7 +77,9 @@ def test_cases_match_the_report(example_runs, stem):
     rep = _report_cases(report)
     assert sorted(rep) == [c.number for c in r.cases if c.head is not None]
     assert len(r.summary) == len(rep)
-    assert report.count("Pile Section No. ") == len({s.section for s in r.sections})
+    lines = report.splitlines()  # section computations: "Pile Section No. n:" over 19 hyphens
+    computed = [l for l, nxt in zip(lines, lines[1:]) if l.startswith("Pile Section No. ") and nxt == "-" * 19]
+    assert len(computed) == len({s.section for s in r.sections})
     scale = 12.0 if r.units == "US" else 1.0  # report depths in feet in US customary runs
     for c in r.cases:
         if c.number not in rep:
