@@ -238,18 +238,21 @@ def stiffness(result) -> Figure:
 
 
 def pushover(result) -> Figure:
-    """Push-over curves: pile-head shear against pile-head deflection (left)
-    and the largest moment in the pile against it (right), for the
-    free-head and fixed-head steps."""
+    """Push-over curves against pile-head deflection: the largest shear in
+    the pile (left) and the largest moment, with the head moment of the
+    fixed-head steps dashed (right), for the free-head and fixed-head steps."""
     fig = _figure(10.0, 4.5)
     ax1, ax2 = fig.subplots(1, 2)
     po = result.pushover
     if po is not None:
         for cond, g in po.groupby("condition"):
             name = {4: "free head", 5: "fixed head"}.get(int(cond), f"load type {int(cond)}")
-            ax1.plot(g["head_deflection"], g["head_shear"], marker="o", label=name)
-            ax2.plot(g["head_deflection"], g["max_moment"].abs(), marker="o", label=name)
-    for ax, words, unit in ((ax1, "Pile-head shear", "shear"), (ax2, "Maximum moment |M|", "moment")):
+            ax1.plot(g["head_deflection"], g["max_shear"].abs(), marker="o", label=name)
+            line, = ax2.plot(g["head_deflection"], g["max_moment"].abs(), marker="o", label=name)
+            if (g["head_moment"] != 0).any():
+                ax2.plot(g["head_deflection"], g["head_moment"].abs(), ls="--", color=line.get_color(),
+                         label=f"{name}, head moment")
+    for ax, words, unit in ((ax1, "Maximum shear |V|", "shear"), (ax2, "Moment |M|", "moment")):
         ax.set_xlabel(f"Pile-head deflection ({_u(result, 'deflection')})")
         ax.set_ylabel(f"{words} ({_u(result, unit)})")
         ax.grid(True, alpha=0.3)

@@ -83,10 +83,9 @@ _LENGTH_COLUMNS = ["pile_length", "head_deflection", "max_moment", "max_shear"]
 _HEAD_COLUMNS = ["shear", "deflection", "max_moment", "max_shear", "rotation"]
 _STIFFNESS_COLUMNS = ["shear", "moment", "K22", "K23", "K32", "K33", "head_deflection", "head_rotation"]
 # Push-over steps: the step number, the load type of the step (4 free head,
-# 5 fixed head), head deflection, head shear (the record's label calls it
-# "Top M"; the push-over analysis writes the head shear there), largest |M|
-# and |V| and their depths.
-_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_shear", "max_moment", "max_shear",
+# 5 fixed head), head deflection, head moment, largest |M| and |V| and their
+# depths, as the record catalogue lists them.
+_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_moment", "max_moment", "max_shear",
                      "depth_max_moment", "depth_max_shear"]
 _BUCKLING_COLUMNS = ["thrust", "head_deflection", "max_moment", "max_shear"]
 

@@ -101,7 +101,7 @@ def synthetic_plot(us: bool = False, ncases: int = 2, nnodes: int = 5) -> str:
     L.append(rec(i5(2) + i5(1) + i5(3), "Line 16: # free-head pushover steps computed, "
                  "# fixed-head pushover steps computed, pushover BC type"))
     for k, bc in ((1, 4), (2, 4), (1, 5)):
-        L.append(rec(i5(k) + i5(bc) + e157(0.01 * k) + e157(10.0 * k if bc == 4 else 30.0 * k) + e157(40.0 * k)
+        L.append(rec(i5(k) + i5(bc) + e157(0.01 * k) + e157(0.0 if bc == 4 else -30.0 * k) + e157(40.0 * k)
                      + e157(20.0 * k) + e157(3.0) + e157(0.0), "Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax"))
     L.append(rec(i5(3) + e157(2000.0) + e157(5e-4) + e157(1e-5),
                  "Line 17: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"))

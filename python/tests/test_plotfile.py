@@ -30,7 +30,7 @@ def test_every_optional_record_of_a_synthetic_file():
     assert d.head["rotation"].tolist() == [-0.001, -0.002]
     assert d.stiffness[["K22", "K33"]].values.tolist() == [[1e4, 8e4], [5e3, 4e4]]
     assert d.pushover["condition"].tolist() == [4, 4, 5] and d.pushover_condition_type == 3
-    assert d.pushover["head_shear"].tolist() == [10.0, 20.0, 30.0]
+    assert d.pushover["head_moment"].tolist() == [0.0, 0.0, -30.0]
     assert (d.buckling.capacity, d.buckling.a, d.buckling.b) == (2000.0, 5e-4, 1e-5)
     assert d.buckling.trials["thrust"].tolist() == [0.0, 500.0, 1000.0]
 
