@@ -193,8 +193,11 @@ def _run_chunk(kavro: str, items, out: str | None, timeout, many: bool = False):
                                     capture_output=True, text=True,
                                     timeout=None if timeout is None else timeout * len(items))
                 outs = (cp.stdout, cp.stderr, cp.returncode)
-            except (OSError, subprocess.TimeoutExpired) as e:
-                outs = ("", f"{type(e).__name__}: {e}", -1)
+            except subprocess.TimeoutExpired as e:  # the decks that ended still count
+                done_out = e.stdout.decode() if isinstance(e.stdout, bytes) else (e.stdout or "")
+                outs = (done_out, f"the analyses took longer than {timeout} s each and were stopped", -1)
+            except OSError as e:
+                outs = ("", f"cannot run {kavro}: {e}", -1)
             done = []
             for (index, text, name, params), inp in zip(items, inputs):
                 status, why = _status_of(*outs[:2], inp, outs[2])
