@@ -149,3 +149,15 @@ def test_title_from_the_report_echo(tmp_path):
     (tmp_path / "t.messages").write_text("")
     r = kavro.read(tmp_path / "t")  # an empty plot file of a run without an ending: read as far as written
     assert r.title == "Pile 7, pier 3\nsecond line" and r.status is None and not r.complete
+
+
+def test_warning_texts_follow_the_engine():
+    """The texts that name a warning's code are the ones the engine prints."""
+    from conftest import ROOT
+    from kavro.warning_texts import WARNING_TEXTS, warning_code
+
+    engine = (ROOT / "report" / "results_tables.cpp").read_text()
+    for code, lines in WARNING_TEXTS.items():
+        assert all(f'"{line}"' in engine for line in lines), code
+        assert warning_code(list(lines)) == code
+    assert warning_code(["Warning No. 1234"]) == 1234 and warning_code(["something else"]) is None
