@@ -1,0 +1,33 @@
+"""Kavro from Python: run lateral pile analyses, read their results into
+tables, draw their graphs and run studies of many analyses.
+
+    import kavro
+    r = kavro.run("examples/drilled_shaft_soft_clay.inp", out="out")
+    r.status, r.status_text, r.summary         # status and pile-head results
+    r.case(1).profile                          # deflection, moment, ... per node
+    kavro.graphs.write_all(r, "out/figures")   # every graph as PNG files
+
+Each analysis runs in its own ``kavro`` command process (found through
+KAVRO_BIN, a build tree's build/kavro, or PATH).  The deck classes live in
+the submodule ``kavro.deck`` (``import kavro.deck``); this package does not
+import it.
+"""
+from .plotfile import PlotFileError
+from .result import Case, Head, Message, Result, read, status_words
+from .runner import KavroNotFoundError, find_kavro, run, run_many, summarize
+
+__version__ = "0.1.0"
+
+__all__ = [
+    "run", "read", "run_many", "summarize", "find_kavro", "status_words",
+    "Result", "Case", "Head", "Message", "PlotFileError", "KavroNotFoundError",
+]
+
+
+def __getattr__(name):
+    # The graphs module imports matplotlib: load it on first use only.
+    if name == "graphs":
+        import importlib
+
+        return importlib.import_module(".graphs", __name__)
+    raise AttributeError(f"module 'kavro' has no attribute {name!r}")

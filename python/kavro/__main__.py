@@ -1,0 +1,43 @@
+"""Command line of the package:
+
+    python3 -m kavro plot OUT/STEM [--format png|svg|pdf] [--folder DIR]
+
+draws every graph of the run whose files are OUT/STEM.report, .plot and
+.messages into OUT/STEM_graphs/ (or DIR) with an index.html page.
+"""
+from __future__ import annotations
+
+import argparse
+import sys
+
+
+def main(argv=None) -> int:
+    ap = argparse.ArgumentParser(prog="python3 -m kavro", description="Kavro results from Python.")
+    sub = ap.add_subparsers(dest="command", required=True)
+    p = sub.add_parser("plot", help="draw every graph of a run and write an index.html page")
+    p.add_argument("stem", help="the run's files without extension, e.g. out/pile1")
+    p.add_argument("--format", choices=("png", "svg", "pdf"), default="png", help="figure format (default png)")
+    p.add_argument("--folder", help="where to write the graphs (default STEM_graphs beside the files)")
+    args = ap.parse_args(argv)
+
+    from . import graphs
+    from .plotfile import PlotFileError
+    from .result import read
+
+    stem = args.stem
+    for ext in (".plot", ".report", ".messages"):
+        if stem.endswith(ext):
+            stem = stem[: -len(ext)]
+    try:
+        result = read(stem)
+    except (OSError, PlotFileError) as e:
+        print(f"kavro: {e}", file=sys.stderr)
+        return 2
+    folder = args.folder or stem + "_graphs"
+    files = graphs.write_all(result, folder, args.format)
+    print(f"kavro: {len(files) - 1} graphs of {stem} ({result.status_text}) in {folder}; open {files[-1]}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
