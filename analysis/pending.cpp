@@ -9,5 +9,4 @@ void Ytop_Vs_Length(int) { stop_not_available("analysis of pile-head deflection 
 void Compute_Stiffness_Matrix() { stop_not_available("pile-head stiffness matrix analysis"); }
 void Run_Pushover() { stop_not_available("push-over analysis"); }
 void Run_Buckling() { stop_not_available("buckling analysis"); }
-void Prepare_LRFD_Analysis() { stop_not_available("LRFD analysis of factored load combinations"); }
 }  // namespace kavro
