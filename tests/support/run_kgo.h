@@ -34,4 +34,9 @@ std::string read_source_file(const std::string& relative_path);
 // with the optional body inserted before END.
 std::string minimal_deck(const std::string& units_line = "Units USCS", const std::string& body = "");
 
+// SECTIONS and SOIL LAYERS of the smallest pile the input echo accepts: one
+// elastic steel pipe section (10 ft or 3 m long) in one elastic-subgrade
+// layer reaching below its tip, in the units of `units_line`.
+std::string pile_and_soil(const std::string& units_line = "Units USCS");
+
 }  // namespace kavro::test
