@@ -79,7 +79,7 @@ KgoRun run_kgo(const std::string& deck, const KgoOptions& opt) {
     close(fds[0]);
     if (chdir(dir.c_str()) != 0) _exit(120);
     if (!freopen("stderr.txt", "w", stderr)) _exit(122);
-    int32_t status = KGO(opt.version);
+    int32_t status = opt.check_only ? KCHECK(opt.version) : KGO(opt.version);
     std::fflush(nullptr);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);

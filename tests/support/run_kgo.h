@@ -22,6 +22,7 @@ struct KgoOptions {
   // Further files written into the working directory before the run.
   std::vector<std::pair<std::string, std::string>> files;
   int version = 7003;
+  bool check_only = false;     // call KCHECK (validation without analysis) instead of KGO
   bool keep_dir = false;
 };
 
