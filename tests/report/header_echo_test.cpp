@@ -117,7 +117,6 @@ struct EchoError {
   std::vector<std::pair<std::string, std::string>> switches;
   int status;
   std::string block;         // in the report and in the runtime message file
-  bool report_before_runtime;  // error 27 writes the report first
 };
 
 std::string pile_with(const std::string& from, const std::string& to) {
@@ -159,24 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "Problem:  Zero values for one of the following values were ",
                          "entered for one or more values of pile diameter.", "",
                          "Solution:  NONE of these values may be zero.  Correct the ",
-                         "pile property data in your input data.", ""}),
-                  true},
+                         "pile property data in your input data.", ""})},
         EchoError{"NoPile17", "Units USCS", kSoilToEnd, {}, 117,
                   lines({"", "**** Input Data Error No. 17 ****", "",
                          "The number of points to define the pile properties is 2 to 40, not the input value of          0",
-                         ""}),
-                  false},
+                         ""})},
         EchoError{"NoPileEIOnly17", "Units USCS", "", {{"ComputeEIOnly NO", "ComputeEIOnly YES"}}, 117,
                   lines({"", "**** Input Data Error No. 17 ****", "",
                          "The number of points to define the pile properties is 2 to 40, not the input value of          0",
-                         ""}),
-                  false},
+                         ""})},
         EchoError{"SoilAbovePileTip18", "Units USCS", pile_with("13 0.0 20.0", "13 0.0 9.5"), {}, 118,
                   lines({"**** Input Data Error No. 18 ****", "",
                          "Problem: The depth at the bottom of the lowermost soil layer is   0.9500E+01",
                          "         This depth is higher than the tip of the pile at   0.1000E+02.",
-                         "Solution: Increase the depth of the soil profile or shorten the pile length."}),
-                  false},
+                         "Solution: Increase the depth of the soil profile or shorten the pile length."})},
         EchoError{"PMultiplierAboveGround21", "Units SI",
                   test::pile_and_soil("Units SI").replace(test::pile_and_soil("Units SI").find("13 0.0 6.0"), 10,
                                                           "13 0.5 6.0") +
@@ -187,42 +182,36 @@ INSTANTIATE_TEST_SUITE_P(
                          "          located at   0.2500E+00 below the top of the pile.'          The ground surface is "
                          "located at   0.5000E+00.",
                          "Solution:  Correct the input data so that the first depth for ",
-                         "          the p-multiplier data is the same as the elevation as the ", "          ground surface."}),
-                  false},
+                         "          the p-multiplier data is the same as the elevation as the ", "          ground surface."})},
         EchoError{"OneCycle28", "Units USCS", pile_and_soil(), {{"Loading STATIC     1", "Loading CYCLIC     1"}}, 128,
                   lines({"", "", "**** Input Data Error No. 28 ****", "",
                          "Problem:  Cyclic loading type was specified and the number of cycles of loading",
                          "are outside the valid range of 2 to 5,000.", "",
                          "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000",
-                         "or specify static loading.", "Number of cycles of loading = 1"}),
-                  false},
+                         "or specify static loading.", "Number of cycles of loading = 1"})},
         EchoError{"TooManyCycles28", "Units USCS", pile_and_soil(), {{"Loading STATIC     1", "Loading CYCLIC  5001"}},
-                  128, lines({"or specify static loading.", "Number of cycles of loading = 5001"}), false},
+                  128, lines({"or specify static loading.", "Number of cycles of loading = 5001"})},
         EchoError{"DepthAboveGround29", "Units USCS",
                   pile_with("13 0.0 20.0", "13 2.0 20.0") + "DEPTHS OF PRINTED P-Y CURVES\n2\n1 1.0\n2 5.0\n",
                   {{"PrintPYCurves NO", "PrintPYCurves YES"}}, 129,
                   lines({"**** Input Data Error No. 29 ****", "",
                          "Problem:  A depth above the ground surface was specified for the printing",
                          "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
-                         ""}),
-                  false},
+                         ""})},
         EchoError{"DepthBelowTip30", "Units USCS", pile_and_soil() + "DEPTHS OF PRINTED P-Y CURVES\n2\n1 10.0\n2 10.01\n",
                   {{"PrintPYCurves NO", "PrintPYCurves YES"}}, 130,
                   lines({"**** Input Data Error No. 30 ****", "",
                          "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
                          "Solution:  Specify printing depths only for depths above the pile tip.", "",
-                         "Input Point 2 at   10.01 ft was not printed because it is below the pile tip."}),
-                  false},
+                         "Input Point 2 at   10.01 ft was not printed because it is below the pile tip."})},
         EchoError{"TipShearRepeat50", "Units USCS", pile_and_soil() + "TIP SHEAR\n3\n1 0 0\n2 0.1 10\n3 0.1 20\n",
                   {{"UseTipShear NO", "UseTipShear YES"}}, 150,
                   "**** Input Data Error No. 50 ****\n\nProblem:   The input data for shear resistance at the pile tip "
-                  "appears to be in error at point 3." + kE50Tail,
-                  false},
+                  "appears to be in error at point 3." + kE50Tail},
         EchoError{"TipShearNotFromZero50", "Units USCS", pile_and_soil() + "TIP SHEAR\n2\n1 0.1 0\n2 0.2 10\n",
                   {{"UseTipShear NO", "UseTipShear YES"}}, 150,
                   "**** Input Data Error No. 50 ****\n\nProblem:   The input data for shear resistance at the pile tip "
-                  "appears to be in error at point 1." + kE50Tail,
-                  false}),
+                  "appears to be in error at point 1." + kE50Tail}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Errors 19 and 20 compare the first soil depth point with the ground
@@ -261,9 +250,13 @@ TEST(EchoChecks, FirstSoilPointAgainstGroundSurface) {
     pm.soil.SoilDepthPointCopy[1] = c.first;
     pm.soil.GroundSurfaceDepth = c.ground;
     const std::string path = ::testing::TempDir() + "echo_checks_report.txt";
+    const std::string messages = ::testing::TempDir() + "echo_checks_messages.txt";
     report_unit().open(path);
+    runtime_unit().open(messages);
     Write_Input_Echo();
     report_unit().close();
+    runtime_unit().close();
+    std::remove(messages.c_str());
     EXPECT_EQ(pm.FatalErrorValue, c.status);
     FILE* f = std::fopen(path.c_str(), "r");
     ASSERT_NE(f, nullptr);
