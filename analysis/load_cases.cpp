@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/bending_stiffness.h"
+#include "analysis/lrfd.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
 #include "engine/output_unit.h"
@@ -298,6 +299,7 @@ void Run_Load_Case(int k) {
   if (k < 1 || k > kMaxLoadCases) return;
   prepare_nodes(pm.pile.PileLength);
   if (stopped()) return;
+  if (pm.options.UseLRFD) LRFD_Distributed_Loads(k);
   runtime_unit().line().text("Computing lateral response of pile for load number ").i0(k).end();
   prepare_soil();
   if (stopped()) return;

@@ -149,7 +149,9 @@ void conventional_analysis() {
     Plot_Line_18_None();
 }
 
-void run(input::LineSource& src) {
+// The run up to and including the input echo, or the whole run when
+// `analyse` is set.
+void run(input::LineSource& src, bool analyse) {
   Open_Run_Files(src);
   if (stopped()) return;
 
@@ -175,7 +177,7 @@ void run(input::LineSource& src) {
   Write_Date_Time();
   Plot_Line_1();
   Write_Input_Echo();
-  if (stopped()) return;
+  if (stopped() || !analyse) return;
 
   if (pm.options.IUNITS == kUnitsUS)
     convert_us_customary();
@@ -226,8 +228,10 @@ void write_ending() {
 }  // namespace
 }  // namespace kavro
 
-extern "C" int32_t KGO(int32_t version) {
-  using namespace kavro;
+namespace kavro {
+namespace {
+
+int32_t run_entry(int32_t version, bool analyse) {
   pm.run.ProgramVersion = kProgramVersion;
   if (version != kInterfaceVersion) return kWrongVersionStatus;
 
@@ -235,10 +239,17 @@ extern "C" int32_t KGO(int32_t version) {
   Reset_Warning_Registry();
 
   input::LineSource src;
-  run(src);
+  run(src, analyse);
   write_ending();
   Close_Run_Files(src);
 
   if (pm.FatalErrorValue > 0) return pm.FatalErrorValue;
   return warning_run_status();
 }
+
+}  // namespace
+}  // namespace kavro
+
+extern "C" int32_t KGO(int32_t version) { return kavro::run_entry(version, true); }
+
+extern "C" int32_t KCHECK(int32_t version) { return kavro::run_entry(version, false); }

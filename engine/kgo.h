@@ -21,6 +21,13 @@
 // run with warnings. The engine's state is process-wide: one call at a time.
 extern "C" KAVRO_EXPORT int32_t KGO(int32_t version);
 
+// Validates a deck without analysing it: the same sequence as KGO up to and
+// including the report header and the input echo with its checks (no unit
+// conversion, no section or pile analysis), then the ending lines. Returns
+// the status KGO would return for the input checks made so far: 99 for a
+// wrong version, 100+n after input error n, a warning status, or 0.
+extern "C" KAVRO_EXPORT int32_t KCHECK(int32_t version);
+
 namespace kavro {
 inline constexpr const char* kProgramVersion = "2013-07.003";
 inline constexpr int kInterfaceVersion = KAVRO_INTERFACE_VERSION;

@@ -179,7 +179,9 @@ TEST(LoadCaseAccuracy, SubgradeLinearInDepth) {
   d.print_increment = 1000;
   std::ostringstream s;
   s.precision(17);
-  s << "1\n13 0.0 " << L_ft << "\n 55.0 0.0\n 55.0 " << k * L_ft * 12.0 / 24.0 << "\n";
+  // The profile reaches a foot below the tip, with the same gradient.
+  const double bottom_ft = L_ft + 1.0;
+  s << "1\n13 0.0 " << bottom_ft << "\n 55.0 0.0\n 55.0 " << k * bottom_ft * 12.0 / 24.0 << "\n";
   d.soil = s.str();
   d.loads = one_case(1, V, 0.0);
   const KgoRun r = run_kgo(d.text());

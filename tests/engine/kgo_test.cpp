@@ -11,6 +11,7 @@
 using kavro::test::KgoOptions;
 using kavro::test::minimal_deck;
 using kavro::test::run_kgo;
+namespace test = kavro::test;
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(Kgo, WrongVersionReturns99AndTouchesNoFile) {
 }
 
 TEST(Kgo, MinimalDeckEndsNormally) {
-  auto r = run_kgo(minimal_deck());
+  auto r = run_kgo(minimal_deck("Units USCS", test::pile_and_soil()));
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(contains(r.messages, "Input of data begun\nReading title data\nReading analysis options\n"));
@@ -97,7 +98,7 @@ TEST(Kgo, NamesAreCutAt256CharactersAndLinesAfterFourIgnored) {
   for (int k = 0; k < 120; ++k) prefix += "./";
   opt.names_lines = {"input.dat", prefix + "report.txtabcdefghij", "plot.txt", "messages.txt", "ignored line", "x"};
   opt.keep_dir = true;
-  auto r = run_kgo(minimal_deck(), opt);
+  auto r = run_kgo(minimal_deck("Units USCS", test::pile_and_soil()), opt);
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(std::filesystem::exists(r.dir + "/report.txtabcdef"));
@@ -177,7 +178,16 @@ TEST(Kgo, EndOfFileBeforeEndIsInputError80) {
 }
 
 TEST(Kgo, LoadCasesWithoutAPileAreAnInputError) {
+  // No sections at all: the echo's check of the pile-property points.
   auto r = run_kgo(minimal_deck("Units USCS", "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n0\n"));
+  ASSERT_FALSE(r.crashed);
+  EXPECT_EQ(r.status, 117);
+  EXPECT_TRUE(contains(r.report, "The number of points to define the pile properties is 2 to 40, not the input value of "
+                                 "         0\n"));
+  // A section of zero length: no pile to analyse.
+  std::string pile = test::pile_and_soil();
+  pile.replace(pile.find("\n10.0\n"), 6, "\n0.0\n");
+  r = run_kgo(minimal_deck("Units USCS", pile + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n0\n"));
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 190);
   EXPECT_TRUE(contains(r.report, "Problem:  Load cases are given but the pile has no sections (its length is zero)."));
@@ -189,7 +199,7 @@ TEST(Kgo, CliReportsStatusInWords) {
   fs::create_directories(dir);
   {
     FILE* f = std::fopen((dir / "deck.inp").c_str(), "w");
-    std::fputs(minimal_deck().c_str(), f);
+    std::fputs(minimal_deck("Units USCS", test::pile_and_soil()).c_str(), f);
     std::fclose(f);
   }
   std::string cmd = std::string(KAVRO_CLI_PATH) + " run " + (dir / "deck.inp").string() + " --out " +

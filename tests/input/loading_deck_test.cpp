@@ -29,7 +29,7 @@ std::string block(const std::vector<std::string>& lines) {
 // A minimal deck with some option lines switched, e.g. {"UseSoilMovement NO", "UseSoilMovement YES"}.
 std::string deck(const std::string& units, const std::string& body,
                  const std::vector<std::pair<std::string, std::string>>& switches = {}) {
-  std::string d = minimal_deck(units, body);
+  std::string d = minimal_deck(units, test::pile_and_soil(units) + body);
   for (const auto& [from, to] : switches) {
     const auto at = d.find("\n" + from + "\n");
     if (at != std::string::npos) d.replace(at + 1, from.size(), to);
@@ -37,9 +37,9 @@ std::string deck(const std::string& units, const std::string& body,
   return d;
 }
 
-// Decks with load cases but no pile or soil are read as bending-property
-// runs, so that the status reflects the reading alone: with no sections
-// nothing is analysed after the input.
+// Decks with load cases are read as bending-property runs, so that the
+// status reflects the reading alone: the small elastic pile that every deck
+// here carries (the input echo needs a pile and soil) computes no load case.
 const std::pair<std::string, std::string> kEIOnly = {"ComputeEIOnly NO", "ComputeEIOnly YES"};
 
 const std::vector<std::pair<std::string, std::string>> kAllModesOn = {
@@ -67,6 +67,9 @@ TEST(LoadingDeck, EverySectionWritesItsProgressLine) {
   ASSERT_FALSE(r.crashed);
   ASSERT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.messages, block({"Reading analysis options",
+                                          "Reading section properties for Section 1",
+                                          "Reading elastic section properties for Section 1",
+                                          "Reading soil layering data",
                                           "Reading axial thrust force data for EI-only computations",
                                           "Reading tip shear data",
                                           "Reading pile batter and ground slope angles",

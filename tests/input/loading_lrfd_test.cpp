@@ -218,7 +218,7 @@ TEST(LRFDLoads, LoadTypeOutside1To13IsRejected) {
 TEST(LRFDSections, ValidDataRunsCleanlyWithTheirProgressLines) {
   const std::string body = loads("1\n1 1 10 0 0 2\n1 0 1\n2 10 1\n") +
                            combos("1\n" + factors_line(1, 1.2, -1, 0.9) + "\nStrength\n");
-  auto r = run_kgo(minimal_deck("Units SI", body));
+  auto r = run_kgo(minimal_deck("Units SI", test::pile_and_soil("Units SI") + body));
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.messages, "\nReading LRFD unfactored load data\nReading LRFD load and resistance factor data \n"))

@@ -11,6 +11,7 @@
 #include "tests/support/run_kgo.h"
 
 using kavro::test::run_kgo;
+namespace test = kavro::test;
 
 namespace {
 
@@ -25,10 +26,12 @@ std::vector<std::string> option_lines() {
           "ComputePushover NO", "ComputePileBuckling NO"};
 }
 
+// The options and a small pile in soil, so that a deck whose options read
+// cleanly also passes the checks of the input echo.
 std::string deck_with(const std::vector<std::string>& opts) {
   std::string d = "KAVROP7\nTITLE\nOptions check\n\n\n\n\nOPTIONS\n";
   for (const auto& l : opts) d += l + "\n";
-  return d + "END\n";
+  return d + test::pile_and_soil(opts.empty() ? "Units USCS" : opts[0]) + "END\n";
 }
 
 struct OptionCase {
@@ -273,9 +276,8 @@ TEST(Driver, KeywordsMatchExactlyAndInOrder) {
     EXPECT_TRUE(contains(r.report, "out-of-order\n\n" + echoed + "\n")) << key << r.report;
   }
   EXPECT_EQ(run_kgo(head + "PILE BATTER AND SLOPE\n0\n0\n" + options).status, 0);
-  std::string after = head + options;
-  after.insert(after.size() - 4, "SECTIONS\n0\n");
-  EXPECT_EQ(run_kgo(after).status, 0);
+  // deck_with puts SECTIONS and SOIL LAYERS after OPTIONS.
+  EXPECT_EQ(run_kgo(head + options).status, 0);
 
   // Keywords with inner blanks need them exactly.
   std::string d = deck_with(option_lines());

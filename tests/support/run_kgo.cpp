@@ -43,6 +43,14 @@ std::string minimal_deck(const std::string& units_line, const std::string& body)
   return d + body + "END\n";
 }
 
+std::string pile_and_soil(const std::string& units_line) {
+  if (units_line == "Units SI")
+    return "SECTIONS\n1\n1\n11\n3.0\n3\n200000000.0\n0.6\n0.6\n0.0125\n0.0125\n0.023\n0.023\n0.001\n0.001\n"
+           "SOIL LAYERS\n1\n13 0.0 6.0\n 10.0 10000.0\n 10.0 10000.0\n";
+  return "SECTIONS\n1\n1\n11\n10.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.35\n2549.35\n"
+         "SOIL LAYERS\n1\n13 0.0 20.0\n 60.0 100.0\n 60.0 100.0\n";
+}
+
 KgoRun run_kgo(const std::string& deck, const KgoOptions& opt) {
   KgoRun r;
   std::string tmpl = (fs::temp_directory_path() / "kavro-test-XXXXXX").string();
@@ -71,7 +79,7 @@ KgoRun run_kgo(const std::string& deck, const KgoOptions& opt) {
     close(fds[0]);
     if (chdir(dir.c_str()) != 0) _exit(120);
     if (!freopen("stderr.txt", "w", stderr)) _exit(122);
-    int32_t status = KGO(opt.version);
+    int32_t status = opt.check_only ? KCHECK(opt.version) : KGO(opt.version);
     std::fflush(nullptr);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);

@@ -22,6 +22,7 @@ struct KgoOptions {
   // Further files written into the working directory before the run.
   std::vector<std::pair<std::string, std::string>> files;
   int version = 7003;
+  bool check_only = false;     // call KCHECK (validation without analysis) instead of KGO
   bool keep_dir = false;
 };
 
@@ -33,5 +34,10 @@ std::string read_source_file(const std::string& relative_path);
 // Minimal complete deck: header, TITLE, OPTIONS (the given unit line) and END,
 // with the optional body inserted before END.
 std::string minimal_deck(const std::string& units_line = "Units USCS", const std::string& body = "");
+
+// SECTIONS and SOIL LAYERS of the smallest pile the input echo accepts: one
+// elastic steel pipe section (10 ft or 3 m long) in one elastic-subgrade
+// layer reaching below its tip, in the units of `units_line`.
+std::string pile_and_soil(const std::string& units_line = "Units USCS");
 
 }  // namespace kavro::test
