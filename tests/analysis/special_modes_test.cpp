@@ -246,7 +246,7 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
   const KgoRun r = run_ok(d);
   const auto conv = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation
   const auto head = records(r.plot, "Line 16:");
-  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Mtop, Mmax, Vmax, XM, XV
+  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Vtop, Mmax, Vmax, XM, XV
   ASSERT_EQ(conv.size(), 6u);
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0], (std::vector<double>{3, 3, 2}));
@@ -256,6 +256,9 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
     EXPECT_EQ(steps[i][0], i + 1);
     EXPECT_EQ(steps[i][1], i < 3 ? 4 : 5);
     EXPECT_LT(rel(steps[i][2], conv[i][1]), 1e-6);
+    // The head shear: with the deflection, the point of the load-deflection
+    // curve (never the zero moment of a free head).
+    EXPECT_LT(rel(steps[i][3], conv[i][0]), 1e-6);
     EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6);
     EXPECT_LT(rel(steps[i][5], std::fabs(conv[i][3])), 1e-6);
   }
