@@ -187,6 +187,46 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
   }
 }
 
+// The same closed forms in SI units for a stiffer subgrade and a smaller
+// pipe (610 mm x 12.7 mm, E = 200 GPa, Es = 30 MPa), input maximum
+// displacements at logarithmic steps, with the SI headings of both tables.
+TEST(StiffnessMatrix, SiLinearPileMatchesBeamOnElasticFoundation) {
+  const double D = 610.0, t = 12.7, E = 2.0e8;  // mm, mm, kPa
+  const double I = std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));  // mm4
+  const double A = std::numbers::pi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));            // mm2
+  const double EI = E * I * 1e-12, Es = 30000.0, b = D / 1000.0;                            // kN-m2, kN/m2, m
+  const double beta = std::pow(Es / (4.0 * EI), 0.25);
+  const double K22 = 4 * EI * beta * beta * beta, K23 = 2 * EI * beta * beta, K33 = 2 * EI * beta;
+  std::ostringstream d;
+  d.precision(17);
+  d << "KAVROP7\nTITLE\nSI stiffness\n\n\n\n\nOPTIONS\nUnits SI\nUseLRFD NO\nComputeKmatrix YES\nUseTipShear NO\n"
+       "UseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl 2.5\n"
+       "Tolerance 2.54E-8\nIncrements 400\nPrintSummaryOnly YES\nPrintIncr 1000\nPrintPYCurves NO\n"
+       "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+    << "SECTIONS\n1\n1\n11\n40.0\n3\n" << E << "\n" << D << "\n" << D << "\n" << t << "\n" << t << "\n" << A << "\n"
+    << A << "\n" << I << "\n" << I << "\n"
+    << "SOIL LAYERS\n1\n13 0.0 40.0\n 9.0 " << Es / b << "\n 9.0 " << Es / b << "\n"
+    << "LOADING\n1\n1 1 100.0 0.0 0.0 1\n0\nFOUNDATION STIFFNESS\n2\n3\n0\n0.01\n0.002\nEND\n";
+  const KgoRun r = run_kgo(d.str());
+  ASSERT_FALSE(r.crashed);
+  ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  const auto rows = records(r.plot, "Line 15:");
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& q : rows) {  // V, M, K22, K23, K32, K33, ytop, theta
+    EXPECT_LT(rel(q[2], K22), 0.01);
+    EXPECT_LT(rel(q[3], K23), 0.01);
+    EXPECT_LT(rel(q[4], K23), 0.01);
+    EXPECT_LT(rel(q[5], K33), 0.01);
+  }
+  EXPECT_LT(rel(rows[2][6], 0.01), 1e-6);  // E15.7 fields
+  EXPECT_LT(rel(rows[2][7], 0.002), 1e-6);
+  EXPECT_LT(rel(rows[0][6], 0.01 / 3), 1e-6);
+  EXPECT_TRUE(contains(r.report, "\n     meters       radians       kN          kN-m         kN/m         kN-m/m  \n"));
+  EXPECT_TRUE(contains(r.report, "\n   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
+                                 "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"));
+  EXPECT_TRUE(contains(r.report, "\n  Computations Based on Input Maximum Displacements\n\n\n"));
+}
+
 // A step the pile cannot reach within the deflection limit ends the
 // stiffness computation without its tables; the run goes on and ends
 // normally, and the plot file says no stiffness was computed.
@@ -374,6 +414,30 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   EXPECT_FALSE(contains(r.report, "structural capacity"));
 }
 
+// The same pile held against rotation at its head (shear and zero slope)
+// sways as a column fixed at its base and guided at its top, Pcr =
+// pi^2 EI / Lf^2, four times the cantilever's load.
+TEST(Buckling, HyperbolicEstimateOfGuidedFreeStandingPile) {
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (Lf * Lf);
+  Deck d;
+  d.length_ft = 36.0;
+  d.increments = 432;
+  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
+  d.loads = loads({{2, 1000.0, 0.0, 0.0}});
+  std::ostringstream b;
+  b.precision(17);
+  b << "1\n9\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
+  d.buckling = b.str();
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 9);
+  ASSERT_GT(head[0][2], 0.0);
+  std::printf("buckling estimate 1/a = %.6g lb, guided column Pcr = %.6g lb (%.2f %%)\n", 1.0 / head[0][2], Pcr,
+              100.0 * (1.0 / head[0][2] - Pcr) / Pcr);
+  EXPECT_LT(rel(1.0 / head[0][2], Pcr), 0.03);
+}
+
 // A maximum compression above the axial capacity of a nonlinear first
 // section (a prestressed pile) is reduced to that capacity, with warning
 // 356; the trials then end at the capacity, which limits the result.
@@ -539,6 +603,29 @@ TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
   s.py_depths.clear();
   const KgoRun plain = run_ok(s);
   EXPECT_EQ(records(r.plot, "Line 13:"), records(plain.plot, "Line 13:"));
+}
+
+// Stiff clay without free water (static) at an output depth 4 ft below the
+// ground surface: pu = min((gamma' b + c/2) z + 3 b c, 9 b c), y50 =
+// 2.5 eps50 b, p = pu/2 (y/y50)^(1/4) up to 16 y50 and pu beyond.
+TEST(PYOutputDepths, StiffClayCurveMatchesClosedForm) {
+  Deck d;
+  d.soil = "1\n3 2.0 60.0\n 60.0 2880.0 0.005\n 60.0 2880.0 0.005\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "1\n1 6.0\n";
+  const KgoRun r = run_ok(d);
+  const double c = 20.0, gamma = 60.0 / 1728.0, z = 48.0, b = kWidth, y50 = 2.5 * 0.005 * b;
+  const double pu = std::fmin((gamma * b + 0.5 * c) * z + 3.0 * b * c, 9.0 * b * c);
+  const auto head = records(r.plot, "Line 7:  p-y curve depth in stiff clay w/o free water");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 72.0);
+  const auto pts = records(r.plot, "): y(in), p(lb/in), for stiff clay w/o water");
+  ASSERT_EQ(pts.size(), std::size_t(head[0][1]));
+  ASSERT_GE(pts.size(), 10u);
+  for (const auto& pt : pts) {
+    const double expected = pt[0] <= 16.0 * y50 ? 0.5 * pu * std::pow(pt[0] / y50, 0.25) : pu;
+    EXPECT_NEAR(pt[1], expected, 1e-5 * pu) << "y = " << pt[0];
+  }
 }
 
 }  // namespace
