@@ -628,5 +628,22 @@ TEST(PYOutputDepths, StiffClayCurveMatchesClosedForm) {
   }
 }
 
+// Every depth announced by record 6 has its record 7: depths in a frozen
+// soil layer (no p-y model) keep their places as curves of no points.
+TEST(PYOutputDepths, DepthsWithoutCurvesKeepTheAnnouncedCount) {
+  Deck d;
+  d.soil = "2\n" + soft_clay(0.0, 30.0) + "17 30.0 60.0\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "3\n1 10.0\n2 40.0\n3 50.0\n";
+  const KgoRun r = run_ok(d);
+  const auto announced = records(r.plot, "Line 6 :");
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0][0], 3.0);
+  EXPECT_EQ(records(r.plot, "Line 7:").size(), 3u);
+  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth, no. p-y points"),
+            (std::vector<std::vector<double>>{{480.0, 0.0}, {600.0, 0.0}}));
+  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth in soft clay").size(), 1u);
+}
+
 }  // namespace
 }  // namespace kavro
