@@ -628,6 +628,38 @@ TEST(PYOutputDepths, StiffClayCurveMatchesClosedForm) {
   }
 }
 
+// API sand (phi = 35 deg, 60 pcf, k = 100 pci) at 5 ft (A = 1) and 20 ft
+// (A = 0.9): p = A ps tanh(k z y / (A ps)), ps the smaller of the wedge and
+// flow resistances.
+TEST(PYOutputDepths, ApiSandCurvesMatchClosedForm) {
+  Deck d;
+  d.soil = "1\n6 0.0 60.0\n 60.0 35.0 100.0\n 60.0 35.0 100.0\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "2\n1 5.0\n2 20.0\n";
+  const KgoRun r = run_ok(d);
+  const double phi = 35.0 * std::numbers::pi / 180.0, alpha = phi / 2, beta = std::numbers::pi / 4 + phi / 2;
+  const double K0 = double(0.4f), Ka = std::pow(std::tan(std::numbers::pi / 4 - phi / 2), 2);
+  const double t2 = std::pow(std::tan(beta), 2);
+  const double C1 = std::tan(beta) * (K0 * (std::sin(beta) * std::tan(phi) * (1 + 1 / std::cos(alpha)) -
+                                            std::tan(alpha)) + std::tan(alpha) * t2);
+  const double C2 = t2 - Ka, C3 = t2 * t2 * (K0 * std::tan(phi) + t2) - Ka;
+  const double gamma = 60.0 / 1728.0, b = kWidth;
+  const auto heads = records(r.plot, "Line 7:  p-y curve depth in API sand");
+  const auto pts = records(r.plot, "): y(in), p(lb/in), for API sand");
+  ASSERT_EQ(heads.size(), 2u);
+  std::size_t next = 0;
+  for (const auto& head : heads) {
+    const double z = head[0];
+    const double ps = std::fmin((z * C1 + b * C2) * z * gamma, z * C3 * b * gamma);
+    const double pu = std::fmax(0.9, 3.0 - 0.8 * z / b) * ps, kz = 100.0 * z;
+    ASSERT_LE(next + std::size_t(head[1]), pts.size());
+    for (int k = 0; k < int(head[1]); ++k, ++next)
+      EXPECT_NEAR(pts[next][1], pu * std::tanh(kz * pts[next][0] / pu), 1e-6 * pu) << "z = " << z << " y = "
+                                                                                       << pts[next][0];
+  }
+  EXPECT_EQ(next, pts.size());
+}
+
 // Every depth announced by record 6 has its record 7: depths in a frozen
 // soil layer (no p-y model) keep their places as curves of no points.
 TEST(PYOutputDepths, DepthsWithoutCurvesKeepTheAnnouncedCount) {
