@@ -438,6 +438,62 @@ TEST(Buckling, HyperbolicEstimateOfGuidedFreeStandingPile) {
   EXPECT_LT(rel(1.0 / head[0][2], Pcr), 0.03);
 }
 
+// Beyond the elastic buckling load of the free-standing pile the linear
+// solutions converge to deflections of the other sign: those trials are
+// accepted but end the fit set, whose last thrust (below the input
+// maximum) is then the reported capacity.
+TEST(Buckling, DeflectionOfTheOtherSignEndsTheFitSet) {
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (4.0 * Lf * Lf);
+  Deck d;
+  d.length_ft = 36.0;
+  d.increments = 432;
+  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
+  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  std::ostringstream b;
+  b.precision(17);
+  b << "0\n6\n1000.0\n0.0\n0.0\n0.0\n" << 1.5 * Pcr << "\n";  // 0, 0.3 ... 1.5 Pcr
+  d.buckling = b.str();
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 4);
+  ASSERT_EQ(trials.size(), 4u);
+  for (const auto& t : trials) EXPECT_GT(t[1], 0.0);
+  EXPECT_LT(rel(trials[3][0], 0.9 * Pcr), 1e-6);
+  EXPECT_EQ(head[0][1], trials[3][0]);
+  EXPECT_TRUE(contains(r.report, "Maximum axial thrust from analysis                     = " +
+                                     fmt::adaptive(trials[3][0], 12) + " lbs\n\nAxial Buckling capacity is limited "
+                                     "by the peak axial thrust reached in the buckling analysis.\n\n"));
+}
+
+// A deflection limit below the head deflection of every trial: the linear
+// solutions converge but none is accepted. Both series print their
+// no-computation blocks and write their empty records.
+TEST(AnalysisModes, NoAcceptedTrialPrintsTheNoComputationBlocks) {
+  Deck d;
+  d.max_defl = 0.01;
+  d.soil = "1\n" + subgrade(0.0, 60.0, 1000.0);
+  d.loads = loads({{1, 10000.0, 0.0, 0.0, true}});
+  d.buckling = "0\n3\n10000.0\n0.0\n0.0\n0.0\n100000.0\n";
+  const KgoRun r = run_ok(d);
+  EXPECT_TRUE(contains(r.report, "Axial Load =              0. lbs\n\n"
+                                 "No computations for top deflection vs. pile length were successful for this load "
+                                 "case.\n\nResults of last two iterations:\n\n"));
+  EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. pile length curve for load case 1"),
+            (std::vector<std::vector<double>>{{0.0}}));
+  EXPECT_TRUE(records(r.plot, "Line 12:").empty());
+  EXPECT_TRUE(contains(r.report, "Moment     =              0. in-lb\n"
+                                 "No computations for pile buckling were successful.\n"
+                                 "Results of last two iterations:\n"));
+  EXPECT_FALSE(contains(r.report, "Hyperbolic Fit"));
+  EXPECT_TRUE(records(r.plot, "Line 17:").empty());
+  EXPECT_TRUE(records(r.plot, "Line 18:").empty());
+  // The buckling analysis's empty record closes the file.
+  const auto tail = r.plot.substr(r.plot.rfind('\n', r.plot.size() - 2) + 1);
+  EXPECT_EQ(tail, "    0" + std::string(99, ' ') + "Line 11: Num. points on Ytop vs. pile length curve for load case 0\n");
+}
+
 // A maximum compression above the axial capacity of a nonlinear first
 // section (a prestressed pile) is reduced to that capacity, with warning
 // 356; the trials then end at the capacity, which limits the result.
