@@ -187,27 +187,36 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
   }
 }
 
-// The same closed forms in SI units for a stiffer subgrade and a smaller
-// pipe (610 mm x 12.7 mm, E = 200 GPa, Es = 30 MPa), input maximum
-// displacements at logarithmic steps, with the SI headings of both tables.
+// A 610 mm x 12.7 mm steel pipe (E = 200 GPa), 40 m long in 400
+// increments, in an elastic subgrade Es = 30 MPa, in SI units, with the
+// given LOADING and FOUNDATION STIFFNESS bodies.
+struct SiPipe {
+  static constexpr double D = 610.0, t = 12.7, E = 2.0e8, Es = 30000.0;  // mm, mm, kPa, kN/m2
+  static double I() { return std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)); }  // mm4
+  static double EI() { return E * I() * 1e-12; }                                                      // kN-m2
+  static std::string deck(const std::string& loading, const std::string& kmatrix) {
+    const double A = std::numbers::pi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));
+    std::ostringstream d;
+    d.precision(17);
+    d << "KAVROP7\nTITLE\nSI stiffness\n\n\n\n\nOPTIONS\nUnits SI\nUseLRFD NO\nComputeKmatrix YES\nUseTipShear NO\n"
+         "UseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl 2.5\n"
+         "Tolerance 2.54E-8\nIncrements 400\nPrintSummaryOnly YES\nPrintIncr 1000\nPrintPYCurves NO\n"
+         "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+      << "SECTIONS\n1\n1\n11\n40.0\n3\n" << E << "\n" << D << "\n" << D << "\n" << t << "\n" << t << "\n" << A
+      << "\n" << A << "\n" << I() << "\n" << I() << "\n"
+      << "SOIL LAYERS\n1\n13 0.0 40.0\n 9.0 " << Es / (D / 1000.0) << "\n 9.0 " << Es / (D / 1000.0) << "\n"
+      << "LOADING\n" << loading << "FOUNDATION STIFFNESS\n" << kmatrix << "END\n";
+    return d.str();
+  }
+};
+
+// The closed forms of the US test in SI units for a stiffer subgrade and a
+// smaller pipe, input maximum displacements at logarithmic steps, with the
+// SI headings of both tables.
 TEST(StiffnessMatrix, SiLinearPileMatchesBeamOnElasticFoundation) {
-  const double D = 610.0, t = 12.7, E = 2.0e8;  // mm, mm, kPa
-  const double I = std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4));  // mm4
-  const double A = std::numbers::pi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));            // mm2
-  const double EI = E * I * 1e-12, Es = 30000.0, b = D / 1000.0;                            // kN-m2, kN/m2, m
-  const double beta = std::pow(Es / (4.0 * EI), 0.25);
+  const double EI = SiPipe::EI(), beta = std::pow(SiPipe::Es / (4.0 * EI), 0.25);
   const double K22 = 4 * EI * beta * beta * beta, K23 = 2 * EI * beta * beta, K33 = 2 * EI * beta;
-  std::ostringstream d;
-  d.precision(17);
-  d << "KAVROP7\nTITLE\nSI stiffness\n\n\n\n\nOPTIONS\nUnits SI\nUseLRFD NO\nComputeKmatrix YES\nUseTipShear NO\n"
-       "UseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl 2.5\n"
-       "Tolerance 2.54E-8\nIncrements 400\nPrintSummaryOnly YES\nPrintIncr 1000\nPrintPYCurves NO\n"
-       "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
-    << "SECTIONS\n1\n1\n11\n40.0\n3\n" << E << "\n" << D << "\n" << D << "\n" << t << "\n" << t << "\n" << A << "\n"
-    << A << "\n" << I << "\n" << I << "\n"
-    << "SOIL LAYERS\n1\n13 0.0 40.0\n 9.0 " << Es / b << "\n 9.0 " << Es / b << "\n"
-    << "LOADING\n1\n1 1 100.0 0.0 0.0 1\n0\nFOUNDATION STIFFNESS\n2\n3\n0\n0.01\n0.002\nEND\n";
-  const KgoRun r = run_kgo(d.str());
+  const KgoRun r = run_kgo(SiPipe::deck("1\n1 1 100.0 0.0 0.0 1\n0\n", "2\n3\n0\n0.01\n0.002\n"));
   ASSERT_FALSE(r.crashed);
   ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
   const auto rows = records(r.plot, "Line 15:");
@@ -225,6 +234,39 @@ TEST(StiffnessMatrix, SiLinearPileMatchesBeamOnElasticFoundation) {
   EXPECT_TRUE(contains(r.report, "\n   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
                                  "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"));
   EXPECT_TRUE(contains(r.report, "\n  Computations Based on Input Maximum Displacements\n\n\n"));
+}
+
+// Loads of load case 1 without shear or moment: the steps are built from
+// 10 lb and 1 in-lb, or 0.04448220 kN and 1.1298480E-4 kN-m, and the
+// stiffnesses are those of the real loads (the pile is linear).
+TEST(StiffnessMatrix, ZeroLoadsOfLoadCase1TakeTheSmallestLoads) {
+  struct Variant {
+    bool si;
+    double V, M;
+  };
+  for (const Variant v : {Variant{false, 10.0, 1.0}, Variant{true, 0.04448220, 1.1298480E-4}}) {
+    SCOPED_TRACE(v.si ? "SI" : "US");
+    KgoRun r;
+    if (v.si) {
+      r = run_kgo(SiPipe::deck("1\n1 1 0.0 0.0 0.0 1\n0\n", "0\n2\n1\n"));
+    } else {
+      Deck d;
+      d.soil = "1\n" + subgrade(0.0, 60.0, 1200.0);
+      d.loads = loads({{1, 0.0, 0.0, 0.0}});
+      d.kmatrix = "0\n2\n1\n";
+      r = run_kgo(d.text());
+    }
+    ASSERT_FALSE(r.crashed);
+    ASSERT_EQ(r.status, 0);
+    const auto rows = records(r.plot, "Line 15:");
+    ASSERT_EQ(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_LT(rel(rows[i][0], (i + 1) * v.V / 2), 1e-6) << i;
+      EXPECT_LT(rel(rows[i][1], (i + 1) * v.M / 2), 1e-6) << i;
+      EXPECT_GT(rows[i][2], 0.0);
+      EXPECT_LT(rel(rows[i][2], rows[1][2]), 1e-4);
+    }
+  }
 }
 
 // A step the pile cannot reach within the deflection limit ends the
