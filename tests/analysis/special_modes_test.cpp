@@ -644,6 +644,39 @@ TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
   EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2").size(), 1u);
 }
 
+// The same in layered soil (soft clay over API sand, whose curves take the
+// equivalent depth of the layer above) under a rotational-stiffness head:
+// trials down to the shortest length repeat the conventional analysis.
+TEST(YtopVsLength, LayeredSoilUnderRotationalRestraint) {
+  Deck d;
+  d.length_ft = 50.0;
+  // 100 increments: on the shortest piles finer increments leave the soil
+  // springs within 1e-10 of the bending terms, and the solutions scatter by
+  // a few parts in 1e4 with the last digits of the length.
+  d.increments = 100;
+  d.soil = "2\n1 0.0 15.0\n 50.0 600.0 0.020\n 50.0 800.0 0.020\n6 15.0 80.0\n 60.0 35.0 100.0\n 60.0 36.0 100.0\n";
+  d.loads = loads({{3, 15000.0, 5.0e9, 20000.0, true}});
+  const KgoRun r = run_ok(d);
+  const auto trials = records(r.plot, "Line 12:");
+  ASSERT_GE(trials.size(), 10u);
+  for (std::size_t t : {std::size_t(5), trials.size() - 1}) {
+    SCOPED_TRACE("trial " + std::to_string(t + 1));
+    Deck s = d;
+    s.length_ft = trials[t][0] / 12.0;
+    s.loads = loads({{3, 15000.0, 5.0e9, 20000.0}});
+    const KgoRun c = run_ok(s);
+    const auto conv = records(c.plot, "Line 13:");
+    ASSERT_EQ(conv.size(), 1u);
+    EXPECT_LT(rel(trials[t][1], conv[0][1]), 1e-4);
+    EXPECT_LT(rel(trials[t][2], std::fabs(conv[0][2])), 1e-4);
+    EXPECT_LT(rel(trials[t][3], std::fabs(conv[0][3])), 1e-4);
+  }
+  EXPECT_TRUE(contains(r.report, "Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
+                                 "Shear      =          15000. lbs\n"
+                                 "Rot. Rest. =   0.5000000E+10 in-lb/Radian\n"
+                                 "Axial Load =          20000. lbs\n"));
+}
+
 // With the ground surface deeper than 95 % of the pile only the full
 // length is computed.
 TEST(YtopVsLength, DeepGroundSurfaceLeavesOnlyFullLength) {
