@@ -425,6 +425,32 @@ TEST(Buckling, TrialsEqualConventionalAnalysisAtTheirThrust) {
   EXPECT_TRUE(contains(r.report, "Pile-head Condition 1, Shear Force and Pile-head Slope"));
 }
 
+// A nonlinear (prestressed) pile: each trial takes the bending stiffness
+// of its own thrust from the moment-curvature tables, as the conventional
+// load case at that thrust does (the load cases give the tables' thrusts).
+TEST(Buckling, NonlinearPileTrialsEqualConventionalAnalysisAtTheirThrust) {
+  std::string deck = test::read_source_file("examples/prestressed_square_pile_piedmont.inp");
+  const auto from = deck.find("LOADING\n");
+  ASSERT_NE(from, std::string::npos);
+  deck.replace(from, deck.size() - from,
+               "LOADING\n4\n1 1 8000.0 0.0 200000.0 1\n2 1 8000.0 0.0 400000.0 1\n3 1 8000.0 0.0 600000.0 1\n"
+               "4 1 8000.0 0.0 800000.0 1\n0\nPILE BUCKLING ANALYSIS DATA\n0\n5\n8000.0\n0.0\n0.0\n0.0\n800000.0\nEND\n");
+  const KgoRun r = run_kgo(deck);
+  ASSERT_FALSE(r.crashed);
+  ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  const auto conv = records(r.plot, "Line 13:");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(conv.size(), 4u);
+  ASSERT_EQ(trials.size(), 5u);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("trial " + std::to_string(k + 1));
+    EXPECT_EQ(trials[k][0], 200000.0 * k);
+    EXPECT_EQ(trials[k][1], conv[k - 1][1]);
+    EXPECT_EQ(trials[k][2], conv[k - 1][2]);
+    EXPECT_EQ(trials[k][3], conv[k - 1][3]);
+  }
+}
+
 // A pile standing 30 ft free above a nearly rigid subgrade buckles as a
 // cantilever, Pcr = pi^2 EI / (4 Lf^2); with trials up to 80 % of it the
 // hyperbolic estimate comes within a few per cent.
