@@ -1,6 +1,7 @@
 #include "analysis/fd_solver.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
@@ -53,13 +54,70 @@ void small_pivot_error(BeamColumnState& s, int k, double pivot) {
   stop_runtime_error(11);
 }
 
+// Gaussian elimination with row exchanges of a copy of the head system
+// (A(i, j) stored by columns as in the state), for a system whose diagonal
+// pivot vanished although another row could take its place (a very stiff
+// short pile drives a(3) to exactly 2, the head shear row then cancels the
+// y(3) relation). Rows are compared by their entries relative to their own
+// largest original entry. A column whose best relative entry is below
+// 1e-12 makes the system singular: the soil springs are then lost in the
+// rounding of the pile's bending terms, and any solution would carry errors
+// of a per cent and more. Writes the solution into x on success.
+bool solve_with_row_exchanges(double A[5][5], double rhs[5], int N, double x[5]) {
+  double scale[5] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) scale[i] = std::fmax(scale[i], std::fabs(A[j][i]));
+  for (int k = 0; k < N; ++k) {
+    int best = -1;
+    double best_ratio = 0.0;
+    for (int i = k; i < N; ++i) {
+      if (!(scale[i] > 0.0)) continue;
+      const double r = std::fabs(A[k][i]) / scale[i];
+      if (r > best_ratio) best_ratio = r, best = i;
+    }
+    if (best < 0 || best_ratio < 1.0e-12 || std::fabs(A[k][best]) < kMinPivot) return false;
+    if (best != k) {
+      for (int j = 0; j < N; ++j) std::swap(A[j][k], A[j][best]);
+      std::swap(rhs[k], rhs[best]);
+      std::swap(scale[k], scale[best]);
+    }
+    for (int i = k + 1; i < N; ++i) {
+      if (A[k][i] == 0.0) continue;
+      const double f = A[k][i] / A[k][k];
+      for (int j = k; j < N; ++j) A[j][i] -= f * A[j][k];
+      rhs[i] -= f * rhs[k];
+    }
+  }
+  for (int i = N - 1; i >= 0; --i) {
+    double sum = rhs[i];
+    for (int j = i + 1; j < N; ++j) sum -= A[j][i] * x[j];
+    x[i] = sum / A[i][i];
+  }
+  return true;
+}
+
 // Gaussian elimination without pivoting of the assembled head system of
-// size N, then back substitution into s.x. False after Runtime Error 11.
+// size N, then back substitution into s.x. A pivot that vanishes is first
+// taken as a poor row order: the system is solved again with row exchanges
+// from its assembled form. Only a system that is singular with any row
+// order stops the run (Runtime Error 11, with the matrix as the elimination
+// without exchanges left it). Every system whose pivots do not vanish is
+// solved exactly as before. False after Runtime Error 11.
 bool solve_head_system(BeamColumnState& s) {
   const int N = s.SystemSize;
+  double A0[5][5], b0[5];
+  for (int j = 0; j < 5; ++j) {
+    b0[j] = s.rhs[j];
+    for (int i = 0; i < 5; ++i) A0[j][i] = s.A[j][i];
+  }
   for (int k = 1; k <= N - 1; ++k) {
     const double piv = A_(s, k, k);
     if (std::fabs(piv) < kMinPivot) {
+      double x[5] = {0, 0, 0, 0, 0};
+      if (solve_with_row_exchanges(A0, b0, N, x)) {
+        for (int i = 0; i < 5; ++i) s.x[i] = x[i];
+        return true;
+      }
       small_pivot_error(s, k, piv);
       return false;
     }

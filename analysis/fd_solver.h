@@ -16,7 +16,8 @@
 // The equations are reduced from the tip upward to three-term relations
 // y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m) + d(m) (c: distributed load,
 // d: tip shear); the head conditions and the relations of nodes 1 to 3 form
-// a small system solved by Gaussian elimination without pivoting; the
+// a small system solved by Gaussian elimination (rows are exchanged only
+// when a diagonal pivot vanishes); the
 // deflections then follow by back substitution down the pile. The solve
 // allocates nothing: all work arrays are fixed-size members of the state.
 #pragma once
@@ -94,8 +95,9 @@ extern BeamColumnState fd;
 void Reset_Beam_Column(BeamColumnState& s = fd);
 
 // One linear solution. `iteration` 1 resets the stored previous dYmax.
-// On a vanishing pivot of the head system writes Runtime Error 11 with its
-// matrix dump and stops the run (the deflections are then left as they were).
+// When the head system is singular (a pivot vanishes with every row order)
+// writes Runtime Error 11 with its matrix dump and stops the run (the
+// deflections are then left as they were).
 void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnState& s = fd);
 
 // Tip shear force for the tip deflection of the previous solve (sign of y).

@@ -27,7 +27,7 @@ inline constexpr int kMaxSteps = 2 * kMaxPushoverPoints;
 // One converged step (computation units).
 struct PushoverStep {
   int LoadType = 4;
-  double Ytop = 0, Mtop = 0, Vtop = 0;
+  double Ytop = 0, Vtop = 0;
   double MaxMoment = 0, MaxMomentDepth = 0;  // largest |M| and its position
   double MaxShear = 0, MaxShearDepth = 0;    // largest |V| and its position
 };
@@ -107,11 +107,14 @@ void write_results(int done, int N) {
   }
 }
 
+// Each step's record carries the head deflection and the head shear, the
+// two coordinates of the pile-head load-deflection curve the push-over is
+// for (the head moment would be zero at every free-head step).
 void write_plot_records(int done, int free_steps, int fixed_steps) {
   Plot_Line_16(free_steps, fixed_steps, pm.data.PushoverHeadFixity);
   for (int i = 1; i <= done; ++i) {
     const PushoverStep& s = steps[i];
-    Plot_Line_17_Pushover(i, s.LoadType, s.Ytop, s.Mtop, s.MaxMoment, s.MaxShear, s.MaxMomentDepth, s.MaxShearDepth);
+    Plot_Line_17_Pushover(i, s.LoadType, s.Ytop, s.Vtop, s.MaxMoment, s.MaxShear, s.MaxMomentDepth, s.MaxShearDepth);
   }
 }
 
@@ -154,7 +157,7 @@ void Run_Pushover() {
     ++(fixed ? fixed_steps : free_steps);
     Compute_Node_Results(hc);
     const PileExtremes e = Pile_Extremes(true);
-    steps[++done] = {hc.LoadType, nodes.y[1], Head_Moment(hc), Head_Shear(hc), std::fabs(e.MaxMoment),
+    steps[++done] = {hc.LoadType, nodes.y[1], Head_Shear(hc), std::fabs(e.MaxMoment),
                      e.MaxMomentDepth, std::fabs(e.MaxShear), e.MaxShearDepth};
   }
   write_results(done, N);

@@ -35,6 +35,20 @@ void depth_above_ground(int i, double depth) {
   Plot_Line_7_Output_Depth(depth, 0);
 }
 
+// True when output depth i lies in a layer whose model prints curves (the
+// layer ranges of layer_nodes are ranges of output depths here). Frozen
+// soil, an undefined model and a depth below the last layer give none.
+bool depth_has_curve(int i) {
+  const int nl = pm.soil.i_Number_of_Layers < kMaxLayers ? pm.soil.i_Number_of_Layers : kMaxLayers;
+  for (int L = 1; L <= nl; ++L) {
+    const int top = layer_nodes.i_TopNodeInLayer[L];
+    if (top == 0 || i < top || i > layer_nodes.i_BottomNodeInLayer[L]) continue;
+    const SoilModel m = layer_model(L);
+    return m != SoilModel::None && m != SoilModel::MassiveRock;
+  }
+  return false;
+}
+
 }  // namespace
 
 void PY_Curves_At_Output_Depths() {
@@ -64,6 +78,15 @@ void PY_Curves_At_Output_Depths() {
   // that holds depths prints their curves through its model.
   Assign_PY_Output_Depths_To_Layers(nd);
   if (!stopped()) Print_PY_Curves();
+  // Record 6 promised a curve for every depth: a depth whose soil prints
+  // none keeps its place as a curve of no points, so that the plot file
+  // still holds the number of curves it announced.
+  if (!stopped()) {
+    for (int i = 1; i <= nd; ++i) {
+      const double d = pm.data.PYOutput[i].PYOutputDepth;
+      if (d >= ground && !depth_has_curve(i)) Plot_Line_7_Output_Depth(d, 0);
+    }
+  }
   // The node table of the load case again: its layer assignment.
   Assign_Nodes_To_Layers(nodes.NumNodes);
 }

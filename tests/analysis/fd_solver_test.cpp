@@ -522,6 +522,37 @@ TEST(FdSolverErrors, SmallPivotStopsWithRuntimeError11) {
   pm.FatalErrorValue = 0;
 }
 
+// A very stiff short pile on soft springs: the recurrence drives a(3) to
+// exactly 2, so the head-shear row cancels the y(3) relation and the first
+// elimination step meets a zero pivot although the system has a solution.
+// Solved with row exchanges, the pile moves as the rigid body of the closed
+// form: V = k (y0 L + theta L^2/2), -M = k (y0 L^2/2 + theta L^3/3), with
+// M = k_theta theta for a rotational-stiffness head.
+TEST(FdSolverErrors, ZeroPivotOfSolvableHeadSystemIsSolvedByRowExchange) {
+  struct Case {
+    int type;
+    double L, ei, k, v2;
+  };
+  for (const Case c : {Case{1, 60.0, 1e15, 50.0, 5000.0}, Case{3, 12.0, 1e14, 1000.0, 1e6},
+                       Case{3, 12.0, 1e13, 50.0, 1e6}}) {
+    SCOPED_TRACE(c.type);
+    pm.FatalErrorValue = 0;
+    auto pile = uniform_pile(40, c.L, c.ei, c.k);
+    pile->solve(c.type, 1000.0, c.v2);
+    ASSERT_EQ(pm.FatalErrorValue, 0);
+    const double L = c.L, k = c.k;
+    double a22 = k * L * L * L / 3, b2 = 0;
+    if (c.type == 1)
+      b2 = -c.v2;
+    else
+      a22 += c.v2;
+    const double a11 = k * L, a12 = k * L * L / 2, det = a11 * a22 - a12 * a12;
+    const double y0 = (1000.0 * a22 - a12 * b2) / det, theta = (a11 * b2 - a12 * 1000.0) / det;
+    EXPECT_LT(rel(pile->y[1], y0), 0.005);
+    EXPECT_LT(rel(pile->y[41], y0 + theta * L), 0.01);
+  }
+}
+
 TEST(FdSolverErrors, NotANumberPassesThroughWithoutPivotError) {
   // Zero stiffness everywhere gives NaN coefficients; the pivot test does
   // not catch NaN, the load-case iteration reports it (Runtime Error 28).

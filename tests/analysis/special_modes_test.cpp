@@ -187,6 +187,88 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
   }
 }
 
+// A 610 mm x 12.7 mm steel pipe (E = 200 GPa), 40 m long in 400
+// increments, in an elastic subgrade Es = 30 MPa, in SI units, with the
+// given LOADING and FOUNDATION STIFFNESS bodies.
+struct SiPipe {
+  static constexpr double D = 610.0, t = 12.7, E = 2.0e8, Es = 30000.0;  // mm, mm, kPa, kN/m2
+  static double I() { return std::numbers::pi / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)); }  // mm4
+  static double EI() { return E * I() * 1e-12; }                                                      // kN-m2
+  static std::string deck(const std::string& loading, const std::string& kmatrix) {
+    const double A = std::numbers::pi / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t));
+    std::ostringstream d;
+    d.precision(17);
+    d << "KAVROP7\nTITLE\nSI stiffness\n\n\n\n\nOPTIONS\nUnits SI\nUseLRFD NO\nComputeKmatrix YES\nUseTipShear NO\n"
+         "UseSoilMovement NO\nUsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl 2.5\n"
+         "Tolerance 2.54E-8\nIncrements 400\nPrintSummaryOnly YES\nPrintIncr 1000\nPrintPYCurves NO\n"
+         "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+      << "SECTIONS\n1\n1\n11\n40.0\n3\n" << E << "\n" << D << "\n" << D << "\n" << t << "\n" << t << "\n" << A
+      << "\n" << A << "\n" << I() << "\n" << I() << "\n"
+      << "SOIL LAYERS\n1\n13 0.0 40.0\n 9.0 " << Es / (D / 1000.0) << "\n 9.0 " << Es / (D / 1000.0) << "\n"
+      << "LOADING\n" << loading << "FOUNDATION STIFFNESS\n" << kmatrix << "END\n";
+    return d.str();
+  }
+};
+
+// The closed forms of the US test in SI units for a stiffer subgrade and a
+// smaller pipe, input maximum displacements at logarithmic steps, with the
+// SI headings of both tables.
+TEST(StiffnessMatrix, SiLinearPileMatchesBeamOnElasticFoundation) {
+  const double EI = SiPipe::EI(), beta = std::pow(SiPipe::Es / (4.0 * EI), 0.25);
+  const double K22 = 4 * EI * beta * beta * beta, K23 = 2 * EI * beta * beta, K33 = 2 * EI * beta;
+  const KgoRun r = run_kgo(SiPipe::deck("1\n1 1 100.0 0.0 0.0 1\n0\n", "2\n3\n0\n0.01\n0.002\n"));
+  ASSERT_FALSE(r.crashed);
+  ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  const auto rows = records(r.plot, "Line 15:");
+  ASSERT_EQ(rows.size(), 3u);
+  for (const auto& q : rows) {  // V, M, K22, K23, K32, K33, ytop, theta
+    EXPECT_LT(rel(q[2], K22), 0.01);
+    EXPECT_LT(rel(q[3], K23), 0.01);
+    EXPECT_LT(rel(q[4], K23), 0.01);
+    EXPECT_LT(rel(q[5], K33), 0.01);
+  }
+  EXPECT_LT(rel(rows[2][6], 0.01), 1e-6);  // E15.7 fields
+  EXPECT_LT(rel(rows[2][7], 0.002), 1e-6);
+  EXPECT_LT(rel(rows[0][6], 0.01 / 3), 1e-6);
+  EXPECT_TRUE(contains(r.report, "\n     meters       radians       kN          kN-m         kN/m         kN-m/m  \n"));
+  EXPECT_TRUE(contains(r.report, "\n   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
+                                 "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"));
+  EXPECT_TRUE(contains(r.report, "\n  Computations Based on Input Maximum Displacements\n\n\n"));
+}
+
+// Loads of load case 1 without shear or moment: the steps are built from
+// 10 lb and 1 in-lb, or 0.04448220 kN and 1.1298480E-4 kN-m, and the
+// stiffnesses are those of the real loads (the pile is linear).
+TEST(StiffnessMatrix, ZeroLoadsOfLoadCase1TakeTheSmallestLoads) {
+  struct Variant {
+    bool si;
+    double V, M;
+  };
+  for (const Variant v : {Variant{false, 10.0, 1.0}, Variant{true, 0.04448220, 1.1298480E-4}}) {
+    SCOPED_TRACE(v.si ? "SI" : "US");
+    KgoRun r;
+    if (v.si) {
+      r = run_kgo(SiPipe::deck("1\n1 1 0.0 0.0 0.0 1\n0\n", "0\n2\n1\n"));
+    } else {
+      Deck d;
+      d.soil = "1\n" + subgrade(0.0, 60.0, 1200.0);
+      d.loads = loads({{1, 0.0, 0.0, 0.0}});
+      d.kmatrix = "0\n2\n1\n";
+      r = run_kgo(d.text());
+    }
+    ASSERT_FALSE(r.crashed);
+    ASSERT_EQ(r.status, 0);
+    const auto rows = records(r.plot, "Line 15:");
+    ASSERT_EQ(rows.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_LT(rel(rows[i][0], (i + 1) * v.V / 2), 1e-6) << i;
+      EXPECT_LT(rel(rows[i][1], (i + 1) * v.M / 2), 1e-6) << i;
+      EXPECT_GT(rows[i][2], 0.0);
+      EXPECT_LT(rel(rows[i][2], rows[1][2]), 1e-4);
+    }
+  }
+}
+
 // A step the pile cannot reach within the deflection limit ends the
 // stiffness computation without its tables; the run goes on and ends
 // normally, and the plot file says no stiffness was computed.
@@ -246,7 +328,7 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
   const KgoRun r = run_ok(d);
   const auto conv = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation
   const auto head = records(r.plot, "Line 16:");
-  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Mtop, Mmax, Vmax, XM, XV
+  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Vtop, Mmax, Vmax, XM, XV
   ASSERT_EQ(conv.size(), 6u);
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0], (std::vector<double>{3, 3, 2}));
@@ -256,6 +338,9 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
     EXPECT_EQ(steps[i][0], i + 1);
     EXPECT_EQ(steps[i][1], i < 3 ? 4 : 5);
     EXPECT_LT(rel(steps[i][2], conv[i][1]), 1e-6);
+    // The head shear: with the deflection, the point of the load-deflection
+    // curve (never the zero moment of a free head).
+    EXPECT_LT(rel(steps[i][3], conv[i][0]), 1e-6);
     EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6);
     EXPECT_LT(rel(steps[i][5], std::fabs(conv[i][3])), 1e-6);
   }
@@ -340,6 +425,32 @@ TEST(Buckling, TrialsEqualConventionalAnalysisAtTheirThrust) {
   EXPECT_TRUE(contains(r.report, "Pile-head Condition 1, Shear Force and Pile-head Slope"));
 }
 
+// A nonlinear (prestressed) pile: each trial takes the bending stiffness
+// of its own thrust from the moment-curvature tables, as the conventional
+// load case at that thrust does (the load cases give the tables' thrusts).
+TEST(Buckling, NonlinearPileTrialsEqualConventionalAnalysisAtTheirThrust) {
+  std::string deck = test::read_source_file("examples/prestressed_square_pile_piedmont.inp");
+  const auto from = deck.find("LOADING\n");
+  ASSERT_NE(from, std::string::npos);
+  deck.replace(from, deck.size() - from,
+               "LOADING\n4\n1 1 8000.0 0.0 200000.0 1\n2 1 8000.0 0.0 400000.0 1\n3 1 8000.0 0.0 600000.0 1\n"
+               "4 1 8000.0 0.0 800000.0 1\n0\nPILE BUCKLING ANALYSIS DATA\n0\n5\n8000.0\n0.0\n0.0\n0.0\n800000.0\nEND\n");
+  const KgoRun r = run_kgo(deck);
+  ASSERT_FALSE(r.crashed);
+  ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  const auto conv = records(r.plot, "Line 13:");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(conv.size(), 4u);
+  ASSERT_EQ(trials.size(), 5u);
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("trial " + std::to_string(k + 1));
+    EXPECT_EQ(trials[k][0], 200000.0 * k);
+    EXPECT_EQ(trials[k][1], conv[k - 1][1]);
+    EXPECT_EQ(trials[k][2], conv[k - 1][2]);
+    EXPECT_EQ(trials[k][3], conv[k - 1][3]);
+  }
+}
+
 // A pile standing 30 ft free above a nearly rigid subgrade buckles as a
 // cantilever, Pcr = pi^2 EI / (4 Lf^2); with trials up to 80 % of it the
 // hyperbolic estimate comes within a few per cent.
@@ -369,6 +480,86 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   EXPECT_TRUE(contains(r.report, "\nAxial Buckling capacity is limited by the peak axial thrust reached in the "
                                  "buckling analysis.\n"));
   EXPECT_FALSE(contains(r.report, "structural capacity"));
+}
+
+// The same pile held against rotation at its head (shear and zero slope)
+// sways as a column fixed at its base and guided at its top, Pcr =
+// pi^2 EI / Lf^2, four times the cantilever's load.
+TEST(Buckling, HyperbolicEstimateOfGuidedFreeStandingPile) {
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (Lf * Lf);
+  Deck d;
+  d.length_ft = 36.0;
+  d.increments = 432;
+  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
+  d.loads = loads({{2, 1000.0, 0.0, 0.0}});
+  std::ostringstream b;
+  b.precision(17);
+  b << "1\n9\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
+  d.buckling = b.str();
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 9);
+  ASSERT_GT(head[0][2], 0.0);
+  std::printf("buckling estimate 1/a = %.6g lb, guided column Pcr = %.6g lb (%.2f %%)\n", 1.0 / head[0][2], Pcr,
+              100.0 * (1.0 / head[0][2] - Pcr) / Pcr);
+  EXPECT_LT(rel(1.0 / head[0][2], Pcr), 0.03);
+}
+
+// Beyond the elastic buckling load of the free-standing pile the linear
+// solutions converge to deflections of the other sign: those trials are
+// accepted but end the fit set, whose last thrust (below the input
+// maximum) is then the reported capacity.
+TEST(Buckling, DeflectionOfTheOtherSignEndsTheFitSet) {
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (4.0 * Lf * Lf);
+  Deck d;
+  d.length_ft = 36.0;
+  d.increments = 432;
+  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
+  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  std::ostringstream b;
+  b.precision(17);
+  b << "0\n6\n1000.0\n0.0\n0.0\n0.0\n" << 1.5 * Pcr << "\n";  // 0, 0.3 ... 1.5 Pcr
+  d.buckling = b.str();
+  const KgoRun r = run_ok(d);
+  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto trials = records(r.plot, "Line 18:");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 4);
+  ASSERT_EQ(trials.size(), 4u);
+  for (const auto& t : trials) EXPECT_GT(t[1], 0.0);
+  EXPECT_LT(rel(trials[3][0], 0.9 * Pcr), 1e-6);
+  EXPECT_EQ(head[0][1], trials[3][0]);
+  EXPECT_TRUE(contains(r.report, "Maximum axial thrust from analysis                     = " +
+                                     fmt::adaptive(trials[3][0], 12) + " lbs\n\nAxial Buckling capacity is limited "
+                                     "by the peak axial thrust reached in the buckling analysis.\n\n"));
+}
+
+// A deflection limit below the head deflection of every trial: the linear
+// solutions converge but none is accepted. Both series print their
+// no-computation blocks and write their empty records.
+TEST(AnalysisModes, NoAcceptedTrialPrintsTheNoComputationBlocks) {
+  Deck d;
+  d.max_defl = 0.01;
+  d.soil = "1\n" + subgrade(0.0, 60.0, 1000.0);
+  d.loads = loads({{1, 10000.0, 0.0, 0.0, true}});
+  d.buckling = "0\n3\n10000.0\n0.0\n0.0\n0.0\n100000.0\n";
+  const KgoRun r = run_ok(d);
+  EXPECT_TRUE(contains(r.report, "Axial Load =              0. lbs\n\n"
+                                 "No computations for top deflection vs. pile length were successful for this load "
+                                 "case.\n\nResults of last two iterations:\n\n"));
+  EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. pile length curve for load case 1"),
+            (std::vector<std::vector<double>>{{0.0}}));
+  EXPECT_TRUE(records(r.plot, "Line 12:").empty());
+  EXPECT_TRUE(contains(r.report, "Moment     =              0. in-lb\n"
+                                 "No computations for pile buckling were successful.\n"
+                                 "Results of last two iterations:\n"));
+  EXPECT_FALSE(contains(r.report, "Hyperbolic Fit"));
+  EXPECT_TRUE(records(r.plot, "Line 17:").empty());
+  EXPECT_TRUE(records(r.plot, "Line 18:").empty());
+  // The buckling analysis's empty record closes the file.
+  const auto tail = r.plot.substr(r.plot.rfind('\n', r.plot.size() - 2) + 1);
+  EXPECT_EQ(tail, "    0" + std::string(99, ' ') + "Line 11: Num. points on Ytop vs. pile length curve for load case 0\n");
 }
 
 // A maximum compression above the axial capacity of a nonlinear first
@@ -479,6 +670,39 @@ TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
   EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2").size(), 1u);
 }
 
+// The same in layered soil (soft clay over API sand, whose curves take the
+// equivalent depth of the layer above) under a rotational-stiffness head:
+// trials down to the shortest length repeat the conventional analysis.
+TEST(YtopVsLength, LayeredSoilUnderRotationalRestraint) {
+  Deck d;
+  d.length_ft = 50.0;
+  // 100 increments: on the shortest piles finer increments leave the soil
+  // springs within 1e-10 of the bending terms, and the solutions scatter by
+  // a few parts in 1e4 with the last digits of the length.
+  d.increments = 100;
+  d.soil = "2\n1 0.0 15.0\n 50.0 600.0 0.020\n 50.0 800.0 0.020\n6 15.0 80.0\n 60.0 35.0 100.0\n 60.0 36.0 100.0\n";
+  d.loads = loads({{3, 15000.0, 5.0e9, 20000.0, true}});
+  const KgoRun r = run_ok(d);
+  const auto trials = records(r.plot, "Line 12:");
+  ASSERT_GE(trials.size(), 10u);
+  for (std::size_t t : {std::size_t(5), trials.size() - 1}) {
+    SCOPED_TRACE("trial " + std::to_string(t + 1));
+    Deck s = d;
+    s.length_ft = trials[t][0] / 12.0;
+    s.loads = loads({{3, 15000.0, 5.0e9, 20000.0}});
+    const KgoRun c = run_ok(s);
+    const auto conv = records(c.plot, "Line 13:");
+    ASSERT_EQ(conv.size(), 1u);
+    EXPECT_LT(rel(trials[t][1], conv[0][1]), 1e-4);
+    EXPECT_LT(rel(trials[t][2], std::fabs(conv[0][2])), 1e-4);
+    EXPECT_LT(rel(trials[t][3], std::fabs(conv[0][3])), 1e-4);
+  }
+  EXPECT_TRUE(contains(r.report, "Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
+                                 "Shear      =          15000. lbs\n"
+                                 "Rot. Rest. =   0.5000000E+10 in-lb/Radian\n"
+                                 "Axial Load =          20000. lbs\n"));
+}
+
 // With the ground surface deeper than 95 % of the pile only the full
 // length is computed.
 TEST(YtopVsLength, DeepGroundSurfaceLeavesOnlyFullLength) {
@@ -536,6 +760,78 @@ TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
   s.py_depths.clear();
   const KgoRun plain = run_ok(s);
   EXPECT_EQ(records(r.plot, "Line 13:"), records(plain.plot, "Line 13:"));
+}
+
+// Stiff clay without free water (static) at an output depth 4 ft below the
+// ground surface: pu = min((gamma' b + c/2) z + 3 b c, 9 b c), y50 =
+// 2.5 eps50 b, p = pu/2 (y/y50)^(1/4) up to 16 y50 and pu beyond.
+TEST(PYOutputDepths, StiffClayCurveMatchesClosedForm) {
+  Deck d;
+  d.soil = "1\n3 2.0 60.0\n 60.0 2880.0 0.005\n 60.0 2880.0 0.005\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "1\n1 6.0\n";
+  const KgoRun r = run_ok(d);
+  const double c = 20.0, gamma = 60.0 / 1728.0, z = 48.0, b = kWidth, y50 = 2.5 * 0.005 * b;
+  const double pu = std::fmin((gamma * b + 0.5 * c) * z + 3.0 * b * c, 9.0 * b * c);
+  const auto head = records(r.plot, "Line 7:  p-y curve depth in stiff clay w/o free water");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0][0], 72.0);
+  const auto pts = records(r.plot, "): y(in), p(lb/in), for stiff clay w/o water");
+  ASSERT_EQ(pts.size(), std::size_t(head[0][1]));
+  ASSERT_GE(pts.size(), 10u);
+  for (const auto& pt : pts) {
+    const double expected = pt[0] <= 16.0 * y50 ? 0.5 * pu * std::pow(pt[0] / y50, 0.25) : pu;
+    EXPECT_NEAR(pt[1], expected, 1e-5 * pu) << "y = " << pt[0];
+  }
+}
+
+// API sand (phi = 35 deg, 60 pcf, k = 100 pci) at 5 ft (A = 1) and 20 ft
+// (A = 0.9): p = A ps tanh(k z y / (A ps)), ps the smaller of the wedge and
+// flow resistances.
+TEST(PYOutputDepths, ApiSandCurvesMatchClosedForm) {
+  Deck d;
+  d.soil = "1\n6 0.0 60.0\n 60.0 35.0 100.0\n 60.0 35.0 100.0\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "2\n1 5.0\n2 20.0\n";
+  const KgoRun r = run_ok(d);
+  const double phi = 35.0 * std::numbers::pi / 180.0, alpha = phi / 2, beta = std::numbers::pi / 4 + phi / 2;
+  const double K0 = double(0.4f), Ka = std::pow(std::tan(std::numbers::pi / 4 - phi / 2), 2);
+  const double t2 = std::pow(std::tan(beta), 2);
+  const double C1 = std::tan(beta) * (K0 * (std::sin(beta) * std::tan(phi) * (1 + 1 / std::cos(alpha)) -
+                                            std::tan(alpha)) + std::tan(alpha) * t2);
+  const double C2 = t2 - Ka, C3 = t2 * t2 * (K0 * std::tan(phi) + t2) - Ka;
+  const double gamma = 60.0 / 1728.0, b = kWidth;
+  const auto heads = records(r.plot, "Line 7:  p-y curve depth in API sand");
+  const auto pts = records(r.plot, "): y(in), p(lb/in), for API sand");
+  ASSERT_EQ(heads.size(), 2u);
+  std::size_t next = 0;
+  for (const auto& head : heads) {
+    const double z = head[0];
+    const double ps = std::fmin((z * C1 + b * C2) * z * gamma, z * C3 * b * gamma);
+    const double pu = std::fmax(0.9, 3.0 - 0.8 * z / b) * ps, kz = 100.0 * z;
+    ASSERT_LE(next + std::size_t(head[1]), pts.size());
+    for (int k = 0; k < int(head[1]); ++k, ++next)
+      EXPECT_NEAR(pts[next][1], pu * std::tanh(kz * pts[next][0] / pu), 1e-6 * pu) << "z = " << z << " y = "
+                                                                                       << pts[next][0];
+  }
+  EXPECT_EQ(next, pts.size());
+}
+
+// Every depth announced by record 6 has its record 7: depths in a frozen
+// soil layer (no p-y model) keep their places as curves of no points.
+TEST(PYOutputDepths, DepthsWithoutCurvesKeepTheAnnouncedCount) {
+  Deck d;
+  d.soil = "2\n" + soft_clay(0.0, 30.0) + "17 30.0 60.0\n";
+  d.loads = loads({{1, 10000.0, 0.0, 0.0}});
+  d.py_depths = "3\n1 10.0\n2 40.0\n3 50.0\n";
+  const KgoRun r = run_ok(d);
+  const auto announced = records(r.plot, "Line 6 :");
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(announced[0][0], 3.0);
+  EXPECT_EQ(records(r.plot, "Line 7:").size(), 3u);
+  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth, no. p-y points"),
+            (std::vector<std::vector<double>>{{480.0, 0.0}, {600.0, 0.0}}));
+  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth in soft clay").size(), 1u);
 }
 
 }  // namespace
