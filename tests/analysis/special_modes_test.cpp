@@ -721,26 +721,19 @@ TEST(YtopVsLength, DeepGroundSurfaceLeavesOnlyFullLength) {
 
 // Printed curves agree with the closed forms of their models: Matlock soft
 // clay p = pu/2 (y/y50)^(1/3) up to 8 y50 and pu beyond, and the elastic
-// subgrade p = Es y; a depth above the ground surface is reported (Input
-// Data Error 23, non-fatal) and the run goes on.
+// subgrade p = Es y. (A depth above the ground surface never reaches this
+// mode: the input echo stops the run with input error 29 first.)
 TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
   Deck d;
   d.soil = "2\n" + soft_clay(5.0, 30.0) + subgrade(30.0, 60.0, 2000.0);
   d.loads = loads({{1, 10000.0, 0.0, 0.0}, {1, 20000.0, 0.0, 0.0}});
-  d.py_depths = "3\n1 2.0\n2 15.0\n3 40.0\n";
+  d.py_depths = "2\n1 15.0\n2 40.0\n";
   const KgoRun r = run_kgo(d.text());
   ASSERT_FALSE(r.crashed);
-  if (r.status == 129) GTEST_SKIP() << "the input echo rejects a depth above the ground surface";
   EXPECT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
-  EXPECT_TRUE(contains(r.report, "**** Input Data Error No. 23 (This error is non-fatal) ****\n\n"
-                                 "p-y curves cannot be generated at depth number 1\n"
-                                 "The specified depth is    24.000 in\n"));
   EXPECT_TRUE(contains(r.report, "                    p-y Curves Reported for Specified Depths\n"));
   ASSERT_EQ(records(r.plot, "Line 6 :").size(), 1u);
-  EXPECT_EQ(records(r.plot, "Line 6 :")[0][0], 3.0);
-  const auto none = records(r.plot, "Line 7:  p-y curve depth, no. p-y points");
-  ASSERT_EQ(none.size(), 1u);
-  EXPECT_EQ(none[0], (std::vector<double>{24.0, 0.0}));
+  EXPECT_EQ(records(r.plot, "Line 6 :")[0][0], 2.0);
 
   // Soft clay at 15 ft, 10 ft below the ground surface.
   const double c = 600.0 / 144.0, gamma = 50.0 / 1728.0, z = 120.0, b = kWidth;

@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 using kavro::test::minimal_deck;
+using kavro::test::pile_and_soil;
 using kavro::test::read_source_file;
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(RunMany, DecksRunTwoAtATimeAndAFailingDeckStopsNoOther) {
 }
 
 TEST_F(RunMany, ExitStatusIsTheWorstOfTheDecks) {
-  spit(dir_ / "ok.inp", minimal_deck());
+  spit(dir_ / "ok.inp", minimal_deck("Units USCS", pile_and_soil()));
   spit(dir_ / "bad.inp", "KAVROP6\nEND\n");
   spit(dir_ / "eof.inp", "KAVROP7\nTITLE\n");
   const std::string ok = (dir_ / "ok.inp").string(), bad = (dir_ / "bad.inp").string();
@@ -135,7 +136,7 @@ TEST_F(RunMany, ExitStatusIsTheWorstOfTheDecks) {
 }
 
 TEST_F(RunMany, WithoutOutTheOutputsGoNextToTheDeckAndTheLineSaysSo) {
-  spit(dir_ / "deck.inp", minimal_deck());
+  spit(dir_ / "deck.inp", minimal_deck("Units USCS", pile_and_soil()));
   const Said s = kavro("run " + (dir_ / "deck.inp").string());
   EXPECT_EQ(s.code, 0);
   EXPECT_TRUE(fs::exists(dir_ / "deck.report"));

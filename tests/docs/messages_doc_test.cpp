@@ -75,7 +75,7 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
   static const std::regex kInputConstant(R"(\bkErr\w*\s*=\s*(\d+))");
   static const std::regex kRuntimeConstant(R"(\bkRunErr\w*\s*=\s*(\d+))");
   static const std::regex kNumberChoice(R"(\bnumber\s*=\s*\w+\s*\?\s*(\d+)\s*:\s*(\d+))");
-  static const std::regex kBlockCall(R"(\b\w*(?:error_block|_error|_block)\((\d+),)");
+  static const std::regex kBlockCall(R"(\b(\w*)(?:error_block|_error|_block)\((\d+),)");
   static const std::regex kRegistration(R"(Register_Warning\(\s*-\s*(\d+)\s*\))");
   static const std::regex kWarningRow(R"(\{\s*(\d{3,4}),\s*\{\s*")");
   auto each = [&](const std::regex& re, auto&& fn) {
@@ -123,10 +123,10 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
     }
   });
   // Block writers called with a literal number: lrfd_error_block(98, ...),
-  // bar_position_error(39, ...). In the input readers these are input
-  // errors, elsewhere runtime errors.
+  // bar_position_error(39, ...). In the input readers and the input echo
+  // (echo_error) these are input errors, elsewhere runtime errors.
   each(kBlockCall, [&](const std::smatch& m) {
-    f.add(input_dir ? kInput : kRuntime, std::stoi(m[1]), file);
+    f.add(input_dir || m[1] == "echo" ? kInput : kRuntime, std::stoi(m[2]), file);
   });
   // Warnings: registrations with a literal code and the warning text table.
   each(kRegistration,

@@ -66,6 +66,7 @@ TEST_F(Opening, EveryExampleOpensWithBannerFilesDateAndEcho) {
   const std::vector<std::string> order = {"Program Options and Settings", "Pile Structural Properties and Geometry",
                                           "Input Structural Properties:"};
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KAVRO_SOURCE_DIR) + "/examples")) {
+    if (entry.path().extension() != ".inp") continue;
     const std::string name = entry.path().filename().string();
     const auto r = run_kgo(test::read_source_file("examples/" + name));
     ASSERT_FALSE(r.crashed) << name;

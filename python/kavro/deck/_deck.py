@@ -12,6 +12,7 @@ pile-head slope                                     radians    radians  radians
 pile-head rotational stiffness                      in-lb/rad  kN-m/rad F*L/rad
 distributed load intensity                          lb/in      kN/m     F/L
 distributed load position (from the pile head)      in         m        L
+LRFD distributed load depth (from the pile head)    ft         m        L
 tip shear: tip deflection / shear force             in / lb    m / kN   L / F
 p-y modifier position                               ft         m        L
 soil movement: position / movement                  ft / in    m / mm   L / L
@@ -237,7 +238,7 @@ class LRFDLoad:
     load_type: 1 to 13 (DL, LL, EQ, IM, W, HW, Ice, Hs, Lr, rain, snow, Tm,
         special); shear lb | kN | F; moment in-lb | kN-m | F*L; axial
         lb | kN | F; distributed: none or 2 to 100 (position, intensity)
-        points, position in | m | L, intensity lb/in | kN/m | F/L.
+        points, depth below the pile head ft | m | L, intensity lb/in | kN/m | F/L.
     """
 
     load_type: int
