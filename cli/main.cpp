@@ -1,6 +1,7 @@
 // kavro: the command-line front end of the engine.
 //
 //   kavro run DECK... [--out DIR] [--jobs N]
+//   kavro check DECK...
 //
 // writes DIR/STEM.report, DIR/STEM.plot and DIR/STEM.messages for each deck.
 // Each analysis runs in a child process (the engine's state is process-wide)
@@ -31,6 +32,7 @@ constexpr int kMaxJobs = 1024;
 
 constexpr const char* kUsage =
     "Usage: kavro run DECK... [--out DIR] [--jobs N]\n"
+    "       kavro check DECK...\n"
     "       kavro --help | --version\n"
     "\n"
     "Analyses the pile described by each input data file DECK and writes\n"
@@ -42,6 +44,10 @@ constexpr const char* kUsage =
     "Each deck runs in its own process, N at a time (default: one per processor);\n"
     "a line per deck gives its status as it ends, and with several decks a\n"
     "closing line counts them. A failing deck never stops the others.\n"
+    "\n"
+    "`kavro check` reads each deck and runs the input echo with all its checks,\n"
+    "without analysing and without writing any file, and prints its status and\n"
+    "the error message, if any.\n"
     "\n"
     "Exit status (the worst of the decks): 0 completed normally, 1 completed\n"
     "with warnings, 2 stopped on an input error, 3 any other stop or a usage\n"
@@ -72,6 +78,7 @@ struct Job {
   fs::path in, report, plot, msgs, work;
   pid_t pid = -1;
   int fd = -1;
+  bool check = false;  // read and echo the deck only; the files stay in `work`
 };
 
 // Checks the deck and its output paths and fills `job`. On a fault prints
@@ -114,6 +121,11 @@ bool start(Job& job) {
     return false;
   }
   job.work = tmpl;
+  if (job.check) {
+    job.report = job.work / "check.report";
+    job.plot = job.work / "check.plot";
+    job.msgs = job.work / "check.messages";
+  }
   {
     std::ofstream names(job.work / "NAMES.DAT");
     names << job.in.string() << '\n' << job.report.string() << '\n' << job.plot.string() << '\n'
@@ -139,7 +151,7 @@ bool start(Job& job) {
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     if (chdir(job.work.c_str()) != 0) _exit(120);
-    int32_t status = KGO(KAVRO_INTERFACE_VERSION);
+    int32_t status = job.check ? KCHECK(KAVRO_INTERFACE_VERSION) : KGO(KAVRO_INTERFACE_VERSION);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);
   }
@@ -159,6 +171,16 @@ int finish(Job& job, int wstatus, bool said_out) {
   job.fd = -1;
   job.pid = -1;
   std::error_code ec;
+  std::vector<std::string> block;  // a check's error message, from its runtime message file
+  if (job.check && got == sizeof status && status > 0) {
+    std::ifstream msgs(job.msgs);
+    bool in_block = false;
+    for (std::string line; std::getline(msgs, line);) {
+      in_block = in_block || line.find("****") != std::string::npos;
+      if (in_block) block.push_back(line);
+    }
+    while (!block.empty() && block.back().find_first_not_of(' ') == std::string::npos) block.pop_back();
+  }
   fs::remove_all(job.work, ec);
   if (got != sizeof status) {
     const std::string why =
@@ -167,8 +189,13 @@ int finish(Job& job, int wstatus, bool said_out) {
     std::fflush(stdout);
     return 3;
   }
-  std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
-              job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+  if (job.check) {
+    std::printf("kavro: %s: input check %s (status %d)\n", job.input.c_str(), status_words(status).c_str(), status);
+    for (const std::string& line : block) std::printf("    %s\n", line.c_str());
+  } else {
+    std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
+                job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+  }
   std::fflush(stdout);
   return exit_code(status);
 }
@@ -321,6 +348,42 @@ int cmd_run(int argc, char** argv) {
   return worst;
 }
 
+// `kavro check DECK...`: each deck read and echoed with its checks, one
+// after the other, in a private folder that is removed afterwards.
+int cmd_check(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "kavro: no input file given\n%s", kUsage);
+    return 3;
+  }
+  int worst = 0;
+  for (int k = 2; k < argc; ++k) {
+    const std::string arg = argv[k];
+    if (!arg.empty() && arg[0] == '-') {
+      std::fprintf(stderr, "kavro: unknown option %s\n%s", arg.c_str(), kUsage);
+      return 3;
+    }
+    Job job;
+    job.check = true;
+    job.input = arg;
+    std::error_code ec;
+    job.in = fs::absolute(arg, ec);
+    if (ec || !fs::is_regular_file(job.in, ec) || job.in.string().size() > 256) {
+      std::fprintf(stderr, "kavro: cannot read input file %s\n", arg.c_str());
+      worst = 3;
+      continue;
+    }
+    if (!start(job)) {
+      worst = 3;
+      continue;
+    }
+    int wstatus = 0;
+    while (waitpid(job.pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    worst = std::max(worst, finish(job, wstatus, true));
+  }
+  return worst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -338,6 +401,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "run") return cmd_run(argc, argv);
+  if (cmd == "check") return cmd_check(argc, argv);
   std::fprintf(stderr, "kavro: unknown command %s\n%s", cmd.c_str(), kUsage);
   return 3;
 }

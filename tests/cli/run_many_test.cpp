@@ -212,3 +212,35 @@ TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
 }
 
 }  // namespace
+
+// `kavro check`: a valid deck, a deck the input echo rejects and one the
+// reader rejects, each with its status, the error block in the output, and
+// no file written next to the decks.
+TEST_F(RunMany, CheckReadsAndEchoesEachDeckWithoutWritingFiles) {
+  spit(dir_ / "ok.inp", minimal_deck("Units USCS", pile_and_soil()));
+  spit(dir_ / "nopile.inp", minimal_deck());
+  spit(dir_ / "bad.inp", "KAVROP6\nEND\n");
+  struct Case {
+    std::string deck;
+    int code;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"ok.inp", 0, "ok.inp: input check completed normally (status 0)\n"},
+      {"nopile.inp", 2, "nopile.inp: input check stopped on input error 17 (status 117)\n    **** Input Data Error No. 17 ****"},
+      {"bad.inp", 2, "bad.inp: input check stopped on input error 82 (status 182)\n    **** Input Data Error No. 82 ****"},
+  };
+  for (const Case& c : cases) {
+    const Said s = kavro("check " + (dir_ / c.deck).string());
+    EXPECT_EQ(s.code, c.code) << c.deck << "\n" << s.out << s.err;
+    EXPECT_TRUE(contains(s.out, c.says)) << s.out;
+  }
+  const Said all = kavro("check " + (dir_ / "ok.inp").string() + " " + (dir_ / "bad.inp").string());
+  EXPECT_EQ(all.code, 2);
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().extension(), e.path().filename() == "said.out" || e.path().filename() == "said.err"
+                                         ? e.path().extension()
+                                         : fs::path(".inp"))
+        << e.path();
+  EXPECT_EQ(kavro("check").code, 3);
+}
