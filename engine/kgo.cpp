@@ -1,6 +1,8 @@
 // The run sequence of one analysis.
 #include "engine/kgo.h"
 
+#include <new>
+
 #include "analysis/analysis_modes.h"
 #include "analysis/load_cases.h"
 #include "engine/errors.h"
@@ -14,10 +16,54 @@
 #include "report/plot_records.h"
 #include "report/results_tables.h"
 #include "report/warnings.h"
+#include "section/axial_capacity.h"
+#include "section/elastic_curves.h"
+#include "section/moment_curvature.h"
 #include "section/section_driver.h"
+#include "section/section_forces.h"
+#include "section/working_section.h"
+#include "soil/py_curve_set.h"
+#include "soil/soil_profile.h"
+#include "analysis/fd_solver.h"
+#include "analysis/nodes.h"
 
 namespace kavro {
 namespace {
+
+// Rebuilds a process-wide table in place with its initial values (the tables
+// are too large for a temporary on the stack).
+template <class T>
+void renew(T& t) {
+  t.~T();
+  new (&t) T();
+}
+
+// Every call starts from the state of a fresh process: the problem model, the
+// error state and the work tables of the analysis, so that a call's status and
+// output never depend on what ran before in the process.
+void reset_engine_state() {
+  reset_problem_model();
+  renew(pyset);
+  renew(layer_nodes);
+  b_AtNode = false;
+  renew(case_results);
+  renew(sf);
+  renew(Mcap);
+  renew(axial_areas);
+  renew(prestress);
+  renew(section_labels);
+  renew(mct);
+  renew(lrfd_thrusts);
+  renew(mc);
+  mc_thrust = 0;
+  mc_point = 0;
+  renew(ws);
+  renew(fd);
+  renew(load_case);
+  renew(nodes);
+  pm.run.ProgramVersion = kProgramVersion;
+  initialise_run_state();
+}
 
 void write_section_heading() {
   OutputUnit& rep = report_unit();
@@ -231,7 +277,7 @@ extern "C" int32_t KGO(int32_t version) {
   pm.run.ProgramVersion = kProgramVersion;
   if (version != kInterfaceVersion) return kWrongVersionStatus;
 
-  initialise_run_state();
+  reset_engine_state();
   Reset_Warning_Registry();
 
   input::LineSource src;
