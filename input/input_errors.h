@@ -29,10 +29,22 @@ enum InputErrorNumber : int {
 };
 
 // After a free-format read: true when it succeeded. Otherwise writes the
-// message block (what was being read, the line number and the line) to the
-// runtime message file and the report, stops the run and returns false.
-// `what` names the data being read, e.g. "number of soil layers".
+// message block to the runtime message file and the report, stops the run
+// and returns false. The block names the item being read, the line where its
+// record began and the line where the read failed, shows both lines, and
+// lists the last few values read before it with their lines, so that a
+// value missing earlier (which shifts every later value onto the wrong item)
+// is found at once. `what` names the data being read, e.g. "number of soil
+// layers".
 bool read_ok(const ReadResult& r, std::string_view what);
+
+// Forgets the reads remembered for the messages of read_ok (at the start of
+// every input file).
+void reset_read_trail();
+
+// Names the part of the input the next reads belong to ("section 2"; empty
+// for none), which read errors add to the name of the item.
+void set_read_block(std::string_view part);
 
 // Reads a text line for a section; at the end of the file writes the
 // end-of-file block (naming `what`) and stops. True when a line was read.

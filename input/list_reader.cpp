@@ -286,6 +286,10 @@ ReadResult ListRead::run() {
     res.status = st;
     res.line_number = src_.line_number();
     res.line = src_.last_line();
+    if (res.first_line_number == 0) {
+      res.first_line_number = res.line_number;
+      res.first_line = res.line;
+    }
     res.token.assign(token);
     return res;
   };
@@ -336,6 +340,10 @@ ReadResult ListRead::run() {
         if (comma == Comma::Weak) comma = Comma::None;
         record_end_seen = true;
         continue;
+      }
+      if (res.first_line_number == 0) {
+        res.first_line_number = cur.record_number();
+        res.first_line = cur.record();
       }
       const char c = cur.peek();
       if (c == ',' || c == ';') {

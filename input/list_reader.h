@@ -71,6 +71,11 @@ struct ReadResult {
   ReadStatus status = ReadStatus::Ok;
   int line_number = 0;  // the record where the read ended or failed
   std::string line;     // that record's text
+  // The record where the read met its first value (or separator), and its
+  // text: the record of the item being read, which a short record continues
+  // onto the next ones. The same as line_number for a one-record read.
+  int first_line_number = 0;
+  std::string first_line;
   std::string token;    // the value that could not be read (BadValue)
   // The first real value read as an infinity or a NaN ("inf", "nan", or a
   // number beyond the double range) and its record; empty when none. Such a

@@ -34,7 +34,7 @@ void Read_Loading(LineSource& src) {
                      .real(L.AxialThrust[i])
                      .integer(c)
                      .run(),
-                 "pile-head load case line"))
+                 "pile-head load case " + fmt::I0(i) + " (case number, load type, two load values, axial thrust, flag)"))
       return;
     // Deflection versus pile length is computed unless the flag is 1.
     L.ComputeYtopVsLength[i] = c != 1;

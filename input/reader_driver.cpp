@@ -71,6 +71,7 @@ void write_unrecognized_line(const std::string& line256) {
 
 void Read_Input_File(LineSource& src) {
   runtime_unit().put("Input of data begun");
+  reset_read_trail();
   std::string line;
   bool options_read = false;
   for (;;) {

@@ -559,6 +559,7 @@ void Read_Sections(LineSource& src) {
 
   for (int s = 1; s <= count; ++s) {
     progress("Reading section properties for Section ", s);
+    set_read_block("section " + fmt::I0(s));
     pile.CurrentSection = s;
     PileSection& sec = pile.Section[s];
 
@@ -614,6 +615,7 @@ void Read_Sections(LineSource& src) {
     Add_Section_To_Pile(pile, s);
     if (stopped()) return;
   }
+  set_read_block("");
 }
 
 }  // namespace kavro::input
