@@ -26,6 +26,14 @@ enum InputErrorNumber : int {
   kErrUserPYCurve = 91,        // a user p-y curve whose deflections do not increase from zero
   kErrNegativeSectionValue = 92,  // a negative concrete strength or section width
   kErrNoStiffClayDefault = 93, // generic units: stiff clay without eps50 or k, which have no default
+  // Impossible pile and soil geometry (input/geometry_checks.h).
+  kErrLayerDepths = 73,        // a soil layer whose bottom is not below its top
+  kErrLayerSequence = 74,      // soil layers that overlap or leave a gap
+  kErrLayerBelowTip = 75,      // the first soil layer begins at or below the pile tip
+  kErrSectionLength = 76,      // a pile section of zero or negative length
+  kErrSectionType = 77,        // a section type outside 0..14 (-3 and -13 included)
+  kErrStrandType = 78,         // a strand type outside 0..5
+  kErrLoadType = 79,           // a pile-head load type outside 1..5
 };
 
 // After a free-format read: true when it succeeded. Otherwise writes the
