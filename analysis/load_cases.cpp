@@ -319,6 +319,12 @@ void Run_Load_Case(int k) {
       if (hc.LoadType != 4) return;
       break;
     case IterationEnd::Converged:
+      // A converged solution beyond the user's own deflection limit is no
+      // result either (a layer without resistance converges too, far away).
+      if (!(std::fabs(nodes.y[1]) < pm.options.MaxDeflection)) {
+        excess_deflection_error();
+        return;
+      }
       load_case.converged = true;
       break;
   }
