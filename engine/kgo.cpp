@@ -241,6 +241,41 @@ void run(input::LineSource& src) {
   conventional_analysis();
 }
 
+// A run that wrote a number that is not finite (NaN or an infinity) has no
+// sound result: instead of ending normally or with warnings it stops with
+// runtime error 61, naming the file, the line and its text (whose column
+// heading or label names the quantity).
+constexpr int kRunErrNotFinite = 61;
+
+void check_finite_output() {
+  if (pm.FatalErrorValue != 0) return;
+  struct File {
+    OutputUnit* unit;
+    const char* name;
+  };
+  for (const File& f : {File{&report_unit(), "output report"}, File{&plot_unit(), "plot output file"},
+                        File{&runtime_unit(), "runtime message file"}}) {
+    if (f.unit->first_non_finite_line() == 0) continue;
+    const std::string where = std::string("It was written to line ") + std::to_string(f.unit->first_non_finite_line()) +
+                              " of the " + f.name + ":";
+    const std::string text = f.unit->first_non_finite_text();
+    for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+      u->blank(2);
+      u->put("**** Runtime Error No. 61 ****");
+      u->blank();
+      u->put("Problem:  A result of this run is not a finite number (NaN or an infinity).");
+      u->put(where);
+      u->put(text);
+      u->blank();
+      u->put("Solution:  Values of the input far beyond those of a real pile overflow the computations.");
+      u->put("           Check the magnitudes and units of the input values.");
+      u->blank();
+    }
+    stop_runtime_error(kRunErrNotFinite);
+    return;
+  }
+}
+
 void write_ending() {
   const int v = pm.FatalErrorValue;
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
@@ -282,6 +317,7 @@ extern "C" int32_t KGO(int32_t version) {
 
   input::LineSource src;
   run(src);
+  check_finite_output();
   write_ending();
   Close_Run_Files(src);
 

@@ -35,4 +35,22 @@ bool load_type_ok(int k, int type, const ReadResult& r);
 // At the end of the input: the soil must begin above the pile tip.
 bool pile_and_soil_ok();
 
+// Bounds of the physically meaningful magnitude of a quantity, far beyond
+// every real pile, in the units of the input (US customary | SI):
+//   depth or length along the pile   10,000 ft | 3,048 m
+//   width or diameter of a section    1,200 in | 30.48 m
+//   force (shear, axial thrust)        1E10 lb | 4.448E7 kN
+//   moment                          1E13 in-lb | 1.13E9 kN-m
+//   pile-head deflection              1,000 in | 25.4 m
+//   pile-head slope                      1 rad | 1 rad
+// Generic units have only the bound of every real value, 1E20 (the reader's).
+enum class Quantity { Length, Width, Force, Moment, Deflection, Slope };
+
+// True when |v| is within the bound of its quantity. Otherwise writes an
+// input error (69) naming the item, its line (0: not known) and the bound.
+bool magnitude_ok(double v, Quantity q, const std::string& item, int line, const std::string& text);
+
+// The values of pile-head load case k read from `r`, by its load type.
+bool load_values_ok(int k, const ReadResult& r);
+
 }  // namespace kavro::input

@@ -123,6 +123,12 @@ bool read_ok(const ReadResult& r, std::string_view what) {
   if (r.ok()) {
     // An infinity or a NaN reads as a number but is no value of a pile
     // problem: it would only come out of the analysis as NaN results.
+    if (r.beyond_magnitude) {
+      std::string a = "The value \"" + r.non_finite + "\" on line " + fmt::I0(r.non_finite_line) +
+                      " of the input data file is larger in magnitude than any quantity of a pile problem (1E+20).";
+      context_block(kErrMagnitude, a, context(r, what, r.non_finite_line, trim_right(r.non_finite_record)));
+      return false;
+    }
     std::string a = "The value \"" + r.non_finite + "\" on line " + fmt::I0(r.non_finite_line) +
                     " of the input data file is not a finite number.";
     context_block(kErrBadValue, a, context(r, what, r.non_finite_line, trim_right(r.non_finite_record)));

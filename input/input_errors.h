@@ -34,6 +34,7 @@ enum InputErrorNumber : int {
   kErrSectionType = 77,        // a section type outside 0..14 (-3 and -13 included)
   kErrStrandType = 78,         // a strand type outside 0..5
   kErrLoadType = 79,           // a pile-head load type outside 1..5
+  kErrMagnitude = 69,          // a value beyond the physically meaningful magnitude of its quantity
 };
 
 // After a free-format read: true when it succeeded. Otherwise writes the

@@ -84,8 +84,15 @@ struct ReadResult {
   std::string non_finite;
   int non_finite_line = 0;
   std::string non_finite_record;
+  // The value recorded above is finite but larger in magnitude than
+  // kMaxMagnitude, which no quantity of a pile problem reaches.
+  bool beyond_magnitude = false;
   bool ok() const { return status == ReadStatus::Ok; }
 };
+
+// The largest magnitude of a real value the input checks accept (values of
+// every quantity lie far below it; products of a few of them stay finite).
+inline constexpr double kMaxMagnitude = 1e20;
 
 // One free-format read. Items are bound in order, then run() performs the
 // read:   ListRead(src).text(label, 16).integer(n).run();

@@ -37,7 +37,7 @@ void Read_Loading(LineSource& src) {
                                 .run();
     if (!read_ok(line, "pile-head load case " + fmt::I0(i) + " (case number, load type, two load values, axial thrust, flag)"))
       return;
-    if (!load_type_ok(i, L.LoadType[i], line)) return;
+    if (!load_type_ok(i, L.LoadType[i], line) || !load_values_ok(i, line)) return;
     // Deflection versus pile length is computed unless the flag is 1.
     L.ComputeYtopVsLength[i] = c != 1;
   }

@@ -541,6 +541,10 @@ void Add_Section_To_Pile(PileSections& pile, int s) {
   // The p-y curves scale with the pile width: a negative one turns the soil
   // springs negative (and infinite at zero deflection).
   for (const PilePropertyPoint* p : {&top, &bottom}) {
+    if (!magnitude_ok(p->Width, Quantity::Width,
+                      std::string("pile width at the ") + (p == &top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
+                      ""))
+      return;
     if (p->Width < 0.0) {
       const std::string a = "The pile width at the " + std::string(p == &top ? "top" : "bottom") + " of section " +
                             fmt::I0(s) + " is " + value_text(p->Width) + ". It cannot be negative.";

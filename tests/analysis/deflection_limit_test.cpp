@@ -35,7 +35,7 @@ TEST(DeflectionLimit, AConvergedSolutionBeyondTheLimitIsRuntimeError9) {
   const Case cases[] = {
       // Soils that resist nothing: the pile converges by its sixth solution.
       {"soil without resistance", without_resistance(example)},
-      {"enormous head shear", edit(example, "1 1 10000.0 0.0", "1 1 1.0E12 0.0")},
+      {"enormous head shear", edit(example, "1 1 10000.0 0.0", "1 1 5.0E9 0.0")},
       {"limit below the head deflection", edit(example, "MaxDefl 100.0", "MaxDefl 0.05")},
   };
   for (const Case& c : cases) {
