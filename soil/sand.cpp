@@ -240,16 +240,15 @@ class ReeseModel {
       return;
     }
     if (deg < 20.0 || deg > 48.0) {
+      // The block is written every time such a value is met (every node
+      // and sweep), like the warning it goes with.
       Register_Warning(-302);
-      if (!py::print_mode() && pyset.FirstPass && !warned_) {
-        warned_ = true;
-        write_block({"", "**** Warning ****", "",
-                     "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                     "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                     "The input data should be checked for correctness.", "",
-                     "The input value for friction angle was used in computations."},
-                    false);
-      }
+      write_block({"", "**** Warning ****", "",
+                   "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                   "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                   "The input data should be checked for correctness.", "",
+                   "The input value for friction angle was used in computations."},
+                  false);
     }
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
@@ -354,7 +353,6 @@ class ReeseModel {
 
   double theta_;
   double pu_prev_ = 0.0;
-  bool warned_ = false;
 };
 
 // Note on the depth used, printed by the Reese and API blocks.

@@ -172,16 +172,20 @@ TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
                                    "was input for the friction angle for sand.\n"));
   TearDown();
 
-  // An angle outside 20..48 degrees is used, with a warning.
+  // An angle outside 20..48 degrees is used, with a warning block every
+  // time it is met (at every node), not once per layer.
   SetUp();
   site(kSand, 50, 50);
   EXPECT_EQ(pm.FatalErrorValue, 0);
-  EXPECT_GT(warning_counter(-302), 0);
-  EXPECT_EQ(messages(),
-            "\n**** Warning ****\n\nAn unreasonable value for friction angle was input for a Reese sand layer. \n"
-            "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
-            "The input data should be checked for correctness.\n\n"
-            "The input value for friction angle was used in computations.\n");
+  const std::string block =
+      "\n**** Warning ****\n\nAn unreasonable value for friction angle was input for a Reese sand layer. \n"
+      "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+      "The input data should be checked for correctness.\n\n"
+      "The input value for friction angle was used in computations.\n";
+  EXPECT_GT(warning_counter(-302), 1);
+  std::string expected;
+  for (int k = 0; k < warning_counter(-302); ++k) expected += block;
+  EXPECT_EQ(messages(), expected);
   TearDown();
 
   SetUp();
