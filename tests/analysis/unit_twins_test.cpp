@@ -61,7 +61,7 @@ std::string deck(bool si, const std::vector<Layer>& layers, const std::vector<Lo
   std::ostringstream d;
   d << "KAVROP7\nTITLE\nUnit twin\n\n\n\n\nOPTIONS\n" << (si ? "Units SI" : "Units USCS")
     << "\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
-       "ComputeEIOnly NO\nLoading STATIC     1\nMaxIter 500\nMaxDefl "
+       "ComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl "
     << (si ? "2.54" : "100.0") << "\nTolerance " << (si ? "2.54E-7" : "1.0E-5")
     << "\nIncrements 100\nPrintSummaryOnly NO\nPrintIncr 1\nPrintPYCurves NO\nComputeInteraction NO\n"
        "ComputePushover NO\nComputePileBuckling NO\n";
