@@ -57,11 +57,12 @@ std::string num(double v) {
   return b;
 }
 
-std::string deck(bool si, const std::vector<Layer>& layers, const std::vector<Load>& loads) {
+std::string deck(bool si, const std::vector<Layer>& layers, const std::vector<Load>& loads, bool cyclic = false) {
   std::ostringstream d;
   d << "KAVROP7\nTITLE\nUnit twin\n\n\n\n\nOPTIONS\n" << (si ? "Units SI" : "Units USCS")
     << "\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
-       "ComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl "
+       "ComputeEIOnly NO\n"
+    << (cyclic ? "Loading CYCLIC   100" : "Loading STATIC     1") << "\nMaxIter 100\nMaxDefl "
     << (si ? "2.54" : "100.0") << "\nTolerance " << (si ? "2.54E-7" : "1.0E-5")
     << "\nIncrements 100\nPrintSummaryOnly NO\nPrintIncr 1\nPrintPYCurves NO\nComputeInteraction NO\n"
        "ComputePushover NO\nComputePileBuckling NO\n";
@@ -106,6 +107,7 @@ double summary_value(const std::string& report, int k, const std::string& label)
 struct Twin {
   const char* name;
   std::vector<Layer> layers;
+  bool cyclic = false;
 };
 
 TEST(UnitTwins, EveryModelGivesTheSameResponseInBothUnitSystems) {
@@ -130,12 +132,16 @@ TEST(UnitTwins, EveryModelGivesTheSameResponseInBothUnitSystems) {
       {"elastic subgrade", {{13, 0, 70, subgrade, {110, 150}, {110, 400}}}},
       {"soft clay over sand", {{1, 0, 12, clay3, {50, 300, 0.02}, {52, 400, 0.02}},
                                {5, 12, 70, sand, {62, 33, 0}, {64, 36, 0}}}},
+      {"soft clay, cyclic", {{1, 0, 70, clay3, {50, 300, 0.02}, {55, 900, 0.01}}}, true},
+      {"soft clay with J, cyclic", {{15, 0, 70, clayJ, {50, 300, 0.02, 0.25}, {55, 900, 0.01, 0.5}}}, true},
+      {"stiff clay without free water, cyclic", {{3, 0, 70, clay3, {115, 2000, 0.007}, {120, 3500, 0.005}}}, true},
+      {"Reese sand, cyclic", {{5, 0, 70, sand, {115, 34, 0}, {120, 36, 0}}}, true},
   };
   const std::vector<Load> loads = {{1, 5000, 0}, {1, 30000, 0}, {1, 80000, 1.0e6}, {2, 50000, 0}};
   for (const Twin& t : twins) {
     SCOPED_TRACE(t.name);
-    const auto us = run_kgo(deck(false, t.layers, loads));
-    const auto si = run_kgo(deck(true, t.layers, loads));
+    const auto us = run_kgo(deck(false, t.layers, loads, t.cyclic));
+    const auto si = run_kgo(deck(true, t.layers, loads, t.cyclic));
     ASSERT_FALSE(us.crashed || si.crashed);
     // Both converge (warnings, which are per unit system, are allowed).
     EXPECT_LE(us.status, 0);
