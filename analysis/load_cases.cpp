@@ -61,6 +61,41 @@ void not_a_number_error(int it) {
   pm.FatalErrorValue = 228;
 }
 
+// The results of a converged case are all finite numbers; otherwise (input
+// values that overflow the computations) runtime error 61 names the first
+// quantity that is not, its node and its load case, before anything of the
+// case is written.
+bool node_results_finite(int k) {
+  struct Quantity {
+    const char* name;
+    const Indexed<double, kNodeArraySize>* values;
+  };
+  const Quantity quantities[] = {{"bending moment", &nodes.M}, {"shear force", &nodes.V}, {"slope", &nodes.S},
+                                 {"soil reaction", &nodes.p},   {"soil modulus", &nodes.SoilModulusEs},
+                                 {"bending stiffness", &nodes.EI}};
+  for (int m = 1; m <= nodes.NumNodes; ++m) {
+    const char* bad = std::isfinite(nodes.y[m]) ? nullptr : "deflection";
+    for (const Quantity& q : quantities)
+      if (!bad && !std::isfinite((*q.values)[m])) bad = q.name;
+    if (!bad) continue;
+    for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+      u->blank(2);
+      u->put("**** Runtime Error No. 61 ****");
+      u->blank();
+      u->line().text("Problem:  The computed ").text(bad).text(" of load case ").i0(k).text(" at node ").i0(m)
+          .text(" (").e(12, 4, nodes.x[m]).text(" ").text(length_unit()).text(" below the pile head)").end();
+      u->put("          is not a finite number (NaN or an infinity).");
+      u->blank();
+      u->put("Solution:  Values of the input far beyond those of a real pile overflow the computations.");
+      u->put("           Check the magnitudes and units of the input values.");
+      u->blank();
+    }
+    stop_runtime_error(61);
+    return false;
+  }
+  return true;
+}
+
 void excess_deflection_error() {
   for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
     u->blank(2);
@@ -321,11 +356,18 @@ void Run_Load_Case(int k) {
       if (hc.LoadType != 4) return;
       break;
     case IterationEnd::Converged:
+      // A converged solution beyond the user's own deflection limit is no
+      // result either (a layer without resistance converges too, far away).
+      if (!(std::fabs(nodes.y[1]) < pm.options.MaxDeflection)) {
+        excess_deflection_error();
+        return;
+      }
       load_case.converged = true;
       break;
   }
   runtime_unit().line().text("The convergence criteria have been met for load case ").i0(k).end();
   Compute_Node_Results(hc);
+  if (r.end == IterationEnd::Converged && !node_results_finite(k)) return;
   if (r.end == IterationEnd::IterationLimit) {
     // A displacement-controlled head still gets its results written before
     // the run ends. The run has stopped already, so nothing that can stop it

@@ -6,6 +6,7 @@
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "engine/run_files.h"
+#include "engine/run_state.h"
 #include "input/input_errors.h"
 #include "input/list_reader.h"
 #include "input/readers.h"
@@ -235,11 +236,12 @@ int32_t run_entry(int32_t version, bool analyse) {
   pm.run.ProgramVersion = kProgramVersion;
   if (version != kInterfaceVersion) return kWrongVersionStatus;
 
-  initialise_run_state();
+  reset_engine_state();
   Reset_Warning_Registry();
 
   input::LineSource src;
   run(src, analyse);
+  check_finite_output();
   write_ending();
   Close_Run_Files(src);
 

@@ -5,6 +5,10 @@ namespace kavro {
 bool OutputUnit::open(const std::string& path) {
   close();
   f_ = std::fopen(path.c_str(), "w");
+  lines_ = 0;
+  fields_seen_ = fmt::non_finite_fields();
+  non_finite_line_ = 0;
+  non_finite_text_.clear();
   return f_ != nullptr;
 }
 
@@ -18,6 +22,15 @@ void OutputUnit::emit(const std::string& text) {
   std::FILE* out = f_ ? f_ : stderr;
   std::fwrite(text.data(), 1, text.size(), out);
   std::fputc('\n', out);
+  ++lines_;
+  const long n = fmt::non_finite_fields();
+  if (n != fields_seen_) {
+    fields_seen_ = n;
+    if (non_finite_line_ == 0) {
+      non_finite_line_ = lines_;
+      non_finite_text_ = text;
+    }
+  }
 }
 
 void OutputUnit::put(std::string_view text) {

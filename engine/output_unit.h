@@ -37,10 +37,19 @@ class OutputUnit final : public fmt::LineSink {
 
   void emit(const std::string& line) override;
 
+  // The first line written since open() that holds a field whose value is
+  // not finite (line number 0: none), and its text.
+  long first_non_finite_line() const { return non_finite_line_; }
+  const std::string& first_non_finite_text() const { return non_finite_text_; }
+
  private:
   int number_;
   std::FILE* f_ = nullptr;
   fmt::Line line_;
+  long lines_ = 0;           // lines written since open()
+  long fields_seen_ = 0;     // fmt::non_finite_fields() at the last line
+  long non_finite_line_ = 0;
+  std::string non_finite_text_;
 };
 
 OutputUnit& report_unit();   // unit 6

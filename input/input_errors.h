@@ -26,13 +26,34 @@ enum InputErrorNumber : int {
   kErrUserPYCurve = 91,        // a user p-y curve whose deflections do not increase from zero
   kErrNegativeSectionValue = 92,  // a negative concrete strength or section width
   kErrNoStiffClayDefault = 93, // generic units: stiff clay without eps50 or k, which have no default
+  // Impossible pile and soil geometry (input/geometry_checks.h).
+  kErrLayerDepths = 73,        // a soil layer whose bottom is not below its top
+  kErrLayerSequence = 74,      // soil layers that overlap or leave a gap
+  kErrLayerBelowTip = 75,      // the first soil layer begins at or below the pile tip
+  kErrSectionLength = 76,      // a pile section of zero or negative length
+  kErrSectionType = 77,        // a section type outside 0..14 (-3 and -13 included)
+  kErrStrandType = 78,         // a strand type outside 0..5
+  kErrLoadType = 79,           // a pile-head load type outside 1..5
+  kErrMagnitude = 69,          // a value beyond the physically meaningful magnitude of its quantity
 };
 
 // After a free-format read: true when it succeeded. Otherwise writes the
-// message block (what was being read, the line number and the line) to the
-// runtime message file and the report, stops the run and returns false.
-// `what` names the data being read, e.g. "number of soil layers".
+// message block to the runtime message file and the report, stops the run
+// and returns false. The block names the item being read, the line where its
+// record began and the line where the read failed, shows both lines, and
+// lists the last few values read before it with their lines, so that a
+// value missing earlier (which shifts every later value onto the wrong item)
+// is found at once. `what` names the data being read, e.g. "number of soil
+// layers".
 bool read_ok(const ReadResult& r, std::string_view what);
+
+// Forgets the reads remembered for the messages of read_ok (at the start of
+// every input file).
+void reset_read_trail();
+
+// Names the part of the input the next reads belong to ("section 2"; empty
+// for none), which read errors add to the name of the item.
+void set_read_block(std::string_view part);
 
 // Reads a text line for a section; at the end of the file writes the
 // end-of-file block (naming `what`) and stops. True when a line was read.

@@ -286,6 +286,10 @@ ReadResult ListRead::run() {
     res.status = st;
     res.line_number = src_.line_number();
     res.line = src_.last_line();
+    if (res.first_line_number == 0) {
+      res.first_line_number = res.line_number;
+      res.first_line = res.line;
+    }
     res.token.assign(token);
     return res;
   };
@@ -336,6 +340,10 @@ ReadResult ListRead::run() {
         if (comma == Comma::Weak) comma = Comma::None;
         record_end_seen = true;
         continue;
+      }
+      if (res.first_line_number == 0) {
+        res.first_line_number = cur.record_number();
+        res.first_line = cur.record();
       }
       const char c = cur.peek();
       if (c == ',' || c == ';') {
@@ -393,10 +401,11 @@ ReadResult ListRead::run() {
         const std::string_view tok = cur.token();
         double v = 0.0;
         if (!parse_real(tok, v, scratch)) return finish(ReadStatus::BadValue, tok);
-        if (!std::isfinite(v) && res.non_finite.empty()) {
+        if (!(std::fabs(v) <= kMaxMagnitude) && res.non_finite.empty()) {
           res.non_finite.assign(tok);
           res.non_finite_line = cur.record_number();
           res.non_finite_record = cur.record();
+          res.beyond_magnitude = std::isfinite(v);
         }
         cur.advance(tok.size());
         *static_cast<double*>(item.target) = v;

@@ -71,6 +71,11 @@ struct ReadResult {
   ReadStatus status = ReadStatus::Ok;
   int line_number = 0;  // the record where the read ended or failed
   std::string line;     // that record's text
+  // The record where the read met its first value (or separator), and its
+  // text: the record of the item being read, which a short record continues
+  // onto the next ones. The same as line_number for a one-record read.
+  int first_line_number = 0;
+  std::string first_line;
   std::string token;    // the value that could not be read (BadValue)
   // The first real value read as an infinity or a NaN ("inf", "nan", or a
   // number beyond the double range) and its record; empty when none. Such a
@@ -79,8 +84,15 @@ struct ReadResult {
   std::string non_finite;
   int non_finite_line = 0;
   std::string non_finite_record;
+  // The value recorded above is finite but larger in magnitude than
+  // kMaxMagnitude, which no quantity of a pile problem reaches.
+  bool beyond_magnitude = false;
   bool ok() const { return status == ReadStatus::Ok; }
 };
+
+// The largest magnitude of a real value the input checks accept (values of
+// every quantity lie far below it; products of a few of them stay finite).
+inline constexpr double kMaxMagnitude = 1e20;
 
 // One free-format read. Items are bound in order, then run() performs the
 // read:   ListRead(src).text(label, 16).integer(n).run();

@@ -8,6 +8,7 @@
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
@@ -26,16 +27,17 @@ void Read_Loading(LineSource& src) {
   L.NumLoadCases = count;
   for (int i = 1; i <= count; ++i) {
     int n = 0, c = 0;
-    if (!read_ok(ListRead(src)
-                     .integer(n)
-                     .integer(L.LoadType[i])
-                     .real(L.LoadValue1[i])
-                     .real(L.LoadValue2[i])
-                     .real(L.AxialThrust[i])
-                     .integer(c)
-                     .run(),
-                 "pile-head load case line"))
+    const ReadResult line = ListRead(src)
+                                .integer(n)
+                                .integer(L.LoadType[i])
+                                .real(L.LoadValue1[i])
+                                .real(L.LoadValue2[i])
+                                .real(L.AxialThrust[i])
+                                .integer(c)
+                                .run();
+    if (!read_ok(line, "pile-head load case " + fmt::I0(i) + " (case number, load type, two load values, axial thrust, flag)"))
       return;
+    if (!load_type_ok(i, L.LoadType[i], line) || !load_values_ok(i, line)) return;
     // Deflection versus pile length is computed unless the flag is 1.
     L.ComputeYtopVsLength[i] = c != 1;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
 
@@ -71,12 +72,15 @@ void write_unrecognized_line(const std::string& line256) {
 
 void Read_Input_File(LineSource& src) {
   runtime_unit().put("Input of data begun");
+  reset_read_trail();
+  reset_geometry_checks();
   std::string line;
   bool options_read = false;
   for (;;) {
     if (!text_line_ok(src, line, "section keywords (the last line must be END)")) return;
     const std::string key = trim_right(line);
     if (key == "END") {
+      if (!pile_and_soil_ok()) return;
       Prepare_Thrust_List();
       return;
     }

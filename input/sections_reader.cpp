@@ -14,6 +14,7 @@
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
 #include "input/section_strand_catalogue.h"
@@ -211,13 +212,18 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
 
 // ---- Prestressing strands -------------------------------------------------
 
+bool strand_type_read(LineSource& src, PileSection& sec, int s) {
+  const ReadResult r = ListRead(src).integer(sec.StrandType).run();
+  return read_ok(r, "strand type") && strand_type_ok(s, sec.StrandType, r);
+}
+
 void Read_Strands(LineSource& src, PileSection& sec, int s) {
   progress("Reading prestressing strand data for Section ", s);
   std::string line;
   if (!text_line_ok(src, line, "strand positioning option")) return;
   const std::string kind = trim_right(line);
   if (kind == "Autoposition strands") {
-    if (!get(src, sec.StrandType, "strand type")) return;
+    if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.StrandSizeCode, "strand size code")) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
@@ -235,7 +241,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     sec.StrandArea = sec.BarArea[1];
     Place_Strands(sec);
   } else if (kind == "Manually-positioned strands") {
-    if (!get(src, sec.StrandType, "strand type")) return;
+    if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
@@ -535,6 +541,10 @@ void Add_Section_To_Pile(PileSections& pile, int s) {
   // The p-y curves scale with the pile width: a negative one turns the soil
   // springs negative (and infinite at zero deflection).
   for (const PilePropertyPoint* p : {&top, &bottom}) {
+    if (!magnitude_ok(p->Width, Quantity::Width,
+                      std::string("pile width at the ") + (p == &top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
+                      ""))
+      return;
     if (p->Width < 0.0) {
       const std::string a = "The pile width at the " + std::string(p == &top ? "top" : "bottom") + " of section " +
                             fmt::I0(s) + " is " + value_text(p->Width) + ". It cannot be negative.";
@@ -559,6 +569,7 @@ void Read_Sections(LineSource& src) {
 
   for (int s = 1; s <= count; ++s) {
     progress("Reading section properties for Section ", s);
+    set_read_block("section " + fmt::I0(s));
     pile.CurrentSection = s;
     PileSection& sec = pile.Section[s];
 
@@ -574,7 +585,9 @@ void Read_Sections(LineSource& src) {
     }
 
     int code = 0;
-    if (!get(src, code, "section type")) return;
+    const ReadResult type_line = ListRead(src).integer(code).run();
+    if (!read_ok(type_line, "section type")) return;
+    if (!section_type_ok(s, code, type_line)) return;
     if (code == 3) {
       sec.b_FillCoreWithConcrete = true;
     } else if (code == -3) {
@@ -589,10 +602,9 @@ void Read_Sections(LineSource& src) {
       code = 13;
     }
     sec.SectionType = code;
-    // An unknown type reads nothing more; the next line is the next section's number.
-    if (code < 0 || code > 14) continue;
 
-    if (!get(src, sec.SectionLength, "section length")) return;
+    const ReadResult length_line = ListRead(src).real(sec.SectionLength).run();
+    if (!read_ok(length_line, "section length")) return;
     if (code == 14) {
       input_error_block(kErrMicropile,
                         {"Micropile sections (section type 14) cannot be analysed: the input gives no cross-section",
@@ -600,6 +612,7 @@ void Read_Sections(LineSource& src) {
                              " is a micropile; describe it with another section type."});
       return;
     }
+    if (!section_length_ok(s, sec.SectionLength, length_line)) return;
 
     if (!Read_Geometry(src, sec, s)) return;
     if ((code >= 0 && code <= 3) || (code >= 5 && code <= 10)) {
@@ -614,6 +627,7 @@ void Read_Sections(LineSource& src) {
     Add_Section_To_Pile(pile, s);
     if (stopped()) return;
   }
+  set_read_block("");
 }
 
 }  // namespace kavro::input

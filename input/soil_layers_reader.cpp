@@ -19,6 +19,7 @@
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
 #include "report/fortran_format.h"
@@ -175,13 +176,14 @@ void Read_Soil_Layers(LineSource& src) {
   s.i_Number_of_Layers = layers;
 
   for (int c = 1; c <= layers; ++c) {
-    if (!read_ok(ListRead(src).integer(s.i_SoilLayer_py_Type[c]).real(s.XLayerTop[c]).real(s.XLayerBottom[c]).run(),
-                 "p-y model code, top and bottom depth of " + layer_text(c)))
-      return;
+    const ReadResult line =
+        ListRead(src).integer(s.i_SoilLayer_py_Type[c]).real(s.XLayerTop[c]).real(s.XLayerBottom[c]).run();
+    if (!read_ok(line, "p-y model code, top and bottom depth of " + layer_text(c))) return;
     if (c == 1 && s.XLayerTop[1] < 0.0 && s.XLayerBottom[1] <= 0.0) {
       top_layer_error();
       return;
     }
+    if (!layer_depths_ok(c, line)) return;
 
     const int code = s.i_SoilLayer_py_Type[c];
     if (code < 1 || code > kSoilModelNames) {

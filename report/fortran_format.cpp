@@ -33,7 +33,10 @@ std::string right(std::string_view body, int w) {
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
 // when it fits, else "Inf"; NaN never has a sign.
+long non_finite = 0;
+
 std::string infnan(int w, double x) {
+  ++non_finite;
   if (std::isnan(x)) return w < 3 ? stars(w) : right("NaN", w);
   if (std::signbit(x)) return w < 4 ? stars(w) : right(w < 9 ? "-Inf" : "-Infinity", w);
   return w < 3 ? stars(w) : right(w < 8 ? "Inf" : "Infinity", w);
@@ -174,8 +177,13 @@ std::string A(std::string_view s, int w) {
   return out;
 }
 
+long non_finite_fields() { return non_finite; }
+
 std::string adaptive(double x, int E_) {
-  if (std::isnan(x)) return "  Not-a-Number";
+  if (std::isnan(x)) {
+    ++non_finite;
+    return "  Not-a-Number";
+  }
   double a = std::fabs(x);
   if (a < pow10_single(-12)) {
     x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero

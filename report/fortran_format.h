@@ -24,6 +24,10 @@ std::string A(std::string_view s, int w); // Aw: cut to w or blank-padded on the
 //   F(E-1).(E-5); smaller: E(E-1).(E-8); NaN: "  Not-a-Number".
 // The powers of ten are single-precision values widened to double.
 std::string adaptive(double x, int E);
+
+// Number of fields formatted so far (in the process) whose value is not
+// finite: a run that writes one cannot end normally.
+long non_finite_fields();
 // Integer right-justified in `width` columns; widths outside 1..16 become 10.
 std::string ivar(long long v, int width);
 

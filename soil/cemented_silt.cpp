@@ -80,7 +80,9 @@ double Cemented_Silt_Default_k(double c, double gamma, double phi_deg, bool cycl
   static constexpr double kWetUS[3] = {20, 60, 125};
   static constexpr double kDrySI[3] = {6786.18017578125, 24430.240234375, 61075.6015625};
   static constexpr double kWetSI[3] = {5428.93994140625, 16286.830078125, 33930.8984375};
-  const bool dry = gamma > (si ? 12.225000381469727 : 0.04500000178813934);
+  // Above the water table: more than 12.225 kN/m3 in both unit systems (the
+  // same limit as the sand models; 1 pci = 271.447 kN/m3).
+  const bool dry = gamma > (si ? 12.225000381469727 : 12.225000381469727 / 271.44713546);
   const int band = phi_deg <= 30.0 ? 0 : (phi_deg <= 36.0 ? 1 : 2);
   const double kphi = si ? (dry ? kDrySI : kWetSI)[band] : (dry ? kDryUS : kWetUS)[band];
   return kc + kphi;

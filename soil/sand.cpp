@@ -23,11 +23,22 @@ constexpr double kNPerMToLbPerIn = 5.710147380828857;
 
 // ---- default subgrade modulus ----
 
+// The sand above the water table (effective unit weight above 12.225 kN/m3,
+// 77.8 pcf) takes the stiffer curve in both unit systems; the US-customary
+// values are the SI ones divided by kN/m3 per pci, the ratio of the two
+// submerged coefficients.
 double fn_Default_k(double phi, double gamma, int units) {
+  constexpr double kKNPerM3PerPci = 3.284046397311613e-5 / 1.2098290369522147e-7;
+  constexpr double kDryGammaSI = 12.225000381469727;  // kN/m3
   const double deg = phi * kDeg;
-  if (units == kUnitsUS) return deg <= 40.0 ? 1.2098290369522147e-7 * std::pow(deg, 5.694468021392822) : 160.54745483398438;
+  if (units == kUnitsUS) {
+    if (gamma > kDryGammaSI / kKNPerM3PerPci)  // above the water table (gamma in pci)
+      return deg <= 40.0 ? 4.14174883189844e-6 / kKNPerM3PerPci * std::pow(deg, 6.416118144989014)
+                         : 78739.0078125 / kKNPerM3PerPci;
+    return deg <= 40.0 ? 1.2098290369522147e-7 * std::pow(deg, 5.694468021392822) : 160.54745483398438;
+  }
   if (units == kUnitsSI) {
-    if (gamma > 12.225000381469727)  // above the water table
+    if (gamma > kDryGammaSI)  // above the water table
       return deg <= 40.0 ? 4.14174883189844e-6 * std::pow(deg, 6.416118144989014) : 78739.0078125;
     return deg <= 40.0 ? 3.284046397311613e-5 * std::pow(deg, 5.694468021392822) : 43580.1484375;
   }
@@ -229,16 +240,15 @@ class ReeseModel {
       return;
     }
     if (deg < 20.0 || deg > 48.0) {
+      // The block is written every time such a value is met (every node
+      // and sweep), like the warning it goes with.
       Register_Warning(-302);
-      if (!py::print_mode() && pyset.FirstPass && !warned_) {
-        warned_ = true;
-        write_block({"", "**** Warning ****", "",
-                     "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                     "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                     "The input data should be checked for correctness.", "",
-                     "The input value for friction angle was used in computations."},
-                    false);
-      }
+      write_block({"", "**** Warning ****", "",
+                   "An unreasonable value for friction angle was input for a Reese sand layer. ",
+                   "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+                   "The input data should be checked for correctness.", "",
+                   "The input value for friction angle was used in computations."},
+                  false);
     }
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
@@ -343,7 +353,6 @@ class ReeseModel {
 
   double theta_;
   double pu_prev_ = 0.0;
-  bool warned_ = false;
 };
 
 // Note on the depth used, printed by the Reese and API blocks.

@@ -18,7 +18,7 @@ constexpr double kThird = double(1.0f / 3.0f);   // exponent of the curve
 constexpr double kSmall = double(1e-5f);         // limiting-branch threshold, in y50
 }  // namespace
 
-SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, bool cyclic, bool si) {
+SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, bool cyclic) {
   SoftClayCurve c;
   c.pu = pu;
   c.y50 = y50;
@@ -27,8 +27,9 @@ SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, b
   c.cyclic = cyclic;
   c.pcr = 0.7211247682571411 * pu;  // the static curve's value at 3 y50
   c.pcx = std::min(c.pcr, (zc / Xr) * c.pcr);
+  // The secant slope of the curve at 1e-5 y50 (pu / y50 is a force per
+  // length squared in any unit system, so no unit factor belongs here).
   c.Ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * y50);
-  if (si) c.Ekmax *= 0.1751268059015274;
   return c;
 }
 
@@ -156,7 +157,7 @@ class SoftClayModel {
 
     const double pu = Np >= 9.0 ? 9.0 * c * b : Np * c * b;
     const double y50 = 2.5 * S.eps50 * b;
-    S.curve = SoftClayCurve::make(pu, y50, Xr, zc, pm.options.LoadingIsCyclic, units == kUnitsSI);
+    S.curve = SoftClayCurve::make(pu, y50, Xr, zc, pm.options.LoadingIsCyclic);
   }
 
   double modulus(const Point& pt, const SoftClaySite& S) const {

@@ -14,8 +14,9 @@ struct SoftClayCurve {
   double Ekmax = 0;  // limiting modulus at very small deflection
   bool cyclic = false;
 
-  // pcr, pcx and Ekmax from pu, y50, Xr and zc; `si` applies the SI factor to Ekmax.
-  static SoftClayCurve make(double pu, double y50, double Xr, double zc, bool cyclic, bool si);
+  // pcr, pcx and Ekmax from pu, y50, Xr and zc (any consistent units: Ekmax
+  // is pu / y50 times a number, the same in every unit system).
+  static SoftClayCurve make(double pu, double y50, double Xr, double zc, bool cyclic);
 
   // Below 1e-5 y50 the curve is the straight line of slope Ekmax.
   bool limiting(double y) const;

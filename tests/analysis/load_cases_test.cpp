@@ -500,7 +500,7 @@ TEST(LoadCaseIteration, LoadBeyondTheSoilCapacityEndsWithItsRuntimeError) {
   }
   {
     SCOPED_TRACE("no deflection limit: the iteration limit of 30");
-    d.max_defl = 1.0e30;
+    d.max_defl = 1.0e20;  // the largest magnitude the input accepts
     d.max_iter = 30;
     const KgoRun r = run_kgo(d.text());
     EXPECT_FALSE(r.crashed);

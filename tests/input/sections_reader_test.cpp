@@ -354,13 +354,11 @@ TEST(SectionsReader, SectionPositionsAccumulateFromThePileHead) {
   EXPECT_EQ(pm.pile.SectionBoundaryX[4], 360);
 }
 
-TEST(SectionsReader, UnknownTypeCodeReadsNothingMoreAndAddsNothing) {
-  EXPECT_EQ(read_sections("2\n1\n20\n" + shaft(2, 10, 36), kUnitsUS), "NEXT SECTION");
-  ASSERT_EQ(pm.FatalErrorValue, 0);
-  EXPECT_EQ(pm.pile.Section[1].SectionType, 20);
-  EXPECT_EQ(pm.pile.PileLength, 10);
-  EXPECT_EQ(pm.pile.SectionBoundaryX[3], 0);
-  EXPECT_EQ(pm.pile.SectionBoundaryX[4], 10);
+TEST(SectionsReader, UnknownTypeCodeIsAnInputError) {
+  // Reading on would take the next section's lines for this one.
+  read_sections("2\n1\n20\n" + shaft(2, 10, 36), kUnitsUS);
+  EXPECT_EQ(pm.FatalErrorValue, 177);
+  EXPECT_EQ(pm.pile.PileLength, 0);
 }
 
 TEST(SectionsReader, ZeroSectionsReadsNoFurtherLines) {

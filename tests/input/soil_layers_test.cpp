@@ -238,7 +238,7 @@ TEST(SoilLayersTopLayer, BottomAtPileHeadStopsWithError61WordForWord) {
 
 struct TopLayerCase {
   const char* layers;
-  bool rejected;
+  int error;  // the error value: 161 for a top layer ending at or above the head, 173 and 174 for impossible layers
 };
 
 class SoilLayersTopLayerRange : public ::testing::TestWithParam<TopLayerCase> {};
@@ -246,18 +246,19 @@ class SoilLayersTopLayerRange : public ::testing::TestWithParam<TopLayerCase> {}
 TEST_P(SoilLayersTopLayerRange, OnlyATopLayerEndingAtOrAboveTheHeadIsRejected) {
   reset_model(kUnitsUS);
   read_section(GetParam().layers);
-  EXPECT_EQ(pm.FatalErrorValue, GetParam().rejected ? 161 : 0);
+  EXPECT_EQ(pm.FatalErrorValue, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SoilLayersTopLayerRange,
-    ::testing::Values(TopLayerCase{"1\n1 -2.0 0.0\n50 500 0.02\n50 500 0.02\n", true},
-                      TopLayerCase{"1\n1 -2.0 -1.0\n50 500 0.02\n50 500 0.02\n", true},
-                      TopLayerCase{"1\n1 -2.0 0.5\n50 500 0.02\n50 500 0.02\n", false},
-                      TopLayerCase{"1\n1 0.0 -1.0\n50 500 0.02\n50 500 0.02\n", false},
-                      TopLayerCase{"1\n1 0.0 0.0\n50 500 0.02\n50 500 0.02\n", false},
-                      // Only the first layer is tested.
-                      TopLayerCase{"2\n1 0.0 5.0\n50 500 0.02\n50 500 0.02\n7 -3.0 -1.0\n40\n40\n", false}));
+    ::testing::Values(TopLayerCase{"1\n1 -2.0 0.0\n50 500 0.02\n50 500 0.02\n", 161},
+                      TopLayerCase{"1\n1 -2.0 -1.0\n50 500 0.02\n50 500 0.02\n", 161},
+                      TopLayerCase{"1\n1 -2.0 0.5\n50 500 0.02\n50 500 0.02\n", 0},
+                      // A layer upside down or of no thickness, and a second
+                      // layer that does not start at the bottom of the first.
+                      TopLayerCase{"1\n1 0.0 -1.0\n50 500 0.02\n50 500 0.02\n", 173},
+                      TopLayerCase{"1\n1 0.0 0.0\n50 500 0.02\n50 500 0.02\n", 173},
+                      TopLayerCase{"2\n1 0.0 5.0\n50 500 0.02\n50 500 0.02\n7 -3.0 -1.0\n40\n40\n", 174}));
 
 // ---------------------------------------------------------------------------
 // Model codes, capacities, counts.

@@ -114,6 +114,8 @@ TEST_F(CementedSilt, DefaultSubgradeModulusByStrengthFrictionAndWaterTable) {
       {kUnitsUS, 10, 0.06, 32, false, 590},  {kUnitsUS, 10, 0.06, 32, true, 290},
       {kUnitsUS, 10, 0.04, 32, false, 560},  {kUnitsUS, 6.9, 0.06, 30, false, 275},
       {kUnitsUS, 6.940000057220459, 0.04500000178813934, 36, false, 560},
+      // The water table limit is 12.225 kN/m3 in both unit systems (0.045036 pci).
+      {kUnitsUS, 10, 0.04503, 32, false, 560},  {kUnitsUS, 10, 0.04504, 32, false, 590},
       {kUnitsUS, 27.780000686645508, 0.05, 37, true, 1025},
       {kUnitsSI, 47.8927001953125, 18, 20, false, 135723.59375 + 6786.18017578125},
       {kUnitsSI, 200, 12.225000381469727, 40, true, 217157.703125 + 33930.8984375},

@@ -56,6 +56,18 @@ TEST(SandDefaultK, FollowsTheUnitSystemAndWaterTable) {
     EXPECT_NEAR(fn_Default_k(c.phi * kDegree, c.gamma, c.units), c.k, c.tol) << c.units << " " << c.phi;
 }
 
+// The same sand in both unit systems gets the same default modulus, above
+// and below the water table (1 pci = 271.447 kN/m3).
+TEST(SandDefaultK, SameModulusInBothUnitSystems) {
+  const double kn_per_m3_per_pci = 4.4482216152605 / std::pow(0.0254, 3) / 1000.0;
+  for (double phi : {25.0, 30.0, 36.0, 40.0, 44.0})
+    for (double gamma : {9.0, 11.0, 18.0, 20.0}) {
+      const double si = fn_Default_k(phi * kDegree, gamma, kUnitsSI);
+      const double us = fn_Default_k(phi * kDegree, gamma / kn_per_m3_per_pci, kUnitsUS) * kn_per_m3_per_pci;
+      EXPECT_NEAR(us / si, 1.0, 1e-6) << phi << " deg, " << gamma << " kN/m3";
+    }
+}
+
 TEST_F(Sand, GenericUnitsCannotDefaultK) {
   units(kUnitsGeneric);
   site(kSand, 35, 35, 0.0);
@@ -160,16 +172,20 @@ TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
                                    "was input for the friction angle for sand.\n"));
   TearDown();
 
-  // An angle outside 20..48 degrees is used, with a warning.
+  // An angle outside 20..48 degrees is used, with a warning block every
+  // time it is met (at every node), not once per layer.
   SetUp();
   site(kSand, 50, 50);
   EXPECT_EQ(pm.FatalErrorValue, 0);
-  EXPECT_GT(warning_counter(-302), 0);
-  EXPECT_EQ(messages(),
-            "\n**** Warning ****\n\nAn unreasonable value for friction angle was input for a Reese sand layer. \n"
-            "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
-            "The input data should be checked for correctness.\n\n"
-            "The input value for friction angle was used in computations.\n");
+  const std::string block =
+      "\n**** Warning ****\n\nAn unreasonable value for friction angle was input for a Reese sand layer. \n"
+      "The input value is either smaller than 20 degrees or higher than 48 degrees.\n"
+      "The input data should be checked for correctness.\n\n"
+      "The input value for friction angle was used in computations.\n";
+  EXPECT_GT(warning_counter(-302), 1);
+  std::string expected;
+  for (int k = 0; k < warning_counter(-302); ++k) expected += block;
+  EXPECT_EQ(messages(), expected);
   TearDown();
 
   SetUp();

@@ -38,7 +38,7 @@ TEST_F(SoftClay, WorkedExampleGivesTheUltimateResistanceAndHalfOfItAtY50) {
     EXPECT_NEAR(modulus_at(m, -3.0) * 3.0, kPu, 1e-9) << code;  // the curve is symmetric
     TearDown();
   }
-  const SoftClayCurve cv = SoftClayCurve::make(kPu, kY50, 720.0 / 5.24, 24, false, false);
+  const SoftClayCurve cv = SoftClayCurve::make(kPu, kY50, 720.0 / 5.24, 24, false);
   EXPECT_NEAR(cv.Xr, 137.4, 0.01);
   EXPECT_DOUBLE_EQ(cv.p(kY50), 0.5 * kPu);
   EXPECT_DOUBLE_EQ(cv.p(2.41), kPu);
@@ -72,13 +72,13 @@ TEST_F(SoftClay, MultipliersScaleResistanceAndStretchDeflection) {
   d.PMultiplier[1] = d.PMultiplier[2] = 0.5;
   d.YMultiplier[1] = d.YMultiplier[2] = 2.0;
   example();
-  const SoftClayCurve cv = SoftClayCurve::make(kPu, kY50, 137.4, 24, false, false);
+  const SoftClayCurve cv = SoftClayCurve::make(kPu, kY50, 137.4, 24, false);
   const double y = 1.2;
   EXPECT_NEAR(modulus_at(node_at(24), y), 0.5 * cv.p(y / 2) / y, 1e-12);
 }
 
 TEST_F(SoftClay, StaticCurveRisesWithTheCubeRootUpTo8Y50) {
-  const SoftClayCurve cv = SoftClayCurve::make(1000, 0.5, 100, 50, false, false);
+  const SoftClayCurve cv = SoftClayCurve::make(1000, 0.5, 100, 50, false);
   for (double r : {0.01, 0.2, 1.0, 2.9, 3.0, 3.1, 5.0, 7.99}) {
     EXPECT_DOUBLE_EQ(cv.p(r * 0.5), 0.5 * 1000 * std::pow(r, kThird)) << r;
     EXPECT_DOUBLE_EQ(cv.secant(r * 0.5, 1, 1), cv.p(r * 0.5) / (r * 0.5)) << r;
@@ -90,12 +90,12 @@ TEST_F(SoftClay, StaticCurveRisesWithTheCubeRootUpTo8Y50) {
 
 TEST_F(SoftClay, CyclicCurveHoldsAtDepthAndDegradesAboveTheTransitionDepth) {
   const double pu = 1000, y50 = 0.3;
-  const SoftClayCurve deep = SoftClayCurve::make(pu, y50, 100, 150, true, false);
+  const SoftClayCurve deep = SoftClayCurve::make(pu, y50, 100, 150, true);
   EXPECT_DOUBLE_EQ(deep.pcr, 0.7211247682571411 * pu);
   EXPECT_NEAR(deep.p(3 * y50), deep.pcr, 1e-4);  // continuous with the static branch
   for (double r : {3.01, 9.0, 15.0, 100.0}) EXPECT_DOUBLE_EQ(deep.p(r * y50), deep.pcr) << r;
 
-  const SoftClayCurve shallow = SoftClayCurve::make(pu, y50, 100, 50, true, false);
+  const SoftClayCurve shallow = SoftClayCurve::make(pu, y50, 100, 50, true);
   EXPECT_DOUBLE_EQ(shallow.pcx, 0.5 * shallow.pcr);
   EXPECT_NEAR(shallow.p(15 * y50), 0.3606 * pu, 5e-5 * pu);
   EXPECT_NEAR(shallow.p(9 * y50), 0.75 * shallow.pcr, 1e-9);
@@ -394,7 +394,6 @@ TEST_F(SoftClay, PrintedBlockInSIAndGenericUnits) {
 
     const double pu = (9 * 1.5 / 70 + 3 + 0.5 * 1.5 / 0.3) * 70 * 0.3;
     double ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * 0.0075);
-    if (k.units == kUnitsSI) ekmax *= 0.1751268059015274;
     const auto plot_lines = lines_of(plot());
     ASSERT_EQ(plot_lines.size(), 3u) << k.units;
     EXPECT_EQ(plot_lines[2].substr(104), "Line 8(2): y(m), p(kN/m), for soft clay") << k.units;

@@ -1,0 +1,21 @@
+// The state of the engine around one call of KGO: every call starts from the
+// state of a fresh process, and a run whose output holds a number that is
+// not finite cannot end normally.
+#pragma once
+
+namespace kavro {
+
+// Re-initialises, in place, the problem model, the error state and the work
+// tables of the analysis (the tables are too large for a temporary on the
+// stack), so that a call's status and output never depend on what ran
+// before in the process.
+void reset_engine_state();
+
+// When the run has not stopped but wrote a number that is not finite (NaN or
+// an infinity) to one of its files: writes runtime error 61, naming the file,
+// the line and its text (whose column heading or label names the quantity),
+// and stops the run.
+inline constexpr int kRunErrNotFinite = 61;
+void check_finite_output();
+
+}  // namespace kavro

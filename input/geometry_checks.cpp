@@ -1,0 +1,200 @@
+#include "input/geometry_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/output_unit.h"
+#include "input/input_errors.h"
+#include "model/problem_model.h"
+#include "report/fortran_format.h"
+
+namespace kavro::input {
+namespace {
+
+struct Remembered {
+  int line = 0;
+  std::string text;
+};
+Remembered first_layer;  // the record of soil layer 1
+
+std::string value_text(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.8g", v);
+  return b;
+}
+
+// Depths and lengths as input: feet, metres or the generic length.
+std::string length_text(double v) {
+  const int u = pm.options.IUNITS;
+  return value_text(v) + (u == kUnitsUS ? " ft" : u == kUnitsSI ? " m" : "");
+}
+
+std::string on_line(const ReadResult& r) { return "line " + fmt::I0(r.first_line_number); }
+
+std::string shown(int line, const std::string& text) { return "  line " + fmt::I0(line) + ": " + trim_right(text); }
+
+struct Bound {
+  double us, si;
+  const char* us_unit;
+  const char* si_unit;
+  const char* name;
+};
+
+const Bound& bound_of(Quantity q) {
+  static const Bound kBounds[] = {
+      {1e4, 3048.0, "ft", "m", "a depth or length along the pile"},
+      {1200.0, 30.48, "in", "m", "a width or diameter of a pile section"},
+      {1e10, 4.448e7, "lbs", "kN", "a force"},
+      {1e13, 1.13e9, "in-lbs", "kN-m", "a moment"},
+      {1000.0, 25.4, "in", "m", "a pile-head deflection"},
+      {1.0, 1.0, "radians", "radians", "a pile-head slope"},
+  };
+  return kBounds[static_cast<int>(q)];
+}
+
+}  // namespace
+
+bool magnitude_ok(double v, Quantity q, const std::string& item, int line, const std::string& text) {
+  const int u = pm.options.IUNITS;
+  if (u != kUnitsUS && u != kUnitsSI) return true;
+  const Bound& b = bound_of(q);
+  const double limit = u == kUnitsUS ? b.us : b.si;
+  if (std::fabs(v) <= limit) return true;
+  const char* unit = u == kUnitsUS ? b.us_unit : b.si_unit;
+  const std::string where = line > 0 ? " (line " + fmt::I0(line) + ")" : "";
+  std::vector<std::string> lines = {"Problem:  The " + item + where + " is " + value_text(v) + " " + unit + ", beyond " +
+                                    value_text(limit) + " " + unit + ", the largest magnitude of " + b.name +
+                                    " this engine accepts."};
+  if (line > 0) lines.push_back(shown(line, text));
+  lines.push_back("Solution: Check the value and its unit.");
+  for (OutputUnit* o : {&runtime_unit(), &report_unit()}) {
+    o->blank();
+    o->put("**** Input Data Error No. " + fmt::I0(kErrMagnitude) + " ****");
+    o->blank();
+    for (const std::string& l : lines) o->put(l);
+    o->blank();
+  }
+  stop_input_error(kErrMagnitude);
+  return false;
+}
+
+void reset_geometry_checks() { first_layer = {}; }
+
+bool layer_depths_ok(int c, const ReadResult& r) {
+  SoilLayers& s = pm.soil;
+  const double top = s.XLayerTop[c], bottom = s.XLayerBottom[c];
+  const std::string layer = "Soil layer " + fmt::I0(c) + " (" + on_line(r) + ")";
+  if (c == 1) first_layer = {r.first_line_number, r.first_line};
+  for (const double* v : {&top, &bottom})
+    if (!magnitude_ok(*v, Quantity::Length, std::string(v == &top ? "top" : "bottom") + " depth of soil layer " + fmt::I0(c),
+                      r.first_line_number, r.first_line))
+      return false;
+  if (!(bottom > top)) {
+    input_error_block(kErrLayerDepths,
+                      {"Problem:  " + layer + " has its top at " + length_text(top) + " and its bottom at " +
+                           length_text(bottom) + " below the pile head:",
+                       shown(r.first_line_number, r.first_line),
+                       "          The bottom of a layer must lie below its top (a layer has a positive thickness).",
+                       "Solution: Give the layer a bottom depth greater than its top depth."});
+    return false;
+  }
+  if (c > 1) {
+    const double above = s.XLayerBottom[c - 1];
+    if (std::fabs(top - above) <= 1e-9 * std::max(1.0, std::fabs(above))) {
+      s.XLayerTop[c] = above;
+      return true;
+    }
+    input_error_block(kErrLayerSequence,
+                      {"Problem:  " + layer + " begins at " + length_text(top) + ", but soil layer " + fmt::I0(c - 1) +
+                           " above it ends at " + length_text(above) + ": the layers " +
+                           (top < above ? "overlap." : "leave a gap between them."),
+                       shown(r.first_line_number, r.first_line),
+                       "          The top of each layer must equal the bottom of the layer above it.",
+                       "Solution: Give the layer the bottom depth of the layer above as its top depth."});
+    return false;
+  }
+  return true;
+}
+
+bool section_type_ok(int s, int type, const ReadResult& r) {
+  if ((type >= 0 && type <= 14) || type == -3 || type == -13) return true;
+  input_error_block(kErrSectionType,
+                    {"Problem:  The type of pile section " + fmt::I0(s) + " (" + on_line(r) + ") is " + fmt::I0(type) +
+                         ", which is no section type:",
+                     shown(r.first_line_number, r.first_line),
+                     "Solution: Give a section type from 0 to 14 (or -3 for a casing with a void core, -13 for",
+                     "          user-defined moment-curvature pairs)."});
+  return false;
+}
+
+bool section_length_ok(int s, double length, const ReadResult& r) {
+  if (length > 0.0)
+    return magnitude_ok(length, Quantity::Length, "length of pile section " + fmt::I0(s), r.first_line_number,
+                        r.first_line);
+  input_error_block(kErrSectionLength,
+                    {"Problem:  Pile section " + fmt::I0(s) + " (" + on_line(r) + ") has the length " +
+                         length_text(length) + ":",
+                     shown(r.first_line_number, r.first_line),
+                     "          The sections follow each other from the pile head down, each with a positive length.",
+                     "Solution: Give the section a length greater than zero."});
+  return false;
+}
+
+bool strand_type_ok(int s, int type, const ReadResult& r) {
+  if (type >= 0 && type <= 5) return true;
+  input_error_block(kErrStrandType,
+                    {"Problem:  The strand type of pile section " + fmt::I0(s) + " (" + on_line(r) + ") is " +
+                         fmt::I0(type) + ":",
+                     shown(r.first_line_number, r.first_line),
+                     "Solution: Give a strand type from 0 to 5."});
+  return false;
+}
+
+bool load_type_ok(int k, int type, const ReadResult& r) {
+  if (type >= 1 && type <= 5) return true;
+  input_error_block(kErrLoadType,
+                    {"Problem:  The load type of pile-head load case " + fmt::I0(k) + " (" + on_line(r) + ") is " +
+                         fmt::I0(type) + ":",
+                     shown(r.first_line_number, r.first_line),
+                     "Solution: Give a load type from 1 to 5 (1 shear and moment, 2 shear and slope, 3 shear and",
+                     "          rotational stiffness, 4 deflection and moment, 5 deflection and slope)."});
+  return false;
+}
+
+bool load_values_ok(int k, const ReadResult& r) {
+  const Loading& L = pm.loads;
+  const int type = L.LoadType[k];
+  const std::string c = " of pile-head load case " + fmt::I0(k);
+  const bool deflection = type == 4 || type == 5;
+  if (!magnitude_ok(L.LoadValue1[k], deflection ? Quantity::Deflection : Quantity::Force,
+                    (deflection ? "pile-head deflection" : "pile-head shear") + c, r.first_line_number, r.first_line))
+    return false;
+  if (type != 3 && !magnitude_ok(L.LoadValue2[k], type == 1 || type == 4 ? Quantity::Moment : Quantity::Slope,
+                                 (type == 1 || type == 4 ? "pile-head moment" : "pile-head slope") + c,
+                                 r.first_line_number, r.first_line))
+    return false;
+  return magnitude_ok(L.AxialThrust[k], Quantity::Force, "axial thrust" + c, r.first_line_number, r.first_line);
+}
+
+bool pile_and_soil_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0) ||
+      s.i_Number_of_Layers <= 0 || first_layer.line == 0)
+    return true;
+  if (s.XLayerTop[1] < length) return true;
+  input_error_block(kErrLayerBelowTip,
+                    {"Problem:  Soil layer 1 (line " + fmt::I0(first_layer.line) + ") begins at " +
+                         length_text(s.XLayerTop[1]) + " below the pile head, at or below the tip of the pile, which is " +
+                         length_text(length) + " long:",
+                     shown(first_layer.line, first_layer.text),
+                     "          No soil would support the pile.",
+                     "Solution: Give the depth of the ground surface (the top of layer 1) above the pile tip."});
+  return false;
+}
+
+}  // namespace kavro::input
