@@ -446,11 +446,11 @@ void lrfd_performance_table() {
       const double developed = std::fabs(c.SectionMaxMoment[s]);
       fmt::Line& l = r.line().iv(j, 3).x(1).iv(s, 7).x(3).num(phi, 10).x(6);
       if (elastic_section(s)) {
-        l.text(" Infinite ").x(3).num(developed, 10).text("    N/A      ").text("    N/A   ");
+        l.text(" Infinite ").x(3).num(developed, 10).x(3).text("    N/A      ").text("    N/A   ").x(3);
       } else {
         const double capacity = jt > 0 ? phi * mct.Mn[s][jt] : 0.0;
         const bool pass = capacity > developed;
-        l.num(capacity, 10).x(3).num(developed, 10).f(10, 4, capacity != 0.0 ? developed / capacity : 0.0);
+        l.num(capacity, 10).x(3).num(developed, 10).x(3).f(10, 4, capacity != 0.0 ? developed / capacity : 0.0).x(3);
         l.text(pass ? "   Pass      " : " > FAIL <    ");
         if (!pass) {
           failed = true;

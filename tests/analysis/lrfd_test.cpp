@@ -167,3 +167,41 @@ TEST(LRFD, PerformanceTableFailsAndWarnsBelowTheDevelopedMoment) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// Rows of the performance table follow its header: fields of 10 characters
+// and 3 blanks, the combination name at column 122, for elastic and
+// nonlinear sections alike.
+TEST(LRFD, PerformanceRowsLineUpWithTheirHeader) {
+  struct Case {
+    const char* section;
+    std::string fraction, verdict;  // columns 57-69 and 70-82
+  };
+  const Case cases[] = {{kShaft, "", "   Pass      "}, {kElastic, "    N/A      ", "    N/A      "}};
+  for (const Case& c : cases) {
+    const auto r = run_kgo(deck(std::string(c.section) + kClay + kGroups + factors(0.9), true));
+    ASSERT_LT(r.status, 100) << r.report;
+    const std::size_t head = r.report.find(" No.     No.     for Moment");
+    ASSERT_NE(head, std::string::npos);
+    const std::string header = r.report.substr(head, r.report.find('\n', head) - head);
+    EXPECT_EQ(header.find("Name of Load Case Combination"), 121u);
+    const std::size_t at = r.report.find("\n  1       1   ", head);
+    ASSERT_NE(at, std::string::npos) << r.report;
+    const std::string row = r.report.substr(at + 1, r.report.find('\n', at + 1) - at - 1);
+    ASSERT_GE(row.size(), 122u) << row;
+    EXPECT_EQ(row.substr(121, 11), "Strength I ") << row;
+    EXPECT_EQ(row.substr(69, 13), c.verdict) << row;
+    if (c.fraction.empty()) {
+      EXPECT_EQ(row.substr(66, 3), "   ") << row;  // gap after the fraction (F10.4)
+      EXPECT_EQ(row[61], '.') << row;
+    } else {
+      EXPECT_EQ(row.substr(56, 13), c.fraction) << row;
+    }
+    EXPECT_EQ(row.substr(53, 3), "   ") << row;  // gap after the developed moment
+  }
+}
+
+}  // namespace
+}  // namespace kavro
