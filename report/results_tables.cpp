@@ -516,6 +516,15 @@ struct WarningText {
   std::initializer_list<std::string_view> lines;
 };
 
+// Warning 354 as an SI run words it (metres, other line breaks).
+constexpr std::string_view kLiquefiedSandSI[] = {
+    "**** Warning - Possible Modelling Error ****",
+    "   Warning : The depth of this layer is deeper than the recommended depth ",
+    "             limit for using the p-y criteria for liquefied sand.",
+    "   Please consult the Kavro Technical Manual for additional background ",
+    "   information regarding limitations on the use of the liquefied sand ",
+    "   criteria."};
+
 const WarningText kWarningTexts[] = {
     {302, {"**** Warning ****", "An unreasonable value was input for friction angle has been specified",
            "for the sand criteria (outside the range of 20 to 48 degrees)."}},
@@ -607,7 +616,12 @@ void Write_Warning_Summary() {
     r.line().text("The following warning was reported ").i0(count).text(" times").end();
     r.blank();
     bool known = false;
+    if (code == 354 && si_units()) {  // the SI wording of the layer block
+      for (std::string_view line : kLiquefiedSandSI) r.put(line);
+      known = true;
+    }
     for (const WarningText& w : kWarningTexts) {
+      if (known) break;
       if (w.code != code) continue;
       for (std::string_view line : w.lines) r.put(line);
       known = true;

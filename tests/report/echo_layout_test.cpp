@@ -1,0 +1,85 @@
+// Line layout of the report opening and input echo: blank lines, indents and
+// texts of the blocks as a reader of the report sees them, and the warnings
+// the echo leaves for the summary at the end of the run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/run_kgo.h"
+
+namespace kavro {
+namespace {
+
+using test::minimal_deck;
+using test::pile_and_soil;
+using test::run_kgo;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string lines(const std::vector<std::string>& v) {
+  std::string s;
+  for (const auto& l : v) s += l + "\n";
+  return s;
+}
+
+// A minimal deck with option lines switched and a body.
+std::string deck(const std::string& units, const std::string& body,
+                 const std::vector<std::pair<std::string, std::string>>& switches = {}) {
+  std::string d = minimal_deck(units, body);
+  for (const auto& [from, to] : switches) {
+    const auto at = d.find("\n" + from + "\n");
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) d.replace(at + 1, from.size(), to);
+  }
+  return d;
+}
+
+// pile_and_soil() without its soil layers.
+std::string pile_only(const std::string& units) {
+  std::string p = pile_and_soil(units);
+  return p.erase(p.find("SOIL LAYERS"));
+}
+
+class Layout : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1614863109", 1); }
+  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
+};
+
+// The summary of warnings repeats the liquefied-sand warning in the wording
+// of the run's units.
+TEST_F(Layout, LiquefiedSandWarningSummaryFollowsTheUnits) {
+  struct Case {
+    const char* units;
+    const char* layers;
+    std::vector<std::string> text;
+  };
+  const Case cases[] = {
+      {"Units USCS", "2\n13 0.0 10.0\n 60 100\n 60 100\n7 10.0 30.0\n 60\n 60\n",
+       {"**** Warning - Possible Modelling Error ****",
+        "   Warning : The depth of this layer is deeper than the recommended depth limit ",
+        "             for using the p-y criteria for liquefied sand.",
+        "   Please consult the Kavro Technical Manual for additional background ",
+        "   information regarding limitations on the use of the liquefied sand criteria.", ""}},
+      {"Units SI", "2\n13 0.0 3.0\n 10 10000\n 10 10000\n7 3.0 8.0\n 10\n 10\n",
+       {"**** Warning - Possible Modelling Error ****",
+        "   Warning : The depth of this layer is deeper than the recommended depth ",
+        "             limit for using the p-y criteria for liquefied sand.",
+        "   Please consult the Kavro Technical Manual for additional background ",
+        "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""}},
+  };
+  for (const Case& c : cases) {
+    const auto r = run_kgo(deck(c.units, pile_only(c.units) + "SOIL LAYERS\n" + c.layers));
+    ASSERT_FALSE(r.crashed);
+    EXPECT_EQ(r.status, -354) << c.units << r.report;
+    std::vector<std::string> block = {"The following warning was reported 1 times", ""};
+    block.insert(block.end(), c.text.begin(), c.text.end());
+    EXPECT_TRUE(contains(r.report, lines(block))) << c.units << r.report.substr(r.report.rfind("Summary of Warning"));
+  }
+}
+
+}  // namespace
+}  // namespace kavro
