@@ -227,13 +227,10 @@ void echo_pile_structure() {
   prop("Total length of pile ").f(10, 2, p.PileLength).text(" ").text(trim(u.LargeLength)).end();
   prop("Depth of ground surface below top of pile").f(10, 2, pm.soil.GroundSurfaceDepth).text(" ")
       .text(trim(u.LargeLength)).end();
-  r.blank();
   const int n = property_points();
   r.line().text("Pile diameter values used for p-y curve computations are defined using ").i0(n).text(" points.").end();
-  r.blank();
   r.put("p-y curves are computed using pile diameter values interpolated with depth over ");
   r.put("the length of the pile.");
-  r.blank();
   r.put("Point         Depth              Pile   ");
   r.put("                X              Diameter ");
   r.line().at(17, trim(u.LargeLength)).at(35, trim(u.ComputationLength)).end();

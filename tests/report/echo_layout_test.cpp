@@ -83,3 +83,26 @@ TEST_F(Layout, LiquefiedSandWarningSummaryFollowsTheUnits) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// The pile-structure block runs from the pile length to the diameter table
+// without empty lines.
+TEST_F(Layout, PileStructureBlockHasNoEmptyLinesBeforeTheTable) {
+  const auto r = run_kgo(deck("Units USCS", pile_and_soil()));
+  EXPECT_EQ(r.status, 0) << r.report;
+  EXPECT_TRUE(contains(r.report,
+                       lines({"   Depth of ground surface below top of pile           =       0.00 ft",
+                              "Pile diameter values used for p-y curve computations are defined using 2 points.",
+                              "p-y curves are computed using pile diameter values interpolated with depth over ",
+                              "the length of the pile.", "Point         Depth              Pile   ",
+                              "                X              Diameter ", "                ft                in",
+                              "-----       ---------        -----------", "  1           0.00000         24.0000000",
+                              "  2         10.000000         24.0000000", "", "Input Structural Properties:",
+                              std::string(28, '-'), "", "Pile Section No. 1:", ""})))
+      << r.report;
+}
+
+}  // namespace
+}  // namespace kavro
