@@ -448,7 +448,7 @@ void echo_pushover() {
   heading(24, "Control Data for Pushover Analysis");
   static const char* const kFixity[] = {"= free head", "= fixed head", "= free and fixed head"};
   const int f = d.PushoverHeadFixity;
-  r.line().text("Pile-head fixity condition").at(56, f >= 0 && f <= 2 ? kFixity[f] : "= ").end();
+  prop("Pile-head fixity condition").text(f >= 0 && f <= 2 ? kFixity[f] + 2 : "").end();
   if (d.PushoverPointSpacing == 2) {
     r.blank();
     r.line().text("  Number of user-defined pushover displacement values = ").i0(d.NumPushoverPoints).end();
@@ -459,14 +459,11 @@ void echo_pushover() {
     for (int k = 1; k <= d.NumPushoverPoints && k <= kMaxPushoverPoints; ++k)
       r.line().iv(k, 9).x(11).num(d.PushoverDeflection[k], 12).end();
   } else {
-    r.line().text("Number of pushover points to generate").at(56, "= ").iv(d.NumPushoverPoints, 12).end();
-    r.line().text("Pushover point distribution method").at(56, d.PushoverPointSpacing == 0 ? "= logarithmic" : "= arithmetic ")
-        .end();
+    prop("Number of pushover points to generate").iv(d.NumPushoverPoints, 12).end();
+    prop("Pushover point distribution method").text(d.PushoverPointSpacing == 0 ? "logarithmic" : "arithmetic ").end();
     r.blank();
-    r.line().text("Minimum pushover pile-head deflection").at(56, "= ").num(d.PushoverMinDeflection, 12).text(" ")
-        .text(len).end();
-    r.line().text("Maximum pushover pile-head deflection").at(56, "= ").num(d.PushoverMaxDeflection, 12).text(" ")
-        .text(len).end();
+    prop_num("Minimum pushover pile-head deflection", d.PushoverMinDeflection, len);
+    prop_num("Maximum pushover pile-head deflection", d.PushoverMaxDeflection, len);
   }
 }
 

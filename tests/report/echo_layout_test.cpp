@@ -106,3 +106,22 @@ TEST_F(Layout, PileStructureBlockHasNoEmptyLinesBeforeTheTable) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// The push-over control data are property lines: three blanks, the label and
+// "= " at column 56.
+TEST_F(Layout, PushoverControlDataArePropertyLines) {
+  const auto r = run_kgo(test::read_source_file("examples/steel_pipe_sand_pushover_si.inp"));
+  ASSERT_LT(r.status, 100) << r.report;
+  EXPECT_TRUE(contains(r.report, lines({"   Pile-head fixity condition                          = free and fixed head",
+                                        "   Number of pushover points to generate               =           15",
+                                        "   Pushover point distribution method                  = logarithmic", "",
+                                        "   Minimum pushover pile-head deflection               =      0.00200 m",
+                                        "   Maximum pushover pile-head deflection               =      0.50000 m"})))
+      << r.report;
+}
+
+}  // namespace
+}  // namespace kavro
