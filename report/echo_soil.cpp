@@ -474,14 +474,15 @@ void loading_type() {
   const RunOptions& o = pm.options;
   OutputUnit& r = rep();
   r.blank(2);
+  heading(34, "Loading Type");
+  r.blank();
   if (!o.LoadingIsCyclic) {
+    // Static loading repeats the heading, one column to the left.
     heading(33, "Loading Type");
     r.blank();
     r.put("Static loading criteria were used when computing p-y curves for all analyses.");
     return;
   }
-  heading(34, "Loading Type");
-  r.blank();
   const long long cycles = static_cast<long long>(o.NumberOfCycles);
   r.put("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   r.blank();

@@ -125,3 +125,34 @@ TEST_F(Layout, PushoverControlDataArePropertyLines) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// The loading-type block: its heading, then for static loading a second
+// heading one column to the left before the text.
+TEST_F(Layout, LoadingTypeBlock) {
+  const std::string dashes(80, '-');
+  struct Case {
+    const char* loading;
+    std::vector<std::string> block;
+  };
+  const Case cases[] = {
+      {"Loading STATIC     1",
+       {"", "", dashes, std::string(34, ' ') + "Loading Type", dashes, "", "", dashes,
+        std::string(33, ' ') + "Loading Type", dashes, "", "",
+        "Static loading criteria were used when computing p-y curves for all analyses.", ""}},
+      {"Loading CYCLIC   100",
+       {"", "", dashes, std::string(34, ' ') + "Loading Type", dashes, "", "",
+        "Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
+        "Number of cycles of loading = 100", ""}},
+  };
+  for (const Case& c : cases) {
+    const auto r = run_kgo(deck("Units USCS", pile_and_soil(), {{"Loading STATIC     1", c.loading}}));
+    ASSERT_LT(r.status, 100) << r.report;
+    EXPECT_TRUE(contains(r.report, lines(c.block))) << c.loading << r.report;
+  }
+}
+
+}  // namespace
+}  // namespace kavro
