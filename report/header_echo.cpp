@@ -278,8 +278,11 @@ void echo_elastic_section(const PileSection& s) {
   if (h_pile) {
     prop_num("Flange Width", s.TopWidth, len);
     prop_num("Section Depth", s.TopDepth, len);
-    prop_num("Flange Thickness", s.FlangeThickness, len);
-    prop_num("Web Thickness", s.WebThickness, len);
+    // The thicknesses stay as input (mm in SI: nothing computed uses them);
+    // the echo prints them in metres like the other dimensions.
+    const double mm = pm.options.IUNITS == kUnitsSI ? 1000.0 : 1.0;
+    prop_num("Flange Thickness", s.FlangeThickness / mm, len);
+    prop_num("Web Thickness", s.WebThickness / mm, len);
     prop_num("Section Area", s.TopArea, area);
     prop_num("Moment of Inertia", s.TopInertia, inertia);
   } else {

@@ -156,3 +156,40 @@ TEST_F(Layout, LoadingTypeBlock) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// H-pile dimensions print in the computation length unit; in SI the flange
+// and web thicknesses (input in mm like the other dimensions) print in m.
+TEST_F(Layout, HPileDimensionsInTheLengthUnit) {
+  struct Case {
+    const char* units;
+    const char* section;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Units SI", "SECTIONS\n1\n1\n11\n3.0\n4\n200000000.0\n310\n300\n15\n12\n9000\n200000000\n",
+       {"   Flange Width                                        =      0.31000 m",
+        "   Section Depth                                       =      0.30000 m",
+        "   Flange Thickness                                    =      0.01500 m",
+        "   Web Thickness                                       =      0.01200 m",
+        "   Section Area                                        =      0.00900 Sq. m"}},
+      {"Units USCS", "SECTIONS\n1\n1\n11\n10.0\n4\n29000000.0\n12.2\n12.0\n0.6\n0.5\n20.0\n500.0\n",
+       {"   Flange Width                                        =     12.20000 in",
+        "   Section Depth                                       =     12.00000 in",
+        "   Flange Thickness                                    =      0.60000 in",
+        "   Web Thickness                                       =      0.50000 in",
+        "   Section Area                                        =     20.00000 Sq. in"}},
+  };
+  for (const Case& c : cases) {
+    std::string soil = pile_and_soil(c.units);
+    soil.erase(0, soil.find("SOIL LAYERS"));
+    const auto r = run_kgo(deck(c.units, c.section + soil));
+    ASSERT_FALSE(r.crashed);
+    EXPECT_TRUE(contains(r.report, lines(c.lines))) << c.units << r.report;
+  }
+}
+
+}  // namespace
+}  // namespace kavro
