@@ -646,7 +646,6 @@ void py_output_depths() {
   for (int k = 1; k <= n; ++k) {
     const PYOutputDepthRecord& p = d.PYOutput[k];
     if (!p.HasYValues) continue;
-    r.blank();
     r.line().text("User-specified y-values for p-y curve ").i0(k).text(" at ").f(8, 3, p.PYOutputDepth).text(" ")
         .text(large()).end();
     r.blank();

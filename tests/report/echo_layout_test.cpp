@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/errors.h"
+#include "engine/output_unit.h"
+#include "model/problem_model.h"
+#include "report/header_echo.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
@@ -189,6 +193,70 @@ TEST_F(Layout, HPileDimensionsInTheLengthUnit) {
     ASSERT_FALSE(r.crashed);
     EXPECT_TRUE(contains(r.report, lines(c.lines))) << c.units << r.report;
   }
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::string text;
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+  }
+  return text;
+}
+
+// User-specified deflections of an output depth (set by the front end, not
+// by the input file) follow the depth line with no empty line between.
+TEST(EchoInProcess, OutputDepthWithUserDeflections) {
+  reset_problem_model();
+  initialise_run_state();
+  pm.options.IUNITS = kUnitsUS;
+  pm.options.i_Analysis_Type = kAnalysisConventional;
+  pm.options.MaxIterations = 100;
+  pm.options.ConvergenceTolerance = 1e-5;
+  pm.options.PrintPYCurves = true;
+  pm.options.PrintPYCurvesInt = 1;
+  set_unit_labels();
+  pm.pile.NumSections = 1;
+  pm.pile.NumSectionBoundaries = 2;
+  pm.pile.Section[1].SectionType = 1;
+  pm.pile.PileLength = 10.0;
+  pm.pile.SectionBoundaryX[2] = 10.0;
+  pm.pile.PropertyPoint[1].Width = pm.pile.PropertyPoint[2].Width = 24.0;
+  pm.soil.i_Number_of_Layers = 1;
+  pm.soil.i_SoilLayer_py_Type[1] = 13;
+  pm.soil.XLayerBottom[1] = 20.0;
+  pm.soil.GammaEff[1] = pm.soil.GammaEff[2] = 60.0;
+  pm.data.NumPYOutputDepths = 1;
+  PYOutputDepthRecord& d = pm.data.PYOutput[1];
+  d.PYOutputDepth = 4.0;
+  d.HasYValues = true;
+  d.NumYValues = 2;
+  d.YValue[1] = 0.1;
+  d.YValue[2] = 0.5;
+  const std::string path = ::testing::TempDir() + "echo_layout_report.txt";
+  const std::string messages = ::testing::TempDir() + "echo_layout_messages.txt";
+  report_unit().open(path);
+  runtime_unit().open(messages);
+  Write_Input_Echo();
+  report_unit().close();
+  runtime_unit().close();
+  const std::string text = slurp(path);
+  std::remove(path.c_str());
+  std::remove(messages.c_str());
+  EXPECT_EQ(pm.FatalErrorValue, 0) << text;
+  EXPECT_TRUE(contains(text, lines({"Depth of ground surface below top of pile =       0.00 ft",
+                                    "User-specified y-values for p-y curve 1 at    4.000 ft", "", "Point          y-value    ",
+                                    " No.              in", "-----     ----------------", "  1            0.10000",
+                                    "  2            0.50000", ""})))
+      << text;
+  reset_problem_model();
 }
 
 }  // namespace
