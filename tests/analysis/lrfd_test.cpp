@@ -205,3 +205,45 @@ TEST(LRFD, PerformanceRowsLineUpWithTheirHeader) {
 
 }  // namespace
 }  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// SI, a nonlinear steel pipe, a negative batter and two combinations: each
+// combination responds as the conventional case with its own factored loads,
+// although the moment-curvature tables hold the thrusts of both.
+TEST(LRFD, EachCombinationOfSeveralRespondsAsItsLoadCase) {
+  constexpr double kPi = 3.141592653589793;
+  const std::string pile =
+      "SECTIONS\n1\n1\n4\n26.0\n914.0\n19.0\n345000.0\n200000000.0\n"
+      "SOIL LAYERS\n2\n5 0.0 8.0\n 10.0 32.0 16300.0\n 10.0 33.0 16300.0\n6 8.0 30.0\n 10.5 36.0 33900.0\n"
+      " 10.5 38.0 33900.0\nPILE BATTER AND SLOPE\n0.0\n-12.0\n";
+  const std::string lrfd_body = pile + "LRFD LOADS\n3\n1 1 150.0 40.0 1800.0 0\n2 2 100.0 10.0 600.0 0\n"
+                                       "3 5 220.0 60.0 -300.0 0\nLRFD FACTORS AND CASES\n2\n"
+                                       "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+                                       "2 0.9 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 0.75\nStrength III\n";
+  std::string lrfd_deck = minimal_deck("Units SI", lrfd_body);
+  lrfd_deck.replace(lrfd_deck.find("UseLRFD NO"), 10, "UseLRFD YES");
+  const auto lrfd = run_kgo(lrfd_deck);
+  ASSERT_LT(lrfd.status, 100) << lrfd.report;
+  struct Combination {
+    double H, M, P;
+  };
+  const Combination combos[] = {{1.25 * 150 + 1.75 * 100, 1.25 * 40 + 1.75 * 10, 1.25 * 1800 + 1.75 * 600},
+                                {0.9 * 150 + 1.4 * 220, 0.9 * 40 + 1.4 * 60, 0.9 * 1800 - 1.4 * 300}};
+  const double b = -12.0 * kPi / 180.0;
+  for (int j = 1; j <= 2; ++j) {
+    const Combination& c = combos[j - 1];
+    const double V = std::cos(b) * c.H + std::sin(b) * c.P, Q = -std::sin(b) * c.H + std::cos(b) * c.P;
+    const auto conv = run_kgo(minimal_deck(
+        "Units SI", pile + "LOADING\n1\n1 1 " + num(V) + " " + num(c.M) + " " + num(Q) + " 0\n0\n"));
+    ASSERT_LT(conv.status, 100) << conv.report;
+    for (const char* label : kResponse) {
+      EXPECT_NE(after(lrfd.report, label, j), "(missing)") << j << label;
+      EXPECT_EQ(after(lrfd.report, label, j), after(conv.report, label)) << j << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavro
