@@ -476,7 +476,6 @@ void lrfd_performance_table() {
   else
     r.line().i0(failed_combinations).text(" LRFD load combinations have failed.").end();
   if (crit_j > 0) {
-    r.blank();
     r.put("The load case and pile section with the greatest level of developed moment capacity is:");
     r.line().text("LRFD Load Case No. ").i0(crit_j).end();
     r.line().text("Pile Section No.   ").i0(crit_s).end();

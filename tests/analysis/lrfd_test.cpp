@@ -163,6 +163,13 @@ TEST(LRFD, PerformanceTableFailsAndWarnsBelowTheDevelopedMoment) {
   const auto ok = run_kgo(deck(std::string(kShaft) + kClay + kGroups + factors(0.9), true));
   EXPECT_EQ(ok.status, 0) << ok.report;
   EXPECT_TRUE(contains(ok.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  // The verdict line is followed at once by the most loaded case and section.
+  for (const auto* run : {&r, &ok})
+    EXPECT_TRUE(contains(run->report, " have failed.\nThe load case and pile section with the greatest level of developed "
+                                      "moment capacity is:\nLRFD Load Case No. 1\nPile Section No.   1\n") ||
+                contains(run->report, " pile sections.\nThe load case and pile section with the greatest level of "
+                                      "developed moment capacity is:\nLRFD Load Case No. 1\nPile Section No.   1\n"))
+        << run->report;
 }
 
 }  // namespace
