@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/lrfd.h"
+#include "model/problem_model.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
@@ -250,6 +252,35 @@ TEST(LRFD, EachCombinationOfSeveralRespondsAsItsLoadCase) {
       EXPECT_EQ(after(lrfd.report, label, j), after(conv.report, label)) << j << label;
     }
   }
+}
+
+}  // namespace
+}  // namespace kavro
+
+
+namespace kavro {
+namespace {
+
+// Thrusts: sorted, near-equal forces kept once, and every combination
+// pointing at the thrust it uses, also when its force was merged into a
+// neighbour that differs by less than 1e-15.
+TEST(LRFDThrusts, EveryCombinationFindsItsThrust) {
+  reset_problem_model();
+  pm.lrfd.NumLRFDLoads = 1;
+  pm.lrfd.LRFDLoadType[1] = 1;
+  pm.lrfd.LRFDAxial[1] = 1.0;
+  const double factors[] = {2.0, 1.0, 1.0 + 2.220446049250313e-16, 0.5, 2.0};
+  pm.lrfd.NumLRFDCombinations = 5;
+  for (int j = 1; j <= 5; ++j) pm.lrfd.LRFDFactor[j][1] = factors[j - 1];
+  Factor_LRFD_Loads();
+  const LRFDFactoredLoads& f = lrfd_loads;
+  ASSERT_EQ(f.NumThrusts, 3);
+  EXPECT_EQ(f.Thrust[1], 0.5);
+  EXPECT_EQ(f.Thrust[2], 1.0);
+  EXPECT_EQ(f.Thrust[3], 2.0);
+  const int expected[] = {3, 2, 2, 1, 3};
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(f.ThrustIndex[j], expected[j - 1]) << j;
+  reset_problem_model();
 }
 
 }  // namespace
