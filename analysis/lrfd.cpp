@@ -108,10 +108,12 @@ void Factor_LRFD_Loads() {
     if (!near) f.Thrust[++kept] = T[i];
   }
   f.NumThrusts = kept;
+  // Each combination points at the kept thrust it was merged into (a force
+  // within 1e-15 of a kept value has no list entry of its own).
   for (int j = 1; j <= nc; ++j) {
     f.ThrustIndex[j] = 0;
-    for (int i = 1; i <= kept; ++i)
-      if (f.Thrust[i] == f.Q[j]) f.ThrustIndex[j] = i;
+    for (int i = 1; i <= kept && f.ThrustIndex[j] == 0; ++i)
+      if (f.Thrust[i] == f.Q[j] || std::fabs(f.Thrust[i] - f.Q[j]) < 1e-15) f.ThrustIndex[j] = i;
   }
 }
 

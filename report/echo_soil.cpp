@@ -474,14 +474,15 @@ void loading_type() {
   const RunOptions& o = pm.options;
   OutputUnit& r = rep();
   r.blank(2);
+  heading(34, "Loading Type");
+  r.blank();
   if (!o.LoadingIsCyclic) {
+    // Static loading repeats the heading, one column to the left.
     heading(33, "Loading Type");
     r.blank();
     r.put("Static loading criteria were used when computing p-y curves for all analyses.");
     return;
   }
-  heading(34, "Loading Type");
-  r.blank();
   const long long cycles = static_cast<long long>(o.NumberOfCycles);
   r.put("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   r.blank();
@@ -645,7 +646,6 @@ void py_output_depths() {
   for (int k = 1; k <= n; ++k) {
     const PYOutputDepthRecord& p = d.PYOutput[k];
     if (!p.HasYValues) continue;
-    r.blank();
     r.line().text("User-specified y-values for p-y curve ").i0(k).text(" at ").f(8, 3, p.PYOutputDepth).text(" ")
         .text(large()).end();
     r.blank();

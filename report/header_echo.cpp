@@ -227,13 +227,10 @@ void echo_pile_structure() {
   prop("Total length of pile ").f(10, 2, p.PileLength).text(" ").text(trim(u.LargeLength)).end();
   prop("Depth of ground surface below top of pile").f(10, 2, pm.soil.GroundSurfaceDepth).text(" ")
       .text(trim(u.LargeLength)).end();
-  r.blank();
   const int n = property_points();
   r.line().text("Pile diameter values used for p-y curve computations are defined using ").i0(n).text(" points.").end();
-  r.blank();
   r.put("p-y curves are computed using pile diameter values interpolated with depth over ");
   r.put("the length of the pile.");
-  r.blank();
   r.put("Point         Depth              Pile   ");
   r.put("                X              Diameter ");
   r.line().at(17, trim(u.LargeLength)).at(35, trim(u.ComputationLength)).end();
@@ -281,8 +278,11 @@ void echo_elastic_section(const PileSection& s) {
   if (h_pile) {
     prop_num("Flange Width", s.TopWidth, len);
     prop_num("Section Depth", s.TopDepth, len);
-    prop_num("Flange Thickness", s.FlangeThickness, len);
-    prop_num("Web Thickness", s.WebThickness, len);
+    // The thicknesses stay as input (mm in SI: nothing computed uses them);
+    // the echo prints them in metres like the other dimensions.
+    const double mm = pm.options.IUNITS == kUnitsSI ? 1000.0 : 1.0;
+    prop_num("Flange Thickness", s.FlangeThickness / mm, len);
+    prop_num("Web Thickness", s.WebThickness / mm, len);
     prop_num("Section Area", s.TopArea, area);
     prop_num("Moment of Inertia", s.TopInertia, inertia);
   } else {
@@ -451,7 +451,7 @@ void echo_pushover() {
   heading(24, "Control Data for Pushover Analysis");
   static const char* const kFixity[] = {"= free head", "= fixed head", "= free and fixed head"};
   const int f = d.PushoverHeadFixity;
-  r.line().text("Pile-head fixity condition").at(56, f >= 0 && f <= 2 ? kFixity[f] : "= ").end();
+  prop("Pile-head fixity condition").text(f >= 0 && f <= 2 ? kFixity[f] + 2 : "").end();
   if (d.PushoverPointSpacing == 2) {
     r.blank();
     r.line().text("  Number of user-defined pushover displacement values = ").i0(d.NumPushoverPoints).end();
@@ -462,14 +462,11 @@ void echo_pushover() {
     for (int k = 1; k <= d.NumPushoverPoints && k <= kMaxPushoverPoints; ++k)
       r.line().iv(k, 9).x(11).num(d.PushoverDeflection[k], 12).end();
   } else {
-    r.line().text("Number of pushover points to generate").at(56, "= ").iv(d.NumPushoverPoints, 12).end();
-    r.line().text("Pushover point distribution method").at(56, d.PushoverPointSpacing == 0 ? "= logarithmic" : "= arithmetic ")
-        .end();
+    prop("Number of pushover points to generate").iv(d.NumPushoverPoints, 12).end();
+    prop("Pushover point distribution method").text(d.PushoverPointSpacing == 0 ? "logarithmic" : "arithmetic ").end();
     r.blank();
-    r.line().text("Minimum pushover pile-head deflection").at(56, "= ").num(d.PushoverMinDeflection, 12).text(" ")
-        .text(len).end();
-    r.line().text("Maximum pushover pile-head deflection").at(56, "= ").num(d.PushoverMaxDeflection, 12).text(" ")
-        .text(len).end();
+    prop_num("Minimum pushover pile-head deflection", d.PushoverMinDeflection, len);
+    prop_num("Maximum pushover pile-head deflection", d.PushoverMaxDeflection, len);
   }
 }
 

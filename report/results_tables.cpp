@@ -446,11 +446,11 @@ void lrfd_performance_table() {
       const double developed = std::fabs(c.SectionMaxMoment[s]);
       fmt::Line& l = r.line().iv(j, 3).x(1).iv(s, 7).x(3).num(phi, 10).x(6);
       if (elastic_section(s)) {
-        l.text(" Infinite ").x(3).num(developed, 10).text("    N/A      ").text("    N/A   ");
+        l.text(" Infinite ").x(3).num(developed, 10).x(3).text("    N/A      ").text("    N/A   ").x(3);
       } else {
         const double capacity = jt > 0 ? phi * mct.Mn[s][jt] : 0.0;
         const bool pass = capacity > developed;
-        l.num(capacity, 10).x(3).num(developed, 10).f(10, 4, capacity != 0.0 ? developed / capacity : 0.0);
+        l.num(capacity, 10).x(3).num(developed, 10).x(3).f(10, 4, capacity != 0.0 ? developed / capacity : 0.0).x(3);
         l.text(pass ? "   Pass      " : " > FAIL <    ");
         if (!pass) {
           failed = true;
@@ -476,7 +476,6 @@ void lrfd_performance_table() {
   else
     r.line().i0(failed_combinations).text(" LRFD load combinations have failed.").end();
   if (crit_j > 0) {
-    r.blank();
     r.put("The load case and pile section with the greatest level of developed moment capacity is:");
     r.line().text("LRFD Load Case No. ").i0(crit_j).end();
     r.line().text("Pile Section No.   ").i0(crit_s).end();
@@ -515,6 +514,15 @@ struct WarningText {
   int code;
   std::initializer_list<std::string_view> lines;
 };
+
+// Warning 354 as an SI run words it (metres, other line breaks).
+constexpr std::string_view kLiquefiedSandSI[] = {
+    "**** Warning - Possible Modelling Error ****",
+    "   Warning : The depth of this layer is deeper than the recommended depth ",
+    "             limit for using the p-y criteria for liquefied sand.",
+    "   Please consult the Kavro Technical Manual for additional background ",
+    "   information regarding limitations on the use of the liquefied sand ",
+    "   criteria."};
 
 const WarningText kWarningTexts[] = {
     {302, {"**** Warning ****", "An unreasonable value was input for friction angle has been specified",
@@ -607,7 +615,12 @@ void Write_Warning_Summary() {
     r.line().text("The following warning was reported ").i0(count).text(" times").end();
     r.blank();
     bool known = false;
+    if (code == 354 && si_units()) {  // the SI wording of the layer block
+      for (std::string_view line : kLiquefiedSandSI) r.put(line);
+      known = true;
+    }
     for (const WarningText& w : kWarningTexts) {
+      if (known) break;
       if (w.code != code) continue;
       for (std::string_view line : w.lines) r.put(line);
       known = true;

@@ -53,6 +53,12 @@ WARNING_TEXTS = {
 }
 
 
+# Other wordings of a code: the SI runs word warning 354 in metres.
+WARNING_TEXT_VARIANTS = {
+    354: ('**** Warning - Possible Modelling Error ****', '   Warning : The depth of this layer is deeper than the recommended depth ', '             limit for using the p-y criteria for liquefied sand.', '   Please consult the Kavro Technical Manual for additional background ', '   information regarding limitations on the use of the liquefied sand ', '   criteria.'),
+}
+
+
 def warning_code(lines: list[str]) -> int | None:
     """Code of the warning whose summary text is ``lines`` (stripped lines),
     or None when no known text matches."""
@@ -64,7 +70,7 @@ def warning_code(lines: list[str]) -> int | None:
             return int(m.group(1))
     stripped = [x.strip() for x in lines]
     best, best_len = None, 0
-    for code, text in WARNING_TEXTS.items():
+    for code, text in [*WARNING_TEXTS.items(), *WARNING_TEXT_VARIANTS.items()]:
         t = [x.strip() for x in text]
         if stripped[: len(t)] == t and len(t) > best_len:
             best, best_len = code, len(t)

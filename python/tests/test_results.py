@@ -154,10 +154,10 @@ def test_title_from_the_report_echo(tmp_path):
 def test_warning_texts_follow_the_engine():
     """The texts that name a warning's code are the ones the engine prints."""
     from conftest import ROOT
-    from kavro.warning_texts import WARNING_TEXTS, warning_code
+    from kavro.warning_texts import WARNING_TEXT_VARIANTS, WARNING_TEXTS, warning_code
 
     engine = (ROOT / "report" / "results_tables.cpp").read_text()
-    for code, lines in WARNING_TEXTS.items():
+    for code, lines in [*WARNING_TEXTS.items(), *WARNING_TEXT_VARIANTS.items()]:
         assert all(f'"{line}"' in engine for line in lines), code
         assert warning_code(list(lines)) == code
     assert warning_code(["Warning No. 1234"]) == 1234 and warning_code(["something else"]) is None

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/lrfd.h"
+#include "model/problem_model.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
@@ -163,6 +165,122 @@ TEST(LRFD, PerformanceTableFailsAndWarnsBelowTheDevelopedMoment) {
   const auto ok = run_kgo(deck(std::string(kShaft) + kClay + kGroups + factors(0.9), true));
   EXPECT_EQ(ok.status, 0) << ok.report;
   EXPECT_TRUE(contains(ok.report, "\nAll LRFD load combinations have passed for all pile sections.\n"));
+  // The verdict line is followed at once by the most loaded case and section.
+  for (const auto* run : {&r, &ok})
+    EXPECT_TRUE(contains(run->report, " have failed.\nThe load case and pile section with the greatest level of developed "
+                                      "moment capacity is:\nLRFD Load Case No. 1\nPile Section No.   1\n") ||
+                contains(run->report, " pile sections.\nThe load case and pile section with the greatest level of "
+                                      "developed moment capacity is:\nLRFD Load Case No. 1\nPile Section No.   1\n"))
+        << run->report;
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// Rows of the performance table follow its header: fields of 10 characters
+// and 3 blanks, the combination name at column 122, for elastic and
+// nonlinear sections alike.
+TEST(LRFD, PerformanceRowsLineUpWithTheirHeader) {
+  struct Case {
+    const char* section;
+    std::string fraction, verdict;  // columns 57-69 and 70-82
+  };
+  const Case cases[] = {{kShaft, "", "   Pass      "}, {kElastic, "    N/A      ", "    N/A      "}};
+  for (const Case& c : cases) {
+    const auto r = run_kgo(deck(std::string(c.section) + kClay + kGroups + factors(0.9), true));
+    ASSERT_LT(r.status, 100) << r.report;
+    const std::size_t head = r.report.find(" No.     No.     for Moment");
+    ASSERT_NE(head, std::string::npos);
+    const std::string header = r.report.substr(head, r.report.find('\n', head) - head);
+    EXPECT_EQ(header.find("Name of Load Case Combination"), 121u);
+    const std::size_t at = r.report.find("\n  1       1   ", head);
+    ASSERT_NE(at, std::string::npos) << r.report;
+    const std::string row = r.report.substr(at + 1, r.report.find('\n', at + 1) - at - 1);
+    ASSERT_GE(row.size(), 122u) << row;
+    EXPECT_EQ(row.substr(121, 11), "Strength I ") << row;
+    EXPECT_EQ(row.substr(69, 13), c.verdict) << row;
+    if (c.fraction.empty()) {
+      EXPECT_EQ(row.substr(66, 3), "   ") << row;  // gap after the fraction (F10.4)
+      EXPECT_EQ(row[61], '.') << row;
+    } else {
+      EXPECT_EQ(row.substr(56, 13), c.fraction) << row;
+    }
+    EXPECT_EQ(row.substr(53, 3), "   ") << row;  // gap after the developed moment
+  }
+}
+
+}  // namespace
+}  // namespace kavro
+
+namespace kavro {
+namespace {
+
+// SI, a nonlinear steel pipe, a negative batter and two combinations: each
+// combination responds as the conventional case with its own factored loads,
+// although the moment-curvature tables hold the thrusts of both.
+TEST(LRFD, EachCombinationOfSeveralRespondsAsItsLoadCase) {
+  constexpr double kPi = 3.141592653589793;
+  const std::string pile =
+      "SECTIONS\n1\n1\n4\n26.0\n914.0\n19.0\n345000.0\n200000000.0\n"
+      "SOIL LAYERS\n2\n5 0.0 8.0\n 10.0 32.0 16300.0\n 10.0 33.0 16300.0\n6 8.0 30.0\n 10.5 36.0 33900.0\n"
+      " 10.5 38.0 33900.0\nPILE BATTER AND SLOPE\n0.0\n-12.0\n";
+  const std::string lrfd_body = pile + "LRFD LOADS\n3\n1 1 150.0 40.0 1800.0 0\n2 2 100.0 10.0 600.0 0\n"
+                                       "3 5 220.0 60.0 -300.0 0\nLRFD FACTORS AND CASES\n2\n"
+                                       "1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0.9 0.75\nStrength I\n"
+                                       "2 0.9 0 0 0 1.4 0 0 0 0 0 0 0 0 0.9 0.75\nStrength III\n";
+  std::string lrfd_deck = minimal_deck("Units SI", lrfd_body);
+  lrfd_deck.replace(lrfd_deck.find("UseLRFD NO"), 10, "UseLRFD YES");
+  const auto lrfd = run_kgo(lrfd_deck);
+  ASSERT_LT(lrfd.status, 100) << lrfd.report;
+  struct Combination {
+    double H, M, P;
+  };
+  const Combination combos[] = {{1.25 * 150 + 1.75 * 100, 1.25 * 40 + 1.75 * 10, 1.25 * 1800 + 1.75 * 600},
+                                {0.9 * 150 + 1.4 * 220, 0.9 * 40 + 1.4 * 60, 0.9 * 1800 - 1.4 * 300}};
+  const double b = -12.0 * kPi / 180.0;
+  for (int j = 1; j <= 2; ++j) {
+    const Combination& c = combos[j - 1];
+    const double V = std::cos(b) * c.H + std::sin(b) * c.P, Q = -std::sin(b) * c.H + std::cos(b) * c.P;
+    const auto conv = run_kgo(minimal_deck(
+        "Units SI", pile + "LOADING\n1\n1 1 " + num(V) + " " + num(c.M) + " " + num(Q) + " 0\n0\n"));
+    ASSERT_LT(conv.status, 100) << conv.report;
+    for (const char* label : kResponse) {
+      EXPECT_NE(after(lrfd.report, label, j), "(missing)") << j << label;
+      EXPECT_EQ(after(lrfd.report, label, j), after(conv.report, label)) << j << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavro
+
+
+namespace kavro {
+namespace {
+
+// Thrusts: sorted, near-equal forces kept once, and every combination
+// pointing at the thrust it uses, also when its force was merged into a
+// neighbour that differs by less than 1e-15.
+TEST(LRFDThrusts, EveryCombinationFindsItsThrust) {
+  reset_problem_model();
+  pm.lrfd.NumLRFDLoads = 1;
+  pm.lrfd.LRFDLoadType[1] = 1;
+  pm.lrfd.LRFDAxial[1] = 1.0;
+  const double factors[] = {2.0, 1.0, 1.0 + 2.220446049250313e-16, 0.5, 2.0};
+  pm.lrfd.NumLRFDCombinations = 5;
+  for (int j = 1; j <= 5; ++j) pm.lrfd.LRFDFactor[j][1] = factors[j - 1];
+  Factor_LRFD_Loads();
+  const LRFDFactoredLoads& f = lrfd_loads;
+  ASSERT_EQ(f.NumThrusts, 3);
+  EXPECT_EQ(f.Thrust[1], 0.5);
+  EXPECT_EQ(f.Thrust[2], 1.0);
+  EXPECT_EQ(f.Thrust[3], 2.0);
+  const int expected[] = {3, 2, 2, 1, 3};
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(f.ThrustIndex[j], expected[j - 1]) << j;
+  reset_problem_model();
 }
 
 }  // namespace
