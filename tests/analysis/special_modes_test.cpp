@@ -535,22 +535,18 @@ TEST(Buckling, DeflectionOfTheOtherSignEndsTheFitSet) {
                                      "by the peak axial thrust reached in the buckling analysis.\n\n"));
 }
 
-// A deflection limit below the head deflection of every trial: the linear
-// solutions converge but none is accepted. Both series print their
-// no-computation blocks and write their empty records.
+// A deflection limit below the head deflection of every buckling trial (the
+// buckling shear is a hundred times the load case's): the linear solutions
+// converge but none is accepted. The series prints its no-computation block
+// and writes its empty records. (A load case beyond the limit stops the run
+// with runtime error 9 before any mode runs.)
 TEST(AnalysisModes, NoAcceptedTrialPrintsTheNoComputationBlocks) {
   Deck d;
   d.max_defl = 0.01;
   d.soil = "1\n" + subgrade(0.0, 60.0, 1000.0);
-  d.loads = loads({{1, 10000.0, 0.0, 0.0, true}});
+  d.loads = loads({{1, 100.0, 0.0, 0.0}});
   d.buckling = "0\n3\n10000.0\n0.0\n0.0\n0.0\n100000.0\n";
   const KgoRun r = run_ok(d);
-  EXPECT_TRUE(contains(r.report, "Axial Load =              0. lbs\n\n"
-                                 "No computations for top deflection vs. pile length were successful for this load "
-                                 "case.\n\nResults of last two iterations:\n\n"));
-  EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. pile length curve for load case 1"),
-            (std::vector<std::vector<double>>{{0.0}}));
-  EXPECT_TRUE(records(r.plot, "Line 12:").empty());
   EXPECT_TRUE(contains(r.report, "Moment     =              0. in-lb\n"
                                  "No computations for pile buckling were successful.\n"
                                  "Results of last two iterations:\n"));

@@ -184,13 +184,13 @@ TEST(Kgo, LoadCasesWithoutAPileAreAnInputError) {
   EXPECT_EQ(r.status, 117);
   EXPECT_TRUE(contains(r.report, "The number of points to define the pile properties is 2 to 40, not the input value of "
                                  "         0\n"));
-  // A section of zero length: no pile to analyse.
+  // A section of zero length: rejected when the section is read.
   std::string pile = test::pile_and_soil();
   pile.replace(pile.find("\n10.0\n"), 6, "\n0.0\n");
   r = run_kgo(minimal_deck("Units USCS", pile + "LOADING\n1\n1 1 1000.0 0.0 0.0 0\n0\n"));
   ASSERT_FALSE(r.crashed);
-  EXPECT_EQ(r.status, 190);
-  EXPECT_TRUE(contains(r.report, "Problem:  Load cases are given but the pile has no sections (its length is zero)."));
+  EXPECT_EQ(r.status, 176);
+  EXPECT_TRUE(contains(r.report, "**** Input Data Error No. 76 ****"));
 }
 
 TEST(Kgo, CliReportsStatusInWords) {

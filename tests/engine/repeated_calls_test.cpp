@@ -78,6 +78,8 @@ std::string with_line_replaced(std::string deck, const std::string& from, const 
 }
 
 TEST(RepeatedCalls, EachCallMatchesAFreshProcess) {
+  // One date and time for every run, so that reports compare byte for byte.
+  setenv("SOURCE_DATE_EPOCH", "1614863109", 1);
   const std::string us = read_source_file("examples/elastic_pipe_soft_clay.inp");
   const std::string si = read_source_file("examples/user_ei_pile_soil_movement_si.inp");
   // A rejected iteration limit that once stayed in the model and overflowed
@@ -105,7 +107,7 @@ TEST(RepeatedCalls, EachCallMatchesAFreshProcess) {
     EXPECT_TRUE(seq[i].messages == fresh.messages) << "the messages differs from a fresh process";
   }
   EXPECT_EQ(seq[0].status, 0);
-  EXPECT_EQ(seq[1].status, 190);
+  EXPECT_EQ(seq[1].status, 117);  // the input echo finds no pile
   EXPECT_GT(seq[2].status, 100);
   EXPECT_LT(seq[2].status, 200);
 }
