@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-60}
+seed=${FUZZ_SEED:-0}  # 0: a new seed every run
 jobs=$(nproc 2>/dev/null || echo 2)
 
 cxx=$(command -v clang++ || true)
@@ -26,7 +27,7 @@ root=$(pwd)
 mkdir -p build-fuzz/corpus build-fuzz/findings
 cp examples/*.inp build-fuzz/corpus/
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$root/build-fuzz/kgo_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
+  "$root/build-fuzz/kgo_fuzz" -max_total_time="$seconds" -seed="$seed" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
   -dict="$root/fuzz/kavro.dict" -artifact_prefix="$root/build-fuzz/findings/" -print_final_stats=1 \
   "$root/build-fuzz/corpus"
 echo "fuzz: no finding in ${seconds} s."

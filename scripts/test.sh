@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the engine and its tests twice, as a release build and as an
 # address/undefined-behaviour sanitizer build, and runs the whole suite in
-# both. Exits non-zero when anything fails.
+# both; runs the Python package's tests and a short fuzzing run. Exits
+# non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -17,4 +18,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKAVRO_SANITIZE=ON -
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
-echo "All tests passed (release and sanitizer builds, Python package)."
+# A short fuzzing run of the engine (skipped when clang is not installed),
+# from a fixed seed so that a run is repeatable.
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} FUZZ_SEED=${FUZZ_SEED:-1} scripts/fuzz.sh
+echo "All tests passed (release and sanitizer builds, Python package, fuzzing)."
