@@ -1,168 +1,247 @@
 // Fortran-style edit descriptors, matching what gfortran writes.
 //
-// Digits come from glibc's printf, which converts the exact binary value and
-// rounds it correctly to nearest (an exact tie goes to the even digit), the
-// same digits gfortran's run-time library produces. Around those digits this
-// file adds the Fortran field rules: the sign of a negative value (negative
-// zero and values rounding to zero included), the optional leading zero of
-// "0.xx" that is dropped only when the field would otherwise overflow, the
-// exponent written without its letter when it needs three digits, and a
-// field filled with asterisks when the value does not fit.
+// Digits come from std::to_chars with a precision, which converts the exact
+// binary value and rounds it correctly to nearest (an exact tie goes to the
+// even digit): the same digits as printf's %.*f and %.*e and as gfortran's
+// run-time library, without the format-string machinery. Around those digits
+// this file adds the Fortran field rules: the sign of a negative value
+// (negative zero and values rounding to zero included), the optional leading
+// zero of "0.xx" that is dropped only when the field would otherwise
+// overflow, the exponent written without its letter when it needs three
+// digits, and a field filled with asterisks when the value does not fit.
+//
+// Every field is appended to a caller's string: a report line under
+// construction gets its fields without a temporary string per number.
 #include "report/fortran_format.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace kavro::fmt {
 namespace {
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
 // `body` right-justified in w columns; asterisks when it is longer.
-std::string right(std::string_view body, int w) {
+void put_right(std::string& out, std::string_view body, int w) {
   const auto width = static_cast<std::size_t>(w);
-  if (body.size() > width) return stars(w);
-  std::string out(width - body.size(), ' ');
+  if (body.size() > width) return put_stars(out, w);
+  out.append(width - body.size(), ' ');
   out += body;
-  return out;
 }
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
 // when it fits, else "Inf"; NaN never has a sign.
-std::string infnan(int w, double x) {
-  if (std::isnan(x)) return w < 3 ? stars(w) : right("NaN", w);
-  if (std::signbit(x)) return w < 4 ? stars(w) : right(w < 9 ? "-Inf" : "-Infinity", w);
-  return w < 3 ? stars(w) : right(w < 8 ? "Inf" : "Infinity", w);
+void put_infnan(std::string& out, int w, double x) {
+  if (std::isnan(x)) return w < 3 ? put_stars(out, w) : put_right(out, "NaN", w);
+  if (std::signbit(x)) return w < 4 ? put_stars(out, w) : put_right(out, w < 9 ? "-Inf" : "-Infinity", w);
+  return w < 3 ? put_stars(out, w) : put_right(out, w < 8 ? "Inf" : "Infinity", w);
 }
 
-// printf into a stack buffer, falling back to the heap for very long output.
-// Returns the characters written.
-template <class... Args>
-std::string_view print(char* buf, std::size_t size, std::string& spill, const char* f,
-                       Args... args) {
-  int n = std::snprintf(buf, size, f, args...);
-  if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < size) return {buf, static_cast<std::size_t>(n)};
-  spill.assign(static_cast<std::size_t>(n) + 1, '\0');
-  n = std::snprintf(spill.data(), spill.size(), f, args...);
-  if (n < 0) return {};
-  return {spill.data(), static_cast<std::size_t>(n)};
-}
+// A character buffer on the stack, or on the heap for the rare field wider
+// than the stack part holds.
+class DigitBuffer {
+ public:
+  explicit DigitBuffer(std::size_t need) {
+    if (need > sizeof local_) {
+      heap_.assign(need, '\0');
+      data_ = heap_.data();
+      size_ = need;
+    }
+  }
+  char* begin() { return data_; }
+  char* end() { return data_ + size_; }
+
+ private:
+  char local_[160];
+  std::string heap_;
+  char* data_ = local_;
+  std::size_t size_ = sizeof local_;
+};
 
 // Single-precision 10^n widened to double: the float nearest to 10^n
 // (0 below the float range, infinity above it).
+constexpr int kPow10Lo = -45, kPow10Hi = 38;
+constexpr std::array<float, kPow10Hi - kPow10Lo + 1> kPow10Single = {
+    1e-45f, 1e-44f, 1e-43f, 1e-42f, 1e-41f, 1e-40f, 1e-39f, 1e-38f, 1e-37f, 1e-36f, 1e-35f, 1e-34f,
+    1e-33f, 1e-32f, 1e-31f, 1e-30f, 1e-29f, 1e-28f, 1e-27f, 1e-26f, 1e-25f, 1e-24f, 1e-23f, 1e-22f,
+    1e-21f, 1e-20f, 1e-19f, 1e-18f, 1e-17f, 1e-16f, 1e-15f, 1e-14f, 1e-13f, 1e-12f, 1e-11f, 1e-10f,
+    1e-9f,  1e-8f,  1e-7f,  1e-6f,  1e-5f,  1e-4f,  1e-3f,  1e-2f,  1e-1f,  1e0f,   1e1f,   1e2f,
+    1e3f,   1e4f,   1e5f,   1e6f,   1e7f,   1e8f,   1e9f,   1e10f,  1e11f,  1e12f,  1e13f,  1e14f,
+    1e15f,  1e16f,  1e17f,  1e18f,  1e19f,  1e20f,  1e21f,  1e22f,  1e23f,  1e24f,  1e25f,  1e26f,
+    1e27f,  1e28f,  1e29f,  1e30f,  1e31f,  1e32f,  1e33f,  1e34f,  1e35f,  1e36f,  1e37f,  1e38f};
+
 double pow10_single(int n) {
-  constexpr int lo = -46, hi = 39;
-  static const auto table = [] {
-    std::array<double, hi - lo + 1> t{};
-    char buf[16];
-    for (int k = lo; k <= hi; ++k) {
-      std::snprintf(buf, sizeof buf, "1e%d", k);
-      t[static_cast<std::size_t>(k - lo)] = static_cast<double>(std::strtof(buf, nullptr));
-    }
-    return t;
-  }();
-  if (n < lo) return 0.0;
-  if (n > hi) return std::numeric_limits<double>::infinity();
-  return table[static_cast<std::size_t>(n - lo)];
+  if (n < kPow10Lo) return 0.0;
+  if (n > kPow10Hi) return std::numeric_limits<double>::infinity();
+  return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]);
 }
 
 }  // namespace
 
-std::string I(int w, long long v) {
-  if (w == 0) return I0(v);
-  if (w < 0) return {};
+void append_I(std::string& out, int w, long long v) {
+  if (w == 0) return append_I0(out, v);
+  if (w < 0) return;
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return right({buf, static_cast<std::size_t>(r.ptr - buf)}, w);
+  put_right(out, {buf, static_cast<std::size_t>(r.ptr - buf)}, w);
 }
 
-std::string I0(long long v) {
+void append_I0(std::string& out, long long v) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return {buf, r.ptr};
+  out.append(buf, r.ptr);
 }
 
-std::string F(int w, int d, double x) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x)) return infnan(w, x);
-  if (d < 0 || d >= w) return stars(w);  // not even ".d..d" fits
-  const bool neg = std::signbit(x);
-  // At or above 2^(4w) > 10^w there are more than w integer digits: the
-  // field overflows, and converting the digits is not worth it.
-  if (std::fabs(x) != 0.0 && std::ilogb(x) >= 4 * w) return stars(w);
-  char buf[96];
-  std::string spill;
-  std::string_view body = print(buf, sizeof buf, spill, "%#.*f", d, std::fabs(x));
-  if (body.empty()) return stars(w);
-  const auto width = static_cast<std::size_t>(w);
-  std::size_t len = body.size() + (neg ? 1 : 0);
-  // "0.50" becomes ".50" only when the field is one column short; with no
-  // decimals the zero is the whole number and stays.
-  if (len > width && d > 0 && body[0] == '0') {
-    body.remove_prefix(1);
-    --len;
-  }
-  if (len > width) return stars(w);
-  std::string out(width - len, ' ');
-  if (neg) out += '-';
-  out += body;
-  return out;
-}
-
-std::string E(int w, int d, double x) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x)) return infnan(w, x);
-  // The shortest form is ".d..dE+xx": d + 5 columns. Ew.0 is not a valid edit.
-  if (d <= 0 || d > w - 5) return stars(w);
+void append_F(std::string& out, int w, int d, double x) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) return put_infnan(out, w, x);
+  if (d < 0 || d >= w) return put_stars(out, w);  // not even ".d..d" fits
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
-  char buf[64];
-  std::string spill;
-  std::string digits;  // the d significant digits
+  // At or above 2^(4w) > 10^w there are more than w integer digits: the
+  // field overflows, and converting the digits is not worth it. Below it the
+  // integer part has at most 1.21 w + 1 digits.
+  if (a != 0.0 && std::ilogb(a) >= 4 * w) return put_stars(out, w);
+  DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
+  const auto r = std::to_chars(buf.begin(), buf.end() - 1, a, std::chars_format::fixed, d);
+  if (r.ec != std::errc()) return put_stars(out, w);
+  char* p = buf.begin();
+  std::size_t n = static_cast<std::size_t>(r.ptr - p);
+  if (d == 0) p[n++] = '.';  // Fw.0 keeps its decimal point: "12."
+  const auto width = static_cast<std::size_t>(w);
+  std::size_t len = n + (neg ? 1 : 0);
+  // "0.50" becomes ".50" only when the field is one column short; with no
+  // decimals the zero is the whole number and stays.
+  if (len > width && d > 0 && p[0] == '0') {
+    ++p;
+    --n;
+    --len;
+  }
+  if (len > width) return put_stars(out, w);
+  out.append(width - len, ' ');
+  if (neg) out += '-';
+  out.append(p, n);
+}
+
+void append_E(std::string& out, int w, int d, double x) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) return put_infnan(out, w, x);
+  // The shortest form is ".d..dE+xx": d + 5 columns. Ew.0 is not a valid edit.
+  if (d <= 0 || d > w - 5) return put_stars(out, w);
+  const bool neg = std::signbit(x);
+  const double a = std::fabs(x);
+  DigitBuffer buf(static_cast<std::size_t>(d) + 16);
+  char* digits = buf.begin();  // the d significant digits
   int exp = 0;
   if (a == 0.0) {
-    digits.assign(static_cast<std::size_t>(d), '0');
+    for (int k = 0; k < d; ++k) digits[k] = '0';
   } else {
     // d.ddd...e+xx with d-1 digits after the point, i.e. d significant digits
-    std::string_view s = print(buf, sizeof buf, spill, "%.*e", d - 1, a);
-    const auto epos = s.find('e');
-    if (s.empty() || epos == std::string_view::npos) return stars(w);
-    exp = std::atoi(s.data() + epos + 1) + 1;  // 0.ddd form is one decade up
+    const auto r = std::to_chars(buf.begin(), buf.end(), a, std::chars_format::scientific, d - 1);
+    if (r.ec != std::errc()) return put_stars(out, w);
+    const char* e = r.ptr;
+    while (e > buf.begin() && *(e - 1) != 'e') --e;  // e: first character after 'e'
+    if (e == buf.begin()) return put_stars(out, w);
+    int ev = 0;
+    for (const char* q = e + 1; q < r.ptr; ++q) ev = ev * 10 + (*q - '0');
+    exp = (*e == '-' ? -ev : ev) + 1;  // 0.ddd form is one decade up
     // Drop the decimal point after the first digit: "1.234" -> "1234".
-    digits.reserve(static_cast<std::size_t>(d));
-    digits += s[0];
-    if (d > 1) digits.append(s.substr(2, epos - 2));
+    if (d > 1)
+      for (int k = 1; k < d; ++k) digits[k] = digits[k + 1];
   }
-  char ebuf[8];
-  int elen;
   const int aexp = exp < 0 ? -exp : exp;
+  char ebuf[4];
+  int elen;
   if (aexp <= 99) {
-    elen = std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exp < 0 ? '-' : '+', aexp);
+    ebuf[0] = 'E';
+    ebuf[1] = exp < 0 ? '-' : '+';
+    ebuf[2] = static_cast<char>('0' + aexp / 10);
+    ebuf[3] = static_cast<char>('0' + aexp % 10);
+    elen = 4;
   } else if (aexp <= 999) {
-    elen = std::snprintf(ebuf, sizeof ebuf, "%c%03d", exp < 0 ? '-' : '+', aexp);
+    ebuf[0] = exp < 0 ? '-' : '+';
+    ebuf[1] = static_cast<char>('0' + aexp / 100);
+    ebuf[2] = static_cast<char>('0' + aexp / 10 % 10);
+    ebuf[3] = static_cast<char>('0' + aexp % 10);
+    elen = 4;
   } else {
-    return stars(w);
+    return put_stars(out, w);
   }
   const auto width = static_cast<std::size_t>(w);
-  std::size_t len = (neg ? 1 : 0) + 2 + digits.size() + static_cast<std::size_t>(elen);
+  std::size_t len = (neg ? 1 : 0) + 2 + static_cast<std::size_t>(d) + static_cast<std::size_t>(elen);
   bool lead_zero = true;
   if (len > width) {
     lead_zero = false;
     --len;
   }
-  if (len > width) return stars(w);
-  std::string out(width - len, ' ');
+  if (len > width) return put_stars(out, w);
+  out.append(width - len, ' ');
   if (neg) out += '-';
   if (lead_zero) out += '0';
   out += '.';
-  out += digits;
+  out.append(digits, static_cast<std::size_t>(d));
   out.append(ebuf, static_cast<std::size_t>(elen));
-  return out;
+}
+
+void append_adaptive(std::string& out, double x, int E_) {
+  if (std::isnan(x)) {
+    out += "  Not-a-Number";
+    return;
+  }
+  double a = std::fabs(x);
+  if (a < pow10_single(-12)) {
+    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+    a = 0.0;
+  }
+  const int w = E_ - 1;
+  out += ' ';
+  if (a == 0.0 || a < pow10_single(-25)) {
+    append_F(out, w, E_ - 8, x);
+  } else if (a > pow10_single(E_ - 3) - 1.0) {
+    append_E(out, w, E_ - 8, x);
+  } else if (a > 10000.0) {
+    append_F(out, w, 0, x);
+  } else if (a > pow10_single(9 - E_)) {
+    append_F(out, w, E_ - 7, x);
+  } else if (a >= pow10_single(7 - E_)) {
+    append_F(out, w, E_ - 5, x);
+  } else {
+    append_E(out, w, E_ - 8, x);
+  }
+}
+
+void append_ivar(std::string& out, long long v, int width) {
+  if (width < 1 || width > 16) width = 10;
+  append_I(out, width, v);
+}
+
+std::string I(int w, long long v) {
+  std::string s;
+  append_I(s, w, v);
+  return s;
+}
+
+std::string I0(long long v) {
+  std::string s;
+  append_I0(s, v);
+  return s;
+}
+
+std::string F(int w, int d, double x) {
+  std::string s;
+  append_F(s, w, d, x);
+  return s;
+}
+
+std::string E(int w, int d, double x) {
+  std::string s;
+  append_E(s, w, d, x);
+  return s;
 }
 
 std::string A(std::string_view s, int w) {
@@ -175,33 +254,15 @@ std::string A(std::string_view s, int w) {
 }
 
 std::string adaptive(double x, int E_) {
-  if (std::isnan(x)) return "  Not-a-Number";
-  double a = std::fabs(x);
-  if (a < pow10_single(-12)) {
-    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
-    a = 0.0;
-  }
-  const int w = E_ - 1;
-  std::string out(1, ' ');
-  if (a == 0.0 || a < pow10_single(-25)) {
-    out += F(w, E_ - 8, x);
-  } else if (a > pow10_single(E_ - 3) - 1.0) {
-    out += E(w, E_ - 8, x);
-  } else if (a > 10000.0) {
-    out += F(w, 0, x);
-  } else if (a > pow10_single(9 - E_)) {
-    out += F(w, E_ - 7, x);
-  } else if (a >= pow10_single(7 - E_)) {
-    out += F(w, E_ - 5, x);
-  } else {
-    out += E(w, E_ - 8, x);
-  }
-  return out;
+  std::string s;
+  append_adaptive(s, x, E_);
+  return s;
 }
 
 std::string ivar(long long v, int width) {
-  if (width < 1 || width > 16) width = 10;
-  return I(width, v);
+  std::string s;
+  append_ivar(s, v, width);
+  return s;
 }
 
 Line& Line::text(std::string_view s) {
@@ -233,6 +294,38 @@ Line& Line::tab(int c) {
   pos_ = c > 1 ? static_cast<std::size_t>(c - 1) : 0;
   if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
   return *this;
+}
+
+template <class Append>
+Line& Line::field(Append append) {
+  if (pos_ >= buf_.size()) {
+    buf_.resize(pos_, ' ');
+    append(buf_);
+    pos_ = buf_.size();
+    return *this;
+  }
+  std::string tmp;
+  append(tmp);
+  return text(tmp);
+}
+
+Line& Line::i(int w, long long v) {
+  return field([&](std::string& o) { append_I(o, w, v); });
+}
+Line& Line::i0(long long v) {
+  return field([&](std::string& o) { append_I0(o, v); });
+}
+Line& Line::f(int w, int d, double v) {
+  return field([&](std::string& o) { append_F(o, w, d, v); });
+}
+Line& Line::e(int w, int d, double v) {
+  return field([&](std::string& o) { append_E(o, w, d, v); });
+}
+Line& Line::num(double v, int E_) {
+  return field([&](std::string& o) { append_adaptive(o, v, E_); });
+}
+Line& Line::iv(long long v, int width) {
+  return field([&](std::string& o) { append_ivar(o, v, width); });
 }
 
 void Line::end() {

@@ -9,10 +9,13 @@ program fmt_table
   use, intrinsic :: ieee_arithmetic
   implicit none
   integer, parameter :: dp = kind(1d0)
-  character(len=6), parameter :: rdesc(*) = [character(len=6) :: &
+  ! The wide fields (F60.10, F80.40, E160.150) take the formatter's heap
+  ! buffer for their digits.
+  character(len=8), parameter :: rdesc(*) = [character(len=8) :: &
        'F12.3', 'F12.5', 'F10.2', 'F9.3', 'F8.4', 'F7.2', 'F15.0', 'F12.0', &
        'F5.2', 'F4.2', 'F3.2', 'F4.0', 'F3.0', 'F2.0', 'F1.0', 'F30.0', 'F25.20', &
-       'E12.4', 'E15.7', 'E9.2', 'E10.3', 'E8.2', 'E7.2', 'E6.1', 'E30.20']
+       'F60.10', 'F80.40', &
+       'E12.4', 'E15.7', 'E9.2', 'E10.3', 'E8.2', 'E7.2', 'E6.1', 'E30.20', 'E160.150']
   integer, parameter :: adapt(*) = [9, 10, 11, 12, 13, 15, 16]
   character(len=4), parameter :: idesc(*) = [character(len=4) :: 'I5', 'I10', 'I0', 'I1', 'I2', 'I20']
   integer, parameter :: ivw(*) = [0, 1, 5, 10, 16, 17, -3]
@@ -107,7 +110,7 @@ contains
   subroutine rrow(d, x)
     character(len=*), intent(in) :: d
     real(dp), intent(in) :: x
-    character(len=64) :: buf
+    character(len=200) :: buf
     write(buf, '(' // d // ')') x
     write(*, '(A)') d // '|' // hex(x) // '|' // trim(buf)
   end subroutine
