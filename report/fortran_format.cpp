@@ -15,7 +15,9 @@
 #include "report/fortran_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -63,6 +65,94 @@ class DigitBuffer {
   std::size_t size_ = sizeof local_;
 };
 
+// ---- exact decimal scaling in integers ----
+//
+// round(a * 10^t) to nearest, an exact tie to the even integer, from the
+// binary value a = m * 2^q in 128-bit integer arithmetic: the quotient of
+// m * 10^t * 2^q written as one fraction num / den. Exact, like the digits
+// of to_chars; the common fields of the report take this path, and the rare
+// value whose fraction does not fit in 128 bits or whose result passes 2^64
+// falls back to to_chars.
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kMaxPow10 = 38;  // 10^38 < 2^127
+
+constexpr std::array<u128, kMaxPow10 + 1> kPow10 = [] {
+  std::array<u128, kMaxPow10 + 1> t{};
+  u128 p = 1;
+  for (int k = 0; k <= kMaxPow10; ++k, p *= 10) t[static_cast<std::size_t>(k)] = p;
+  return t;
+}();
+
+int bit_width(u128 v) {
+  const auto hi = static_cast<std::uint64_t>(v >> 64);
+  return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// a finite and > 0. False when the exact fraction or the result is too wide.
+bool scaled_round(double a, int t, std::uint64_t& N) {
+  if (t > kMaxPow10 || t < -kMaxPow10) return false;
+  int q = 0;
+  const double f = std::frexp(a, &q);  // a = f * 2^q, f in [0.5, 1)
+  auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  q -= 53;
+  const int tz = std::countr_zero(m);
+  m >>= tz;
+  q += tz;
+  u128 num = m, den = 1;
+  if (t >= 0) {
+    if (bit_width(num) + bit_width(kPow10[static_cast<std::size_t>(t)]) > 126) return false;
+    num *= kPow10[static_cast<std::size_t>(t)];
+  } else {
+    den = kPow10[static_cast<std::size_t>(-t)];
+  }
+  if (q >= 0) {
+    if (bit_width(num) + q > 126) return false;
+    num <<= q;
+  } else {
+    if (bit_width(den) - q > 126) return false;
+    den <<= -q;
+  }
+  u128 quot = num / den;
+  const u128 rem2 = (num - quot * den) * 2;
+  if (rem2 > den || (rem2 == den && (quot & 1) != 0)) ++quot;
+  if (quot > std::numeric_limits<std::uint64_t>::max()) return false;
+  N = static_cast<std::uint64_t>(quot);
+  return true;
+}
+
+// The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
+// the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
+// when the exact path does not apply.
+bool significant_digits(double a, int d, char* digits, int& e) {
+  if (d < 1 || d > 17 || !std::isnormal(a)) return false;
+  // floor(log10(2^b)) for the binary exponent b: e or one below it.
+  int e10 = (std::ilogb(a) * 78913) >> 18;
+  const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
+  const std::uint64_t hi = lo * 10;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::uint64_t N = 0;
+    if (!scaled_round(a, d - 1 - e10, N)) return false;
+    if (N < lo) {
+      --e10;
+      continue;
+    }
+    if (N > hi) {
+      ++e10;
+      continue;
+    }
+    if (N == hi) {  // rounded up to the next decade
+      N = lo;
+      ++e10;
+    }
+    const auto r = std::to_chars(digits, digits + d, N);
+    if (r.ptr != digits + d) return false;
+    e = e10;
+    return true;
+  }
+  return false;
+}
+
 // Single-precision 10^n widened to double: the float nearest to 10^n
 // (0 below the float range, infinity above it).
 constexpr int kPow10Lo = -45, kPow10Hi = 38;
@@ -108,10 +198,28 @@ void append_F(std::string& out, int w, int d, double x) {
   // integer part has at most 1.21 w + 1 digits.
   if (a != 0.0 && std::ilogb(a) >= 4 * w) return put_stars(out, w);
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
-  const auto r = std::to_chars(buf.begin(), buf.end() - 1, a, std::chars_format::fixed, d);
-  if (r.ec != std::errc()) return put_stars(out, w);
   char* p = buf.begin();
-  std::size_t n = static_cast<std::size_t>(r.ptr - p);
+  std::size_t n = 0;
+  std::uint64_t N = 0;
+  if (d <= 17 && (a == 0.0 || scaled_round(a, d, N))) {
+    // Integer part, point, d decimals: the digits of N with the point d from the end.
+    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
+    const auto ip = std::to_chars(p, buf.end(), N / unit).ptr;
+    n = static_cast<std::size_t>(ip - p);
+    if (d > 0) {
+      p[n++] = '.';
+      std::uint64_t frac = N % unit;
+      for (int k = d - 1; k >= 0; --k) {
+        p[n + static_cast<std::size_t>(k)] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+      }
+      n += static_cast<std::size_t>(d);
+    }
+  } else {
+    const auto r = std::to_chars(buf.begin(), buf.end() - 1, a, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return put_stars(out, w);
+    n = static_cast<std::size_t>(r.ptr - p);
+  }
   if (d == 0) p[n++] = '.';  // Fw.0 keeps its decimal point: "12."
   const auto width = static_cast<std::size_t>(w);
   std::size_t len = n + (neg ? 1 : 0);
@@ -138,8 +246,11 @@ void append_E(std::string& out, int w, int d, double x) {
   DigitBuffer buf(static_cast<std::size_t>(d) + 16);
   char* digits = buf.begin();  // the d significant digits
   int exp = 0;
+  int e10 = 0;
   if (a == 0.0) {
     for (int k = 0; k < d; ++k) digits[k] = '0';
+  } else if (significant_digits(a, d, digits, e10)) {
+    exp = e10 + 1;  // 0.ddd form is one decade up
   } else {
     // d.ddd...e+xx with d-1 digits after the point, i.e. d significant digits
     const auto r = std::to_chars(buf.begin(), buf.end(), a, std::chars_format::scientific, d - 1);

@@ -36,6 +36,9 @@ program fmt_table
   call add(-0.001d0); call add(-0.004d0); call add(-0.006d0); call add(-0.4d0)
   call add(1.0005d0); call add(9.9995d0); call add(9.99949d0); call add(0.99995d0)
   call add(4503599627370497.5d0); call add(99999999999999.5d0)
+  ! exact binary ties a few digits in, and results on either side of 2^64
+  call add(1234.5625d0); call add(-0.0078125d0); call add(0.1171875d0); call add(123456789012.5d0)
+  call add(1.2345678901234567d18); call add(18446744073709551616d0); call add(3.6893488147419103d19)
   ! ordinary values
   call add(1d0); call add(-1d0); call add(0.1d0); call add(12.345d0); call add(-12.345d0)
   call add(3.14159265358979d0); call add(1234.5678d0); call add(-98765.4321d0)
