@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -34,6 +35,28 @@ void put_right(std::string& out, std::string_view body, int w) {
   if (body.size() > width) return put_stars(out, w);
   out.append(width - body.size(), ' ');
   out += body;
+}
+
+// `blanks` blanks, then the three parts: the field composed on the stack and
+// appended at once (the rare very wide field piece by piece).
+void put_field(std::string& out, std::size_t blanks, std::string_view a, std::string_view b, std::string_view c) {
+  const std::size_t n = blanks + a.size() + b.size() + c.size();
+  char f[128];
+  if (n > sizeof f) {
+    out.append(blanks, ' ');
+    out += a;
+    out += b;
+    out += c;
+    return;
+  }
+  std::memset(f, ' ', blanks);
+  char* p = f + blanks;
+  std::memcpy(p, a.data(), a.size());
+  p += a.size();
+  std::memcpy(p, b.data(), b.size());
+  p += b.size();
+  std::memcpy(p, c.data(), c.size());
+  out.append(f, n);
 }
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
@@ -89,31 +112,54 @@ int bit_width(u128 v) {
   return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
-// a finite and > 0. False when the exact fraction or the result is too wide.
-bool scaled_round(double a, int t, std::uint64_t& N) {
-  if (t > kMaxPow10 || t < -kMaxPow10) return false;
-  int q = 0;
-  const double f = std::frexp(a, &q);  // a = f * 2^q, f in [0.5, 1)
-  auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
-  q -= 53;
+// a = m * 2^q exactly (a finite and > 0; m odd).
+void binary_parts(double a, std::uint64_t& m, int& q) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  m = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    q = biased - 1075;
+  } else {
+    q = -1074;  // subnormal
+  }
   const int tz = std::countr_zero(m);
   m >>= tz;
   q += tz;
-  u128 num = m, den = 1;
+}
+
+// a finite and > 0. False when the exact fraction or the result is too wide.
+bool scaled_round(double a, int t, std::uint64_t& N) {
+  if (t > kMaxPow10 || t < -kMaxPow10) return false;
+  std::uint64_t m = 0;
+  int q = 0;
+  binary_parts(a, m, q);
+  // a * 10^t = num / (div * 2^s)
+  u128 num = m, div = 1;
   if (t >= 0) {
     if (bit_width(num) + bit_width(kPow10[static_cast<std::size_t>(t)]) > 126) return false;
     num *= kPow10[static_cast<std::size_t>(t)];
   } else {
-    den = kPow10[static_cast<std::size_t>(-t)];
+    div = kPow10[static_cast<std::size_t>(-t)];
   }
+  int shift = 0;
   if (q >= 0) {
     if (bit_width(num) + q > 126) return false;
     num <<= q;
   } else {
-    if (bit_width(den) - q > 126) return false;
-    den <<= -q;
+    shift = -q;
+    if (bit_width(div) + shift > 126) return false;
   }
-  u128 quot = num / den;
+  // floor(num / (div * 2^s)) = floor(floor(num / 2^s) / div)
+  const u128 high = num >> shift;
+  u128 quot;
+  if (div == 1)
+    quot = high;
+  else if ((high >> 64) == 0 && (div >> 64) == 0)
+    quot = static_cast<std::uint64_t>(high) / static_cast<std::uint64_t>(div);
+  else
+    quot = high / div;
+  const u128 den = div << shift;
   const u128 rem2 = (num - quot * den) * 2;
   if (rem2 > den || (rem2 == den && (quot & 1) != 0)) ++quot;
   if (quot > std::numeric_limits<std::uint64_t>::max()) return false;
@@ -127,7 +173,8 @@ bool scaled_round(double a, int t, std::uint64_t& N) {
 bool significant_digits(double a, int d, char* digits, int& e) {
   if (d < 1 || d > 17 || !std::isnormal(a)) return false;
   // floor(log10(2^b)) for the binary exponent b: e or one below it.
-  int e10 = (std::ilogb(a) * 78913) >> 18;
+  const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  int e10 = (b2 * 78913) >> 18;
   const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
@@ -231,9 +278,7 @@ void append_F(std::string& out, int w, int d, double x) {
     --len;
   }
   if (len > width) return put_stars(out, w);
-  out.append(width - len, ' ');
-  if (neg) out += '-';
-  out.append(p, n);
+  put_field(out, width - len, neg ? "-" : "", {p, n}, {});
 }
 
 void append_E(std::string& out, int w, int d, double x) {
@@ -291,12 +336,8 @@ void append_E(std::string& out, int w, int d, double x) {
     --len;
   }
   if (len > width) return put_stars(out, w);
-  out.append(width - len, ' ');
-  if (neg) out += '-';
-  if (lead_zero) out += '0';
-  out += '.';
-  out.append(digits, static_cast<std::size_t>(d));
-  out.append(ebuf, static_cast<std::size_t>(elen));
+  put_field(out, width - len, neg ? (lead_zero ? "-0." : "-.") : (lead_zero ? "0." : "."),
+            {digits, static_cast<std::size_t>(d)}, {ebuf, static_cast<std::size_t>(elen)});
 }
 
 void append_adaptive(std::string& out, double x, int E_) {
