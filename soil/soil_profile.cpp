@@ -16,6 +16,7 @@ namespace kavro {
 
 LayerNodeMap layer_nodes;
 bool b_AtNode = false;
+NodePropertyMemoState node_memo_state;
 
 namespace {
 
@@ -36,20 +37,19 @@ struct NodeProperties {
 
 struct PropertyMemo {
   Indexed<NodeProperties, kNodeArraySize> node;
-  unsigned generation = 0;  // 0: disarmed
   unsigned last_generation = 0;
-  int current = 0;
 };
 PropertyMemo memo;
 
 // The entry of the current node when x is its depth and the memo is armed.
 NodeProperties* memo_entry(double x) {
-  if (memo.generation == 0 || memo.current < 1 || memo.current > kNodeArraySize) return nullptr;
-  NodeProperties& e = memo.node[memo.current];
-  if (e.generation != memo.generation) {
-    e.generation = memo.generation;
+  const NodePropertyMemoState& st = node_memo_state;
+  if (st.generation == 0 || st.current < 1 || st.current > kNodeArraySize) return nullptr;
+  NodeProperties& e = memo.node[st.current];
+  if (e.generation != st.generation) {
+    e.generation = st.generation;
     e.have = 0;
-    e.x = nodes.xv[memo.current];
+    e.x = nodes.xv[st.current];
   }
   return e.x == x ? &e : nullptr;
 }
@@ -467,19 +467,12 @@ double strength_memoised(double x, bool rock) {
 }  // namespace
 
 void Arm_Node_Property_Memo() {
-  memo.generation = ++memo.last_generation;
-  if (memo.generation == 0) memo.generation = ++memo.last_generation;  // wrapped: 0 means disarmed
-  memo.current = 0;
+  node_memo_state.generation = ++memo.last_generation;
+  if (node_memo_state.generation == 0) node_memo_state.generation = ++memo.last_generation;  // wrapped: 0 is disarmed
+  node_memo_state.current = 0;
 }
 
-void Disarm_Node_Property_Memo() {
-  memo.generation = 0;
-  memo.current = 0;
-}
-
-void Set_Property_Memo_Node(int i) { memo.current = i; }
-
-unsigned Node_Property_Memo_Generation() { return memo.generation; }
+void Disarm_Node_Property_Memo() { node_memo_state = NodePropertyMemoState{}; }
 
 double fn_c(double x) { return strength_memoised(x, false); }
 

@@ -74,10 +74,15 @@ double YMultiplier_At_X(double s);
 // disarms the memo; a disarmed memo computes everything.
 void Arm_Node_Property_Memo();
 void Disarm_Node_Property_Memo();
+struct NodePropertyMemoState {
+  unsigned generation = 0;  // a new number at every arming, 0 when disarmed
+  int current = 0;          // node the next property calls are about (0: none)
+};
+extern NodePropertyMemoState node_memo_state;
 // Node whose depth the next property calls are about (0: none).
-void Set_Property_Memo_Node(int i);
-// Generation of the armed memo (a new number at every arming), 0 when disarmed.
-unsigned Node_Property_Memo_Generation();
+inline void Set_Property_Memo_Node(int i) { node_memo_state.current = i; }
+// Generation of the armed memo, 0 when disarmed.
+inline unsigned Node_Property_Memo_Generation() { return node_memo_state.generation; }
 
 // Fills layer_nodes from the vertical depths of nodes 1..N of the node table.
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);
