@@ -15,6 +15,9 @@
 namespace kavro {
 
 PYCurveSetState pyset;
+namespace py {
+Indexed<NodePoint, kNodeArraySize> node_points;
+}
 
 void Reset_Layering_State() {
   EquivalentTopDepth().fill(kEquivalentDepthUnset);
@@ -78,16 +81,6 @@ void update_exemption(SoilModel m, int L) {
       break;
   }
 }
-
-// Depth-only values of node i's point, kept for the sweeps of one solution
-// (valid for the property memo's generation).
-struct NodePoint {
-  unsigned generation = 0;
-  double s = 0, x = 0, z = 0, b = 0, pmult = 1.0, ymult = 1.0;
-  double second_width = 0;    // SecondWidth of the pile-property call
-  bool kept_second = false;   // that call kept nodes.LastSecondWidth
-};
-Indexed<NodePoint, kNodeArraySize> node_points;
 
 void sweep(bool first_pass) {
   pyset.FirstPass = first_pass;
@@ -178,7 +171,7 @@ void load_point(int L, int i, bool first, Point& pt) {
   pt.y = nodes.y[i];
   pt.ys = nodes.SoilMovementAtNode[i];
   const unsigned generation = Node_Property_Memo_Generation();
-  NodePoint* e = generation != 0 && i >= 1 && i <= kNodeArraySize ? &node_points[i] : nullptr;
+  NodePoint* e = generation != 0 && i >= 1 && i <= kNodeArraySize ? &py::node_points[i] : nullptr;
   if (e != nullptr && e->generation == generation && e->s == pt.s && e->x == pt.x) {
     pt.z = e->z;
     pt.b = e->b;
@@ -207,7 +200,7 @@ double corrected_depth(const Point& pt) {
   return pt.x - s.XLayerTop[pt.L] + EquivalentTopDepth()[pt.L];
 }
 
-void store_modulus(const Point& pt, double Es, bool movement_force) {
+void store_modulus_and_force(const Point& pt, double Es, bool movement_force) {
   nodes.SoilModulusEs[pt.i] = Es;
   if (!soil_movements_given()) return;
   // A model whose curve ignores the soil movement (vuggy limestone) loads its

@@ -96,9 +96,27 @@ class SoftClayModel {
   }
 
   void build(const Point& pt, SoftClaySite& S) {
-    if (reuse(pt, S)) return;
     build_new(pt, S);
     if (!stopped()) remember(pt, S);
+  }
+
+  // The curve a later sweep of the solution would build for the node again,
+  // from the first sweep's: the same values, with the strength warning of the
+  // node registered again as build_new registers it at every sweep. Null when
+  // it must be built.
+  const SoftClaySite* kept_curve(const Point& pt) {
+    Kept* e = kept_entry(pt);
+    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
+        !(e->key == key_of(pt)))
+      return nullptr;
+    b_AtNode = e->at_node;
+    if (!b_AtNode) {
+      const int units = pm.options.IUNITS;
+      const double c = e->site.c;
+      if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
+      if (units == kUnitsSI && c > 59.85032272338867) Register_Warning(-3042);
+    }
+    return &e->site;
   }
 
   void build_new(const Point& pt, SoftClaySite& S) {
@@ -238,24 +256,6 @@ class SoftClayModel {
       e.generation = g;
     }
     return &e;
-  }
-  // The curve a later sweep of the solution builds for the node again, from
-  // the first sweep's: the same values, with the strength warning of the
-  // node registered again as build_new registers it at every sweep.
-  bool reuse(const Point& pt, SoftClaySite& S) {
-    Kept* e = kept_entry(pt);
-    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
-        !(e->key == key_of(pt)))
-      return false;
-    b_AtNode = e->at_node;
-    if (!b_AtNode) {
-      const int units = pm.options.IUNITS;
-      const double c = e->site.c;
-      if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
-      if (units == kUnitsSI && c > 59.85032272338867) Register_Warning(-3042);
-    }
-    S = e->site;
-    return true;
   }
   void remember(const Point& pt, const SoftClaySite& S) {
     Kept* e = kept_entry(pt);
