@@ -88,6 +88,8 @@ class DigitBuffer {
   std::size_t size_ = sizeof local_;
 };
 
+constexpr int kNoFastPath = 1 << 20;
+
 // ---- exact decimal scaling in integers ----
 //
 // round(a * 10^t) to nearest, an exact tie to the even integer, from the
@@ -167,6 +169,30 @@ bool scaled_round(double a, int t, std::uint64_t& N) {
   return true;
 }
 
+constexpr int kDoublePow10 = 22;
+constexpr std::array<double, 2 * kDoublePow10 + 1> kPow10Double = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The d decimal digits of N (N < 10^d), leading zeros included.
+void write_digits(char* p, int d, std::uint64_t N) {
+  int k = d;
+  while (k >= 2) {
+    const auto r = static_cast<std::size_t>(N % 100);
+    N /= 100;
+    k -= 2;
+    p[k] = kDigitPairs[2 * r];
+    p[k + 1] = kDigitPairs[2 * r + 1];
+  }
+  if (k == 1) p[0] = static_cast<char>('0' + N);
+}
+
 // The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
 // the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
 // when the exact path does not apply.
@@ -175,6 +201,11 @@ bool significant_digits(double a, int d, char* digits, int& e) {
   // floor(log10(2^b)) for the binary exponent b: e or one below it.
   const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
   int e10 = (b2 * 78913) >> 18;
+  // One step up when a reaches the next power of ten (a guess: the rounding
+  // checks below settle the exponent exactly).
+  if (e10 + 1 >= -kDoublePow10 && e10 + 1 <= kDoublePow10 &&
+      a >= kPow10Double[static_cast<std::size_t>(e10 + 1 + kDoublePow10)])
+    ++e10;
   const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
@@ -192,8 +223,7 @@ bool significant_digits(double a, int d, char* digits, int& e) {
       N = lo;
       ++e10;
     }
-    const auto r = std::to_chars(digits, digits + d, N);
-    if (r.ptr != digits + d) return false;
+    write_digits(digits, d, N);
     e = e10;
     return true;
   }
@@ -288,6 +318,43 @@ void append_E(std::string& out, int w, int d, double x) {
   if (d <= 0 || d > w - 5) return put_stars(out, w);
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
+  if (d <= 17 && w <= 64) {
+    // The common field, composed straight into the line.
+    char digits[17];
+    int e10 = -1;  // a zero is written with exponent 0
+    if (a == 0.0) {
+      std::memset(digits, '0', static_cast<std::size_t>(d));
+    } else if (!significant_digits(a, d, digits, e10)) {
+      e10 = kNoFastPath;
+    }
+    if (e10 != kNoFastPath) {
+      const int exp = e10 + 1;  // 0.ddd form is one decade up
+      const int aexp = exp < 0 ? -exp : exp;
+      if (aexp > 999) return put_stars(out, w);
+      int len = (neg ? 1 : 0) + 2 + d + 4;
+      const bool lead_zero = len <= w;
+      if (!lead_zero) --len;
+      if (len > w) return put_stars(out, w);
+      const std::size_t at = out.size();
+      out.append(static_cast<std::size_t>(w), ' ');
+      char* f = out.data() + at + (w - len);
+      if (neg) *f++ = '-';
+      if (lead_zero) *f++ = '0';
+      *f++ = '.';
+      std::memcpy(f, digits, static_cast<std::size_t>(d));
+      f += d;
+      if (aexp <= 99) {
+        *f++ = 'E';
+        *f++ = exp < 0 ? '-' : '+';
+      } else {
+        *f++ = exp < 0 ? '-' : '+';
+        *f++ = static_cast<char>('0' + aexp / 100);
+      }
+      *f++ = kDigitPairs[2 * (aexp % 100)];
+      *f = kDigitPairs[2 * (aexp % 100) + 1];
+      return;
+    }
+  }
   DigitBuffer buf(static_cast<std::size_t>(d) + 16);
   char* digits = buf.begin();  // the d significant digits
   int exp = 0;
