@@ -51,11 +51,11 @@ void put_field(std::string& out, std::size_t blanks, std::string_view a, std::st
   }
   std::memset(f, ' ', blanks);
   char* p = f + blanks;
-  std::memcpy(p, a.data(), a.size());
-  p += a.size();
-  std::memcpy(p, b.data(), b.size());
-  p += b.size();
-  std::memcpy(p, c.data(), c.size());
+  for (std::string_view part : {a, b, c}) {
+    if (part.empty()) continue;  // an empty view may have no data at all
+    std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  }
   out.append(f, n);
 }
 
