@@ -183,6 +183,18 @@ constexpr char kDigitPairs[] =
 // The d decimal digits of N (N < 10^d), leading zeros included.
 void write_digits(char* p, int d, std::uint64_t N) {
   int k = d;
+  if (N <= 0xFFFFFFFFu) {  // 32-bit arithmetic is cheaper
+    auto n = static_cast<std::uint32_t>(N);
+    while (k >= 2) {
+      const std::uint32_t r = n % 100;
+      n /= 100;
+      k -= 2;
+      p[k] = kDigitPairs[2 * r];
+      p[k + 1] = kDigitPairs[2 * r + 1];
+    }
+    if (k == 1) p[0] = static_cast<char>('0' + n);
+    return;
+  }
   while (k >= 2) {
     const auto r = static_cast<std::size_t>(N % 100);
     N /= 100;
