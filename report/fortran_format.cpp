@@ -286,10 +286,38 @@ void append_F(std::string& out, int w, int d, double x) {
   // field overflows, and converting the digits is not worth it. Below it the
   // integer part has at most 1.21 w + 1 digits.
   if (a != 0.0 && std::ilogb(a) >= 4 * w) return put_stars(out, w);
+  std::uint64_t N = 0;
+  if (d <= 17 && w <= 64 && (a == 0.0 || scaled_round(a, d, N))) {
+    // The common field, composed straight into the line: the digits of N
+    // (at least d + 1, so that the integer part has one) with the point d
+    // from the end.
+    int nd = d + 1;
+    while (nd < 20 && N >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(nd)])) ++nd;
+    char digits[20];
+    write_digits(digits, nd, N);
+    const int int_digits = nd - d;
+    // "0.50" becomes ".50" only when the field is one column short; with no
+    // decimals the zero is the whole number and stays.
+    int len = (neg ? 1 : 0) + nd + 1;
+    int skip = 0;
+    if (len > w && d > 0 && int_digits == 1 && digits[0] == '0') {
+      skip = 1;
+      --len;
+    }
+    if (len > w) return put_stars(out, w);
+    const std::size_t at = out.size();
+    out.append(static_cast<std::size_t>(w), ' ');
+    char* f = out.data() + at + (w - len);
+    if (neg) *f++ = '-';
+    std::memcpy(f, digits + skip, static_cast<std::size_t>(int_digits - skip));
+    f += int_digits - skip;
+    *f++ = '.';  // Fw.0 keeps its decimal point: "12."
+    if (d > 0) std::memcpy(f, digits + int_digits, static_cast<std::size_t>(d));
+    return;
+  }
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
   char* p = buf.begin();
   std::size_t n = 0;
-  std::uint64_t N = 0;
   if (d <= 17 && (a == 0.0 || scaled_round(a, d, N))) {
     // Integer part, point, d decimals: the digits of N with the point d from the end.
     const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
