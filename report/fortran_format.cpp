@@ -180,29 +180,29 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The d decimal digits of N (N < 10^d), leading zeros included.
-void write_digits(char* p, int d, std::uint64_t N) {
+// The d decimal digits of n (n < 10^d), leading zeros included, two at a
+// time in 32-bit arithmetic.
+inline void write_digits32(char* p, int d, std::uint32_t n) {
   int k = d;
-  if (N <= 0xFFFFFFFFu) {  // 32-bit arithmetic is cheaper
-    auto n = static_cast<std::uint32_t>(N);
-    while (k >= 2) {
-      const std::uint32_t r = n % 100;
-      n /= 100;
-      k -= 2;
-      p[k] = kDigitPairs[2 * r];
-      p[k + 1] = kDigitPairs[2 * r + 1];
-    }
-    if (k == 1) p[0] = static_cast<char>('0' + n);
-    return;
-  }
   while (k >= 2) {
-    const auto r = static_cast<std::size_t>(N % 100);
-    N /= 100;
+    const std::uint32_t r = n % 100;
+    n /= 100;
     k -= 2;
     p[k] = kDigitPairs[2 * r];
     p[k + 1] = kDigitPairs[2 * r + 1];
   }
-  if (k == 1) p[0] = static_cast<char>('0' + N);
+  if (k == 1) p[0] = static_cast<char>('0' + n);
+}
+
+// The d decimal digits of N (N < 10^d), leading zeros included: eight at a
+// time from the right while N needs more than 32 bits.
+inline void write_digits(char* p, int d, std::uint64_t N) {
+  while (N > 0xFFFFFFFFu && d > 8) {
+    write_digits32(p + d - 8, 8, static_cast<std::uint32_t>(N % 100000000u));
+    N /= 100000000u;
+    d -= 8;
+  }
+  write_digits32(p, d, static_cast<std::uint32_t>(N));
 }
 
 // The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
