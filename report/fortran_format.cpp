@@ -285,7 +285,8 @@ void append_F(std::string& out, int w, int d, double x) {
   // At or above 2^(4w) > 10^w there are more than w integer digits: the
   // field overflows, and converting the digits is not worth it. Below it the
   // integer part has at most 1.21 w + 1 digits.
-  if (a != 0.0 && std::ilogb(a) >= 4 * w) return put_stars(out, w);
+  // (The biased exponent bits give ilogb for every value this large.)
+  if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
   std::uint64_t N = 0;
   if (d <= 17 && w <= 64 && (a == 0.0 || scaled_round(a, d, N))) {
     // The common field, composed straight into the line: the digits of N
