@@ -110,12 +110,7 @@ class SoftClayModel {
         !(e->key == key_of(pt)))
       return nullptr;
     b_AtNode = e->at_node;
-    if (!b_AtNode) {
-      const int units = pm.options.IUNITS;
-      const double c = e->site.c;
-      if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
-      if (units == kUnitsSI && c > 59.85032272338867) Register_Warning(-3042);
-    }
+    if (!b_AtNode) strength_warning(e->site.c);
     return &e->site;
   }
 
@@ -123,10 +118,7 @@ class SoftClayModel {
     const int units = pm.options.IUNITS;
     S.c = fn_c(pt.x);
     if (stopped()) return;
-    if (!b_AtNode) {
-      if (units == kUnitsUS && S.c > 8.68055534362793) Register_Warning(-3041);
-      if (units == kUnitsSI && S.c > 59.85032272338867) Register_Warning(-3042);
-    }
+    if (!b_AtNode) strength_warning(S.c);
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     S.eps50 = Eps50_At_Depth(pt.x);
@@ -217,6 +209,14 @@ class SoftClayModel {
   void print(const Point& pt, const SoftClaySite& S);
 
  private:
+  // Strength above the range of the soft clay criteria (away from a layer
+  // interface), registered at every evaluation of the node.
+  static void strength_warning(double c) {
+    const int units = pm.options.IUNITS;
+    if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
+    if (units == kUnitsSI && c > 59.85032272338867) Register_Warning(-3042);
+  }
+
   // What a node's curve depends on besides its depth-only values, which do
   // not change while a solution iterates: the layering correction in force
   // (rock above, the layer's equivalent depth as computed at its first node
