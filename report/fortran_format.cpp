@@ -136,6 +136,19 @@ bool scaled_round(double a, int t, std::uint64_t& N) {
   std::uint64_t m = 0;
   int q = 0;
   binary_parts(a, m, q);
+  if (t >= 0 && t <= 19 && q < 0 && q > -116) {
+    // The common case, a fraction of a power of two: m * 10^t (below 2^117)
+    // shifted right with the rounding decided by the bits shifted out.
+    const u128 num = static_cast<u128>(m) * static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(t)]);
+    const int s = -q;
+    u128 quot = num >> s;
+    const u128 rest = num - (quot << s);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    if (rest > half || (rest == half && (quot & 1) != 0)) ++quot;
+    if (quot > std::numeric_limits<std::uint64_t>::max()) return false;
+    N = static_cast<std::uint64_t>(quot);
+    return true;
+  }
   // a * 10^t = num / (div * 2^s)
   u128 num = m, div = 1;
   if (t >= 0) {
