@@ -91,6 +91,12 @@ int Section_At_X(double x) {
 }
 
 PileProperties Pile_Properties_At_X(double z) {
+  bool kept = false;
+  return Pile_Properties_At_X(z, kept);
+}
+
+PileProperties Pile_Properties_At_X(double z, bool& kept_second_width) {
+  kept_second_width = false;
   const int np = num_property_points();
   if (np == 0) return PileProperties{};
   const auto& D = pm.pile.SectionBoundaryX;
@@ -110,6 +116,7 @@ PileProperties Pile_Properties_At_X(double z) {
   } else if (z == D[seg + 1]) {
     r = point_properties(seg + 1);
     r.SecondWidth = nodes.LastSecondWidth;
+    kept_second_width = true;
     sec = (seg + 2) / 2;
   } else {
     const PileProperties a = point_properties(seg), b = point_properties(seg + 1);
@@ -123,7 +130,10 @@ PileProperties Pile_Properties_At_X(double z) {
   }
   if (sec >= 1 && sec <= std::min(pm.pile.NumSections, kMaxSections)) {
     const PileSection& s = pm.pile.Section[sec];
-    if (s.SectionType == 11 || s.SectionType == 12) recompute_elastic(s, z, r);
+    if (s.SectionType == 11 || s.SectionType == 12) {
+      recompute_elastic(s, z, r);
+      if (s.SectionShape == 6) kept_second_width = false;  // the pole diameter is set
+    }
   }
   nodes.LastSecondWidth = r.SecondWidth;
   return r;
@@ -176,6 +186,7 @@ void Compute_Soil_Movements() {
 }
 
 void Build_Node_Table(double pile_length) {
+  Disarm_Node_Property_Memo();
   const int n = std::clamp(pm.options.NumIncrements, 1, kMaxIncrements);
   nodes.NumIncrements = n;
   nodes.NumNodes = n + 1;

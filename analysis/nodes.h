@@ -85,6 +85,10 @@ int Section_At_X(double x);
 // elastic and elastic-plastic sections are recomputed from their tapered
 // dimensions.
 PileProperties Pile_Properties_At_X(double z);
+// The same; kept_second_width tells whether the call left
+// nodes.LastSecondWidth as it was (a position on a property point) instead
+// of setting it to the SecondWidth returned.
+PileProperties Pile_Properties_At_X(double z, bool& kept_second_width);
 
 // Pile width at axial position z (the soil models' b).
 inline double PileWidthAtX(double z) { return Pile_Properties_At_X(z).Width; }

@@ -44,11 +44,8 @@ void reset_engine_state() {
   renew(axial_areas);
   renew(prestress);
   renew(section_labels);
-  renew(mct);
+  Reset_Moment_Curvature_State();  // clears only the curve rows a run filled
   renew(lrfd_thrusts);
-  renew(mc);
-  mc_thrust = 0;
-  mc_point = 0;
   renew(ws);
   renew(fd);
   renew(load_case);

@@ -51,4 +51,45 @@ struct Indexed {
 template <class T, int R, int C>
 using Indexed2 = Indexed<Indexed<T, C>, R>;
 
+// An Indexed table without an initialiser of its own (plain values are left
+// as the storage holds them, records are default-constructed), for the
+// megabyte tables of the process-wide problem model. The model lives in
+// static storage, which is zero before any constructor runs, and is rebuilt
+// by value-initialisation (reset_problem_model), which zero-fills it first:
+// its entries start at zero either way, and the model's constructor does not
+// write megabytes of zeros over zeros at program start. Never declare one
+// (or a record holding one) as a default-initialised local.
+template <class T, int N, int Lo = 1>
+struct BulkIndexed {
+  static_assert(N > 0);
+  T v[N];
+
+  static constexpr int first() { return Lo; }
+  static constexpr int last() { return Lo + N - 1; }
+  static constexpr int capacity() { return N; }
+
+  T& operator[](int i) {
+#if defined(KAVRO_CHECKED_INDEX)
+    if (i < Lo || i > Lo + N - 1) index_out_of_range(i, Lo, Lo + N - 1);
+#endif
+    return v[i - Lo];
+  }
+  const T& operator[](int i) const {
+#if defined(KAVRO_CHECKED_INDEX)
+    if (i < Lo || i > Lo + N - 1) index_out_of_range(i, Lo, Lo + N - 1);
+#endif
+    return v[i - Lo];
+  }
+  void fill(const T& x) {
+    for (auto& e : v) e = x;
+  }
+  T* begin() { return v; }
+  T* end() { return v + N; }
+  const T* begin() const { return v; }
+  const T* end() const { return v + N; }
+};
+
+template <class T, int R, int C>
+using BulkIndexed2 = BulkIndexed<BulkIndexed<T, C>, R>;
+
 }  // namespace kavro

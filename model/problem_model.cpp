@@ -1,5 +1,6 @@
 #include "model/problem_model.h"
 
+#include <algorithm>
 #include <new>
 #include <string_view>
 
@@ -23,8 +24,21 @@ const char* const kSoilModelNameTable[kSoilModelNames] = {
 }  // namespace
 
 void reset_problem_model() {
+  // Sections a run may have filled: those within the section count, and any
+  // other holding user bending curves.
+  bool used[kMaxSections + 1] = {};
+  const int counted = std::clamp(pm.pile.NumSections, 0, kMaxSections);
+  for (int n = 1; n <= kMaxSections; ++n) {
+    const PileSection& s = pm.pile.Section[n];
+    used[n] = n <= counted || s.NumUserEIThrusts != 0 || s.b_UserMEI || s.b_UserMCurvature;
+  }
+  // Every member but the megabyte section tables takes its initial value
+  // from its own initialiser; the tables of the sections a run used are
+  // zero-filled as a fresh process has them, the others are zero still.
   pm.~ProblemModel();
-  new (&pm) ProblemModel();
+  new (&pm) ProblemModel;
+  for (int n = 1; n <= kMaxSections; ++n)
+    if (used[n]) new (&pm.pile.Section[n]) PileSection();
 }
 
 void initialise_run_state() {

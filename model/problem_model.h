@@ -83,7 +83,10 @@ struct ProblemModel {
 extern ProblemModel pm;
 
 // Rebuilds the problem model in place with its initial values, as in a fresh
-// process (the model is too large for a temporary on the stack).
+// process (the model is too large for a temporary on the stack). Clears only
+// what a run can have written: the user bending tables of the sections in
+// use; every other member takes its initialiser, so every member of the
+// model and its records needs one (`= 0`, `{}`), BulkIndexed tables aside.
 void reset_problem_model();
 
 // Entry defaults of a run: the items that every call of KGO re-initialises.

@@ -94,7 +94,7 @@ struct PileSection {
   int NumUserEIThrusts = 0;
   Indexed<double, kMaxUserEICurves> UserEIThrust;
   Indexed<int, kMaxUserEICurves> NumUserEIPoints;
-  Indexed2<double, kMaxUserEICurves, kMaxUserEIPoints> UserEI_M, UserEI_EI, UserEI_Curvature;  // (j, k)
+  BulkIndexed2<double, kMaxUserEICurves, kMaxUserEIPoints> UserEI_M, UserEI_EI, UserEI_Curvature;  // (j, k)
 };
 
 // Pile properties at one section boundary point (top or bottom of a section).
@@ -108,7 +108,7 @@ struct PilePropertyPoint {
 
 struct PileSections {
   int NumSections = 0;
-  Indexed<PileSection, kMaxSections> Section;
+  BulkIndexed<PileSection, kMaxSections> Section;
   int CurrentSection = 0;  // process-wide current-section index (reader, section analysis)
   double PileLength = 0;  // sum of the section lengths
   int NumSectionBoundaries = 0;  // 2 x NumSections

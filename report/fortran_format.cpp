@@ -1,171 +1,524 @@
 // Fortran-style edit descriptors, matching what gfortran writes.
 //
-// Digits come from glibc's printf, which converts the exact binary value and
-// rounds it correctly to nearest (an exact tie goes to the even digit), the
-// same digits gfortran's run-time library produces. Around those digits this
-// file adds the Fortran field rules: the sign of a negative value (negative
-// zero and values rounding to zero included), the optional leading zero of
-// "0.xx" that is dropped only when the field would otherwise overflow, the
-// exponent written without its letter when it needs three digits, and a
-// field filled with asterisks when the value does not fit.
+// Digits come from std::to_chars with a precision, which converts the exact
+// binary value and rounds it correctly to nearest (an exact tie goes to the
+// even digit): the same digits as printf's %.*f and %.*e and as gfortran's
+// run-time library, without the format-string machinery. Around those digits
+// this file adds the Fortran field rules: the sign of a negative value
+// (negative zero and values rounding to zero included), the optional leading
+// zero of "0.xx" that is dropped only when the field would otherwise
+// overflow, the exponent written without its letter when it needs three
+// digits, and a field filled with asterisks when the value does not fit.
+//
+// Every field is appended to a caller's string: a report line under
+// construction gets its fields without a temporary string per number.
 #include "report/fortran_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace kavro::fmt {
 namespace {
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w), '*'); }
+void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
 // `body` right-justified in w columns; asterisks when it is longer.
-std::string right(std::string_view body, int w) {
+void put_right(std::string& out, std::string_view body, int w) {
   const auto width = static_cast<std::size_t>(w);
-  if (body.size() > width) return stars(w);
-  std::string out(width - body.size(), ' ');
+  if (body.size() > width) return put_stars(out, w);
+  out.append(width - body.size(), ' ');
   out += body;
-  return out;
+}
+
+// `blanks` blanks, then the three parts: the field composed on the stack and
+// appended at once (the rare very wide field piece by piece).
+void put_field(std::string& out, std::size_t blanks, std::string_view a, std::string_view b, std::string_view c) {
+  const std::size_t n = blanks + a.size() + b.size() + c.size();
+  char f[128];
+  if (n > sizeof f) {
+    out.append(blanks, ' ');
+    out += a;
+    out += b;
+    out += c;
+    return;
+  }
+  std::memset(f, ' ', blanks);
+  char* p = f + blanks;
+  for (std::string_view part : {a, b, c}) {
+    if (part.empty()) continue;  // an empty view may have no data at all
+    std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  }
+  out.append(f, n);
 }
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
 // when it fits, else "Inf"; NaN never has a sign.
 long non_finite = 0;
 
-std::string infnan(int w, double x) {
+void put_infnan(std::string& out, int w, double x) {
   ++non_finite;
-  if (std::isnan(x)) return w < 3 ? stars(w) : right("NaN", w);
-  if (std::signbit(x)) return w < 4 ? stars(w) : right(w < 9 ? "-Inf" : "-Infinity", w);
-  return w < 3 ? stars(w) : right(w < 8 ? "Inf" : "Infinity", w);
+  if (std::isnan(x)) return w < 3 ? put_stars(out, w) : put_right(out, "NaN", w);
+  if (std::signbit(x)) return w < 4 ? put_stars(out, w) : put_right(out, w < 9 ? "-Inf" : "-Infinity", w);
+  return w < 3 ? put_stars(out, w) : put_right(out, w < 8 ? "Inf" : "Infinity", w);
 }
 
-// printf into a stack buffer, falling back to the heap for very long output.
-// Returns the characters written.
-template <class... Args>
-std::string_view print(char* buf, std::size_t size, std::string& spill, const char* f,
-                       Args... args) {
-  int n = std::snprintf(buf, size, f, args...);
-  if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < size) return {buf, static_cast<std::size_t>(n)};
-  spill.assign(static_cast<std::size_t>(n) + 1, '\0');
-  n = std::snprintf(spill.data(), spill.size(), f, args...);
-  if (n < 0) return {};
-  return {spill.data(), static_cast<std::size_t>(n)};
+// A character buffer on the stack, or on the heap for the rare field wider
+// than the stack part holds.
+class DigitBuffer {
+ public:
+  explicit DigitBuffer(std::size_t need) {
+    if (need > sizeof local_) {
+      heap_.assign(need, '\0');
+      data_ = heap_.data();
+      size_ = need;
+    }
+  }
+  char* begin() { return data_; }
+  char* end() { return data_ + size_; }
+
+ private:
+  char local_[160];
+  std::string heap_;
+  char* data_ = local_;
+  std::size_t size_ = sizeof local_;
+};
+
+constexpr int kNoFastPath = 1 << 20;
+
+// ---- exact decimal scaling in integers ----
+//
+// round(a * 10^t) to nearest, an exact tie to the even integer, from the
+// binary value a = m * 2^q in 128-bit integer arithmetic: the quotient of
+// m * 10^t * 2^q written as one fraction num / den. Exact, like the digits
+// of to_chars; the common fields of the report take this path, and the rare
+// value whose fraction does not fit in 128 bits or whose result passes 2^64
+// falls back to to_chars.
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int kMaxPow10 = 38;  // 10^38 < 2^127
+
+constexpr std::array<u128, kMaxPow10 + 1> kPow10 = [] {
+  std::array<u128, kMaxPow10 + 1> t{};
+  u128 p = 1;
+  for (int k = 0; k <= kMaxPow10; ++k, p *= 10) t[static_cast<std::size_t>(k)] = p;
+  return t;
+}();
+
+int bit_width(u128 v) {
+  const auto hi = static_cast<std::uint64_t>(v >> 64);
+  return hi != 0 ? 128 - std::countl_zero(hi) : 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// a = m * 2^q exactly (a finite and > 0; m odd).
+void binary_parts(double a, std::uint64_t& m, int& q) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  m = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) {
+    m |= std::uint64_t{1} << 52;
+    q = biased - 1075;
+  } else {
+    q = -1074;  // subnormal
+  }
+  const int tz = std::countr_zero(m);
+  m >>= tz;
+  q += tz;
+}
+
+// a finite and > 0. False when the exact fraction or the result is too wide.
+bool scaled_round(double a, int t, std::uint64_t& N) {
+  if (t > kMaxPow10 || t < -kMaxPow10) return false;
+  std::uint64_t m = 0;
+  int q = 0;
+  binary_parts(a, m, q);
+  if (t >= 0 && t <= 19 && q < 0 && q > -116) {
+    // The common case, a fraction of a power of two: m * 10^t (below 2^117)
+    // shifted right with the rounding decided by the bits shifted out.
+    const u128 num = static_cast<u128>(m) * static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(t)]);
+    const int s = -q;
+    u128 quot = num >> s;
+    const u128 rest = num - (quot << s);
+    const u128 half = static_cast<u128>(1) << (s - 1);
+    if (rest > half || (rest == half && (quot & 1) != 0)) ++quot;
+    if (quot > std::numeric_limits<std::uint64_t>::max()) return false;
+    N = static_cast<std::uint64_t>(quot);
+    return true;
+  }
+  // a * 10^t = num / (div * 2^s)
+  u128 num = m, div = 1;
+  if (t >= 0) {
+    if (bit_width(num) + bit_width(kPow10[static_cast<std::size_t>(t)]) > 126) return false;
+    num *= kPow10[static_cast<std::size_t>(t)];
+  } else {
+    div = kPow10[static_cast<std::size_t>(-t)];
+  }
+  int shift = 0;
+  if (q >= 0) {
+    if (bit_width(num) + q > 126) return false;
+    num <<= q;
+  } else {
+    shift = -q;
+    if (bit_width(div) + shift > 126) return false;
+  }
+  // floor(num / (div * 2^s)) = floor(floor(num / 2^s) / div)
+  const u128 high = num >> shift;
+  u128 quot;
+  if (div == 1)
+    quot = high;
+  else if ((high >> 64) == 0 && (div >> 64) == 0)
+    quot = static_cast<std::uint64_t>(high) / static_cast<std::uint64_t>(div);
+  else
+    quot = high / div;
+  const u128 den = div << shift;
+  const u128 rem2 = (num - quot * den) * 2;
+  if (rem2 > den || (rem2 == den && (quot & 1) != 0)) ++quot;
+  if (quot > std::numeric_limits<std::uint64_t>::max()) return false;
+  N = static_cast<std::uint64_t>(quot);
+  return true;
+}
+
+constexpr int kDoublePow10 = 22;
+constexpr std::array<double, 2 * kDoublePow10 + 1> kPow10Double = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+    1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
+    1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The d decimal digits of n (n < 10^d), leading zeros included, two at a
+// time in 32-bit arithmetic.
+inline void write_digits32(char* p, int d, std::uint32_t n) {
+  int k = d;
+  while (k >= 2) {
+    const std::uint32_t r = n % 100;
+    n /= 100;
+    k -= 2;
+    p[k] = kDigitPairs[2 * r];
+    p[k + 1] = kDigitPairs[2 * r + 1];
+  }
+  if (k == 1) p[0] = static_cast<char>('0' + n);
+}
+
+// The d decimal digits of N (N < 10^d), leading zeros included: eight at a
+// time from the right while N needs more than 32 bits.
+inline void write_digits(char* p, int d, std::uint64_t N) {
+  while (N > 0xFFFFFFFFu && d > 8) {
+    write_digits32(p + d - 8, 8, static_cast<std::uint32_t>(N % 100000000u));
+    N /= 100000000u;
+    d -= 8;
+  }
+  write_digits32(p, d, static_cast<std::uint32_t>(N));
+}
+
+// The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
+// the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
+// when the exact path does not apply.
+bool significant_digits(double a, int d, char* digits, int& e) {
+  if (d < 1 || d > 17 || !std::isnormal(a)) return false;
+  // floor(log10(2^b)) for the binary exponent b: e or one below it.
+  const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  int e10 = (b2 * 78913) >> 18;
+  // One step up when a reaches the next power of ten (a guess: the rounding
+  // checks below settle the exponent exactly).
+  if (e10 + 1 >= -kDoublePow10 && e10 + 1 <= kDoublePow10 &&
+      a >= kPow10Double[static_cast<std::size_t>(e10 + 1 + kDoublePow10)])
+    ++e10;
+  const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
+  const std::uint64_t hi = lo * 10;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::uint64_t N = 0;
+    if (!scaled_round(a, d - 1 - e10, N)) return false;
+    if (N < lo) {
+      --e10;
+      continue;
+    }
+    if (N > hi) {
+      ++e10;
+      continue;
+    }
+    if (N == hi) {  // rounded up to the next decade
+      N = lo;
+      ++e10;
+    }
+    write_digits(digits, d, N);
+    e = e10;
+    return true;
+  }
+  return false;
 }
 
 // Single-precision 10^n widened to double: the float nearest to 10^n
 // (0 below the float range, infinity above it).
+constexpr int kPow10Lo = -45, kPow10Hi = 38;
+constexpr std::array<float, kPow10Hi - kPow10Lo + 1> kPow10Single = {
+    1e-45f, 1e-44f, 1e-43f, 1e-42f, 1e-41f, 1e-40f, 1e-39f, 1e-38f, 1e-37f, 1e-36f, 1e-35f, 1e-34f,
+    1e-33f, 1e-32f, 1e-31f, 1e-30f, 1e-29f, 1e-28f, 1e-27f, 1e-26f, 1e-25f, 1e-24f, 1e-23f, 1e-22f,
+    1e-21f, 1e-20f, 1e-19f, 1e-18f, 1e-17f, 1e-16f, 1e-15f, 1e-14f, 1e-13f, 1e-12f, 1e-11f, 1e-10f,
+    1e-9f,  1e-8f,  1e-7f,  1e-6f,  1e-5f,  1e-4f,  1e-3f,  1e-2f,  1e-1f,  1e0f,   1e1f,   1e2f,
+    1e3f,   1e4f,   1e5f,   1e6f,   1e7f,   1e8f,   1e9f,   1e10f,  1e11f,  1e12f,  1e13f,  1e14f,
+    1e15f,  1e16f,  1e17f,  1e18f,  1e19f,  1e20f,  1e21f,  1e22f,  1e23f,  1e24f,  1e25f,  1e26f,
+    1e27f,  1e28f,  1e29f,  1e30f,  1e31f,  1e32f,  1e33f,  1e34f,  1e35f,  1e36f,  1e37f,  1e38f};
+
 double pow10_single(int n) {
-  constexpr int lo = -46, hi = 39;
-  static const auto table = [] {
-    std::array<double, hi - lo + 1> t{};
-    char buf[16];
-    for (int k = lo; k <= hi; ++k) {
-      std::snprintf(buf, sizeof buf, "1e%d", k);
-      t[static_cast<std::size_t>(k - lo)] = static_cast<double>(std::strtof(buf, nullptr));
-    }
-    return t;
-  }();
-  if (n < lo) return 0.0;
-  if (n > hi) return std::numeric_limits<double>::infinity();
-  return table[static_cast<std::size_t>(n - lo)];
+  if (n < kPow10Lo) return 0.0;
+  if (n > kPow10Hi) return std::numeric_limits<double>::infinity();
+  return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]);
 }
 
 }  // namespace
 
-std::string I(int w, long long v) {
-  if (w == 0) return I0(v);
-  if (w < 0) return {};
+void append_I(std::string& out, int w, long long v) {
+  if (w == 0) return append_I0(out, v);
+  if (w < 0) return;
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return right({buf, static_cast<std::size_t>(r.ptr - buf)}, w);
+  put_right(out, {buf, static_cast<std::size_t>(r.ptr - buf)}, w);
 }
 
-std::string I0(long long v) {
+void append_I0(std::string& out, long long v) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return {buf, r.ptr};
+  out.append(buf, r.ptr);
 }
 
-std::string F(int w, int d, double x) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x)) return infnan(w, x);
-  if (d < 0 || d >= w) return stars(w);  // not even ".d..d" fits
-  const bool neg = std::signbit(x);
-  // At or above 2^(4w) > 10^w there are more than w integer digits: the
-  // field overflows, and converting the digits is not worth it.
-  if (std::fabs(x) != 0.0 && std::ilogb(x) >= 4 * w) return stars(w);
-  char buf[96];
-  std::string spill;
-  std::string_view body = print(buf, sizeof buf, spill, "%#.*f", d, std::fabs(x));
-  if (body.empty()) return stars(w);
-  const auto width = static_cast<std::size_t>(w);
-  std::size_t len = body.size() + (neg ? 1 : 0);
-  // "0.50" becomes ".50" only when the field is one column short; with no
-  // decimals the zero is the whole number and stays.
-  if (len > width && d > 0 && body[0] == '0') {
-    body.remove_prefix(1);
-    --len;
-  }
-  if (len > width) return stars(w);
-  std::string out(width - len, ' ');
-  if (neg) out += '-';
-  out += body;
-  return out;
-}
-
-std::string E(int w, int d, double x) {
-  if (w <= 0) return {};
-  if (!std::isfinite(x)) return infnan(w, x);
-  // The shortest form is ".d..dE+xx": d + 5 columns. Ew.0 is not a valid edit.
-  if (d <= 0 || d > w - 5) return stars(w);
+void append_F(std::string& out, int w, int d, double x) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) return put_infnan(out, w, x);
+  if (d < 0 || d >= w) return put_stars(out, w);  // not even ".d..d" fits
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
-  char buf[64];
-  std::string spill;
-  std::string digits;  // the d significant digits
+  // At or above 2^(4w) > 10^w there are more than w integer digits: the
+  // field overflows, and converting the digits is not worth it. Below it the
+  // integer part has at most 1.21 w + 1 digits.
+  // (The biased exponent bits give ilogb for every value this large.)
+  if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
+  std::uint64_t N = 0;
+  if (d <= 17 && w <= 64 && (a == 0.0 || scaled_round(a, d, N))) {
+    // The common field, composed straight into the line: the digits of N
+    // (at least d + 1, so that the integer part has one) with the point d
+    // from the end.
+    int nd = d + 1;
+    while (nd < 20 && N >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(nd)])) ++nd;
+    char digits[20];
+    write_digits(digits, nd, N);
+    const int int_digits = nd - d;
+    // "0.50" becomes ".50" only when the field is one column short; with no
+    // decimals the zero is the whole number and stays.
+    int len = (neg ? 1 : 0) + nd + 1;
+    int skip = 0;
+    if (len > w && d > 0 && int_digits == 1 && digits[0] == '0') {
+      skip = 1;
+      --len;
+    }
+    if (len > w) return put_stars(out, w);
+    const std::size_t at = out.size();
+    out.append(static_cast<std::size_t>(w), ' ');
+    char* f = out.data() + at + (w - len);
+    if (neg) *f++ = '-';
+    std::memcpy(f, digits + skip, static_cast<std::size_t>(int_digits - skip));
+    f += int_digits - skip;
+    *f++ = '.';  // Fw.0 keeps its decimal point: "12."
+    if (d > 0) std::memcpy(f, digits + int_digits, static_cast<std::size_t>(d));
+    return;
+  }
+  DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
+  char* p = buf.begin();
+  std::size_t n = 0;
+  if (d <= 17 && (a == 0.0 || scaled_round(a, d, N))) {
+    // Integer part, point, d decimals: the digits of N with the point d from the end.
+    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
+    const auto ip = std::to_chars(p, buf.end(), N / unit).ptr;
+    n = static_cast<std::size_t>(ip - p);
+    if (d > 0) {
+      p[n++] = '.';
+      std::uint64_t frac = N % unit;
+      for (int k = d - 1; k >= 0; --k) {
+        p[n + static_cast<std::size_t>(k)] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+      }
+      n += static_cast<std::size_t>(d);
+    }
+  } else {
+    const auto r = std::to_chars(buf.begin(), buf.end() - 1, a, std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return put_stars(out, w);
+    n = static_cast<std::size_t>(r.ptr - p);
+  }
+  if (d == 0) p[n++] = '.';  // Fw.0 keeps its decimal point: "12."
+  const auto width = static_cast<std::size_t>(w);
+  std::size_t len = n + (neg ? 1 : 0);
+  // "0.50" becomes ".50" only when the field is one column short; with no
+  // decimals the zero is the whole number and stays.
+  if (len > width && d > 0 && p[0] == '0') {
+    ++p;
+    --n;
+    --len;
+  }
+  if (len > width) return put_stars(out, w);
+  put_field(out, width - len, neg ? "-" : "", {p, n}, {});
+}
+
+void append_E(std::string& out, int w, int d, double x) {
+  if (w <= 0) return;
+  if (!std::isfinite(x)) return put_infnan(out, w, x);
+  // The shortest form is ".d..dE+xx": d + 5 columns. Ew.0 is not a valid edit.
+  if (d <= 0 || d > w - 5) return put_stars(out, w);
+  const bool neg = std::signbit(x);
+  const double a = std::fabs(x);
+  if (d <= 17 && w <= 64) {
+    // The common field, composed straight into the line.
+    char digits[17];
+    int e10 = -1;  // a zero is written with exponent 0
+    if (a == 0.0) {
+      std::memset(digits, '0', static_cast<std::size_t>(d));
+    } else if (!significant_digits(a, d, digits, e10)) {
+      e10 = kNoFastPath;
+    }
+    if (e10 != kNoFastPath) {
+      const int exp = e10 + 1;  // 0.ddd form is one decade up
+      const int aexp = exp < 0 ? -exp : exp;
+      if (aexp > 999) return put_stars(out, w);
+      int len = (neg ? 1 : 0) + 2 + d + 4;
+      const bool lead_zero = len <= w;
+      if (!lead_zero) --len;
+      if (len > w) return put_stars(out, w);
+      const std::size_t at = out.size();
+      out.append(static_cast<std::size_t>(w), ' ');
+      char* f = out.data() + at + (w - len);
+      if (neg) *f++ = '-';
+      if (lead_zero) *f++ = '0';
+      *f++ = '.';
+      std::memcpy(f, digits, static_cast<std::size_t>(d));
+      f += d;
+      if (aexp <= 99) {
+        *f++ = 'E';
+        *f++ = exp < 0 ? '-' : '+';
+      } else {
+        *f++ = exp < 0 ? '-' : '+';
+        *f++ = static_cast<char>('0' + aexp / 100);
+      }
+      *f++ = kDigitPairs[2 * (aexp % 100)];
+      *f = kDigitPairs[2 * (aexp % 100) + 1];
+      return;
+    }
+  }
+  DigitBuffer buf(static_cast<std::size_t>(d) + 16);
+  char* digits = buf.begin();  // the d significant digits
   int exp = 0;
+  int e10 = 0;
   if (a == 0.0) {
-    digits.assign(static_cast<std::size_t>(d), '0');
+    for (int k = 0; k < d; ++k) digits[k] = '0';
+  } else if (significant_digits(a, d, digits, e10)) {
+    exp = e10 + 1;  // 0.ddd form is one decade up
   } else {
     // d.ddd...e+xx with d-1 digits after the point, i.e. d significant digits
-    std::string_view s = print(buf, sizeof buf, spill, "%.*e", d - 1, a);
-    const auto epos = s.find('e');
-    if (s.empty() || epos == std::string_view::npos) return stars(w);
-    exp = std::atoi(s.data() + epos + 1) + 1;  // 0.ddd form is one decade up
+    const auto r = std::to_chars(buf.begin(), buf.end(), a, std::chars_format::scientific, d - 1);
+    if (r.ec != std::errc()) return put_stars(out, w);
+    const char* e = r.ptr;
+    while (e > buf.begin() && *(e - 1) != 'e') --e;  // e: first character after 'e'
+    if (e == buf.begin()) return put_stars(out, w);
+    int ev = 0;
+    for (const char* q = e + 1; q < r.ptr; ++q) ev = ev * 10 + (*q - '0');
+    exp = (*e == '-' ? -ev : ev) + 1;  // 0.ddd form is one decade up
     // Drop the decimal point after the first digit: "1.234" -> "1234".
-    digits.reserve(static_cast<std::size_t>(d));
-    digits += s[0];
-    if (d > 1) digits.append(s.substr(2, epos - 2));
+    if (d > 1)
+      for (int k = 1; k < d; ++k) digits[k] = digits[k + 1];
   }
-  char ebuf[8];
-  int elen;
   const int aexp = exp < 0 ? -exp : exp;
+  char ebuf[4];
+  int elen;
   if (aexp <= 99) {
-    elen = std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exp < 0 ? '-' : '+', aexp);
+    ebuf[0] = 'E';
+    ebuf[1] = exp < 0 ? '-' : '+';
+    ebuf[2] = static_cast<char>('0' + aexp / 10);
+    ebuf[3] = static_cast<char>('0' + aexp % 10);
+    elen = 4;
   } else if (aexp <= 999) {
-    elen = std::snprintf(ebuf, sizeof ebuf, "%c%03d", exp < 0 ? '-' : '+', aexp);
+    ebuf[0] = exp < 0 ? '-' : '+';
+    ebuf[1] = static_cast<char>('0' + aexp / 100);
+    ebuf[2] = static_cast<char>('0' + aexp / 10 % 10);
+    ebuf[3] = static_cast<char>('0' + aexp % 10);
+    elen = 4;
   } else {
-    return stars(w);
+    return put_stars(out, w);
   }
   const auto width = static_cast<std::size_t>(w);
-  std::size_t len = (neg ? 1 : 0) + 2 + digits.size() + static_cast<std::size_t>(elen);
+  std::size_t len = (neg ? 1 : 0) + 2 + static_cast<std::size_t>(d) + static_cast<std::size_t>(elen);
   bool lead_zero = true;
   if (len > width) {
     lead_zero = false;
     --len;
   }
-  if (len > width) return stars(w);
-  std::string out(width - len, ' ');
-  if (neg) out += '-';
-  if (lead_zero) out += '0';
-  out += '.';
-  out += digits;
-  out.append(ebuf, static_cast<std::size_t>(elen));
-  return out;
+  if (len > width) return put_stars(out, w);
+  put_field(out, width - len, neg ? (lead_zero ? "-0." : "-.") : (lead_zero ? "0." : "."),
+            {digits, static_cast<std::size_t>(d)}, {ebuf, static_cast<std::size_t>(elen)});
+}
+
+void append_adaptive(std::string& out, double x, int E_) {
+  if (std::isnan(x)) {
+    ++non_finite;
+    out += "  Not-a-Number";
+    return;
+  }
+  double a = std::fabs(x);
+  if (a < pow10_single(-12)) {
+    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+    a = 0.0;
+  }
+  const int w = E_ - 1;
+  out += ' ';
+  if (a == 0.0 || a < pow10_single(-25)) {
+    append_F(out, w, E_ - 8, x);
+  } else if (a > pow10_single(E_ - 3) - 1.0) {
+    append_E(out, w, E_ - 8, x);
+  } else if (a > 10000.0) {
+    append_F(out, w, 0, x);
+  } else if (a > pow10_single(9 - E_)) {
+    append_F(out, w, E_ - 7, x);
+  } else if (a >= pow10_single(7 - E_)) {
+    append_F(out, w, E_ - 5, x);
+  } else {
+    append_E(out, w, E_ - 8, x);
+  }
+}
+
+void append_ivar(std::string& out, long long v, int width) {
+  if (width < 1 || width > 16) width = 10;
+  append_I(out, width, v);
+}
+
+std::string I(int w, long long v) {
+  std::string s;
+  append_I(s, w, v);
+  return s;
+}
+
+std::string I0(long long v) {
+  std::string s;
+  append_I0(s, v);
+  return s;
+}
+
+std::string F(int w, int d, double x) {
+  std::string s;
+  append_F(s, w, d, x);
+  return s;
+}
+
+std::string E(int w, int d, double x) {
+  std::string s;
+  append_E(s, w, d, x);
+  return s;
 }
 
 std::string A(std::string_view s, int w) {
@@ -180,36 +533,15 @@ std::string A(std::string_view s, int w) {
 long non_finite_fields() { return non_finite; }
 
 std::string adaptive(double x, int E_) {
-  if (std::isnan(x)) {
-    ++non_finite;
-    return "  Not-a-Number";
-  }
-  double a = std::fabs(x);
-  if (a < pow10_single(-12)) {
-    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
-    a = 0.0;
-  }
-  const int w = E_ - 1;
-  std::string out(1, ' ');
-  if (a == 0.0 || a < pow10_single(-25)) {
-    out += F(w, E_ - 8, x);
-  } else if (a > pow10_single(E_ - 3) - 1.0) {
-    out += E(w, E_ - 8, x);
-  } else if (a > 10000.0) {
-    out += F(w, 0, x);
-  } else if (a > pow10_single(9 - E_)) {
-    out += F(w, E_ - 7, x);
-  } else if (a >= pow10_single(7 - E_)) {
-    out += F(w, E_ - 5, x);
-  } else {
-    out += E(w, E_ - 8, x);
-  }
-  return out;
+  std::string s;
+  append_adaptive(s, x, E_);
+  return s;
 }
 
 std::string ivar(long long v, int width) {
-  if (width < 1 || width > 16) width = 10;
-  return I(width, v);
+  std::string s;
+  append_ivar(s, v, width);
+  return s;
 }
 
 Line& Line::text(std::string_view s) {
@@ -241,6 +573,38 @@ Line& Line::tab(int c) {
   pos_ = c > 1 ? static_cast<std::size_t>(c - 1) : 0;
   if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
   return *this;
+}
+
+template <class Append>
+Line& Line::field(Append append) {
+  if (pos_ >= buf_.size()) {
+    buf_.resize(pos_, ' ');
+    append(buf_);
+    pos_ = buf_.size();
+    return *this;
+  }
+  std::string tmp;
+  append(tmp);
+  return text(tmp);
+}
+
+Line& Line::i(int w, long long v) {
+  return field([&](std::string& o) { append_I(o, w, v); });
+}
+Line& Line::i0(long long v) {
+  return field([&](std::string& o) { append_I0(o, v); });
+}
+Line& Line::f(int w, int d, double v) {
+  return field([&](std::string& o) { append_F(o, w, d, v); });
+}
+Line& Line::e(int w, int d, double v) {
+  return field([&](std::string& o) { append_E(o, w, d, v); });
+}
+Line& Line::num(double v, int E_) {
+  return field([&](std::string& o) { append_adaptive(o, v, E_); });
+}
+Line& Line::iv(long long v, int width) {
+  return field([&](std::string& o) { append_ivar(o, v, width); });
 }
 
 void Line::end() {

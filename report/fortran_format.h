@@ -31,6 +31,14 @@ long non_finite_fields();
 // Integer right-justified in `width` columns; widths outside 1..16 become 10.
 std::string ivar(long long v, int width);
 
+// The same fields appended to `out` (no temporary string).
+void append_I(std::string& out, int w, long long v);
+void append_I0(std::string& out, long long v);
+void append_F(std::string& out, int w, int d, double x);
+void append_E(std::string& out, int w, int d, double x);
+void append_adaptive(std::string& out, double x, int E);
+void append_ivar(std::string& out, long long v, int width);
+
 // Receives finished lines (an output unit).
 class LineSink {
  public:
@@ -49,13 +57,13 @@ class Line {
   Line& text(std::string_view s);
   Line& x(int n);                        // nX
   Line& tab(int c);                      // Tc
-  Line& i(int w, long long v) { return text(I(w, v)); }
-  Line& i0(long long v) { return text(I0(v)); }
-  Line& f(int w, int d, double v) { return text(F(w, d, v)); }
-  Line& e(int w, int d, double v) { return text(E(w, d, v)); }
+  Line& i(int w, long long v);
+  Line& i0(long long v);
+  Line& f(int w, int d, double v);
+  Line& e(int w, int d, double v);
   Line& at(int c, std::string_view s) { return tab(c).text(s); }
-  Line& num(double v, int E) { return text(adaptive(v, E)); }  // adaptive field
-  Line& iv(long long v, int width) { return text(ivar(v, width)); }
+  Line& num(double v, int E);  // adaptive field
+  Line& iv(long long v, int width);
   // Hands the line to its sink (if any) and starts a new empty line.
   void end();
   const std::string& str() const { return buf_; }
@@ -63,6 +71,12 @@ class Line {
   void clear() { buf_.clear(); pos_ = 0; }
 
  private:
+  // Appends a field written by append(std::string&) at the current column:
+  // straight onto the end of the line, or through text() where it overwrites
+  // characters behind a tab.
+  template <class Append>
+  Line& field(Append append);
+
   LineSink* sink_ = nullptr;
   std::string buf_;
   std::size_t pos_ = 0;

@@ -3,6 +3,8 @@
 // blocks, tables, plot records and curve files.
 #include "section/moment_curvature.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -613,6 +615,53 @@ void Compute_Moment_Curvature(int n) {
 
   store_and_write(n);
   write_summary(n);
+}
+
+namespace {
+
+template <class T>
+void clear_row(ThrustPointTable<T>& t, int j) {
+  for (T& v : t[j]) v = T{};
+}
+
+}  // namespace
+
+void Reset_Moment_Curvature_State() {
+  for (int n = 1; n <= kMaxSections; ++n) {
+    for (int j = 1; j <= kMaxCurveThrusts; ++j) {
+      const bool used = mct.NumPoints[n][j] != 0 || mct.Mn[n][j] != 0.0 || mct.M[n][j][1] != 0.0 ||
+                        mct.EI[n][j][1] != 0.0 || mct.Curvature[n][j][1] != 0.0;
+      if (!used) continue;
+      clear_row(mct.M[n], j);
+      clear_row(mct.EI[n], j);
+      clear_row(mct.Curvature[n], j);
+    }
+  }
+  mct.NumPoints = {};
+  mct.Mn = {};
+  mct.NumThrusts = 0;
+  mct.Thrust = {};
+  mct.SectionPn = {};
+  mct.SectionNt = {};
+
+  const int counted = std::clamp(mc.NumThrusts, 0, kMaxCurveThrusts);
+  for (int j = 1; j <= kMaxCurveThrusts; ++j) {
+    const bool used = j <= counted || mc.NumPoints[j] != 0 || mc.Curvature[j][1] != 0.0 || mc.M[j][1] != 0.0 ||
+                      mc.Msg1[j][1] != '\0';
+    if (!used) continue;
+    for (ThrustPointTable<double>* t : {&mc.Curvature, &mc.M, &mc.EI, &mc.NeutralAxis, &mc.MaxCompStrain,
+                                        &mc.MaxTensStrain, &mc.MaxConcreteStress, &mc.MaxSteelStress,
+                                        &mc.MaxCasingStress, &mc.MaxCoreStress, &mc.BarStrainT})
+      clear_row(*t, j);
+    for (ThrustPointTable<char>* t : {&mc.Msg1, &mc.Msg2, &mc.Msg3}) clear_row(*t, j);
+  }
+  mc.NumThrusts = 0;
+  mc.Thrust = {};
+  mc.NumPoints = {};
+  mc.Mn = {};
+  mc.StrainAtMn = {};
+  mc_thrust = 0;
+  mc_point = 0;
 }
 
 }  // namespace kavro

@@ -62,6 +62,12 @@ extern CurveResults mc;
 extern int mc_thrust;
 extern int mc_point;
 
+// Returns mct, mc, mc_thrust and mc_point to the state of a fresh process
+// for a new run, clearing only the curve rows a run filled (a row with a
+// count, a capacity or a first point): the megabytes of rows no run used are
+// zero still and are not written again.
+void Reset_Moment_Curvature_State();
+
 // First curvature increment of section n (rad/in or rad/m; generic units use
 // the SI rule).
 double fn_First_Curvature_Increment(int n);

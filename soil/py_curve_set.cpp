@@ -15,6 +15,9 @@
 namespace kavro {
 
 PYCurveSetState pyset;
+namespace py {
+Indexed<NodePoint, kNodeArraySize> node_points;
+}
 
 void Reset_Layering_State() {
   EquivalentTopDepth().fill(kEquivalentDepthUnset);
@@ -82,6 +85,12 @@ void update_exemption(SoilModel m, int L) {
 void sweep(bool first_pass) {
   pyset.FirstPass = first_pass;
   pyset.RockAboveCount = 0;
+  // The first sweep of a solution starts the memo of the depth-only values
+  // that every later sweep of the solution reuses.
+  if (first_pass && !pyset.PrintPyMode) Arm_Node_Property_Memo();
+  struct EndOfSweep {
+    ~EndOfSweep() { Set_Property_Memo_Node(0); }
+  } end_of_sweep;
   if (first_pass && !pyset.PrintPyMode) {
     // Each solution starts from the same state: a layer whose model writes
     // no integral (frozen soil, loess, ...) adds nothing to the layers below,
@@ -143,22 +152,44 @@ void load_point(int L, int i, bool first, Point& pt) {
   pt.i = i;
   pt.first = first;
   if (print_mode()) {
+    Set_Property_Memo_Node(0);
     const double d = pm.data.PYOutput[i].PYOutputDepth;
     pt.s = d;
     pt.x = d;
     pt.y = deflection_at(d);
     pt.ys = 0.0;
-  } else {
-    pt.s = nodes.x[i];
-    pt.x = nodes.xv[i];
-    pt.y = nodes.y[i];
-    pt.ys = nodes.SoilMovementAtNode[i];
+    pt.z = pt.x - pm.soil.GroundSurfaceDepth;
+    pt.b = PileWidthAtX(pt.s);
+    pt.pmult = PMultiplier_At_X(pt.s);
+    pt.ymult = YMultiplier_At_X(pt.s);
+    pt.yrel = 0.0;
+    return;
   }
-  pt.z = pt.x - pm.soil.GroundSurfaceDepth;
-  pt.b = PileWidthAtX(pt.s);
-  pt.pmult = PMultiplier_At_X(pt.s);
-  pt.ymult = YMultiplier_At_X(pt.s);
-  pt.yrel = print_mode() ? 0.0 : std::fabs(pt.y - pt.ys) / pt.ymult;
+  Set_Property_Memo_Node(i);
+  pt.s = nodes.x[i];
+  pt.x = nodes.xv[i];
+  pt.y = nodes.y[i];
+  pt.ys = nodes.SoilMovementAtNode[i];
+  const unsigned generation = Node_Property_Memo_Generation();
+  NodePoint* e = generation != 0 && i >= 1 && i <= kNodeArraySize ? &py::node_points[i] : nullptr;
+  if (e != nullptr && e->generation == generation && e->s == pt.s && e->x == pt.x) {
+    pt.z = e->z;
+    pt.b = e->b;
+    if (!e->kept_second) nodes.LastSecondWidth = e->second_width;
+    pt.pmult = e->pmult;
+    pt.ymult = e->ymult;
+  } else {
+    pt.z = pt.x - pm.soil.GroundSurfaceDepth;
+    bool kept_second = false;
+    const PileProperties pp = Pile_Properties_At_X(pt.s, kept_second);
+    pt.b = pp.Width;
+    pt.pmult = PMultiplier_At_X(pt.s);
+    pt.ymult = YMultiplier_At_X(pt.s);
+    if (e != nullptr) {
+      *e = NodePoint{generation, pt.s, pt.x, pt.z, pt.b, pt.pmult, pt.ymult, pp.SecondWidth, kept_second};
+    }
+  }
+  pt.yrel = std::fabs(pt.y - pt.ys) / pt.ymult;
 }
 
 double corrected_depth(const Point& pt) {
@@ -169,7 +200,7 @@ double corrected_depth(const Point& pt) {
   return pt.x - s.XLayerTop[pt.L] + EquivalentTopDepth()[pt.L];
 }
 
-void store_modulus(const Point& pt, double Es, bool movement_force) {
+void store_modulus_and_force(const Point& pt, double Es, bool movement_force) {
   nodes.SoilModulusEs[pt.i] = Es;
   if (!soil_movements_given()) return;
   // A model whose curve ignores the soil movement (vuggy limestone) loads its

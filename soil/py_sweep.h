@@ -47,6 +47,40 @@ inline bool print_mode() { return pyset.PrintPyMode; }
 // Fills a point of layer L: node i in analysis mode, output depth i in print mode.
 void load_point(int L, int i, bool first, Point& pt);
 
+// Depth-only values of node i's point, kept for the sweeps of one solution
+// (valid for the node-property memo's generation).
+struct NodePoint {
+  unsigned generation = 0;
+  double s = 0, x = 0, z = 0, b = 0, pmult = 1.0, ymult = 1.0;
+  double second_width = 0;    // SecondWidth of the pile-property call
+  bool kept_second = false;   // that call kept nodes.LastSecondWidth
+};
+extern Indexed<NodePoint, kNodeArraySize> node_points;
+
+// load_point for a node of analysis mode whose values an earlier sweep of
+// the solution kept; false (nothing done) when there are none.
+inline bool load_kept_point(int L, int i, bool first, Point& pt) {
+  const unsigned generation = Node_Property_Memo_Generation();
+  if (generation == 0 || print_mode() || i < 1 || i > kNodeArraySize) return false;
+  const NodePoint& e = node_points[i];
+  if (e.generation != generation || e.s != nodes.x[i] || e.x != nodes.xv[i]) return false;
+  Set_Property_Memo_Node(i);
+  pt.L = L;
+  pt.i = i;
+  pt.first = first;
+  pt.s = e.s;
+  pt.x = e.x;
+  pt.z = e.z;
+  pt.b = e.b;
+  pt.pmult = e.pmult;
+  pt.ymult = e.ymult;
+  pt.y = nodes.y[i];
+  pt.ys = nodes.SoilMovementAtNode[i];
+  if (!e.kept_second) nodes.LastSecondWidth = e.second_width;
+  pt.yrel = std::fabs(pt.y - pt.ys) / pt.ymult;
+  return true;
+}
+
 // The layering correction applies to layers below the first while no rock
 // (or similar) layer lies above in this sweep.
 inline bool layering_applies(int L) { return L > 1 && pyset.RockAboveCount == 0; }
@@ -64,7 +98,14 @@ double corrected_depth(const Point& pt);
 inline int sign_of(double v, double tol) { return v > tol ? 1 : (v < -tol ? -1 : 0); }
 
 // Writes Es of the node and, with soil movements, its load term.
-void store_modulus(const Point& pt, double Es, bool movement_force);
+void store_modulus_and_force(const Point& pt, double Es, bool movement_force);
+inline void store_modulus(const Point& pt, double Es, bool movement_force) {
+  if (!pm.options.UseSoilMovement) {  // no soil movements: the modulus alone
+    nodes.SoilModulusEs[pt.i] = Es;
+    return;
+  }
+  store_modulus_and_force(pt, Es, movement_force);
+}
 
 // Standard layer integral of the static ultimate resistance: reset at the
 // first node, trapezoids of width h after it. pu_prev carries the previous
@@ -76,9 +117,31 @@ void sweep_layer(Model& model, int L) {
   const int top = pyset.CurrentTopNode, bottom = pyset.CurrentBottomNode;
   const int cap = print_mode() ? kMaxPYOutputDepths : kNodeArraySize;
   if (top < 1) return;
+  // The modulus at the node's deflection, its storing and the layer integral;
+  // false when the run stops.
+  auto apply = [&model](const Point& pt, const typename Model::Curve& curve) {
+    const double Es = model.modulus(pt, curve);
+    if constexpr (Model::kChecksNaN) {
+      if (std::isnan(Es) && !pyset.FirstPass) {
+        model.not_a_number(pt, curve);
+        return false;
+      }
+    }
+    store_modulus(pt, Es, Model::kWritesMovementForce);
+    model.integrate(pt, curve);
+    return true;
+  };
   for (int i = top; i <= bottom && i <= cap; ++i) {
     Point pt;
-    load_point(L, i, i == top, pt);
+    if (!load_kept_point(L, i, i == top, pt)) load_point(L, i, i == top, pt);
+    // A model may hand back the curve it built for the node in an earlier
+    // sweep of the solution, when nothing it depends on has changed.
+    if constexpr (requires { model.kept_curve(pt); }) {
+      if (const typename Model::Curve* kept = model.kept_curve(pt)) {
+        if (!apply(pt, *kept)) return;
+        continue;
+      }
+    }
     typename Model::Curve curve;
     model.build(pt, curve);
     if (stopped()) return;
@@ -87,15 +150,7 @@ void sweep_layer(Model& model, int L) {
       if (stopped()) return;
       continue;
     }
-    const double Es = model.modulus(pt, curve);
-    if constexpr (Model::kChecksNaN) {
-      if (std::isnan(Es) && !pyset.FirstPass) {
-        model.not_a_number(pt, curve);
-        return;
-      }
-    }
-    store_modulus(pt, Es, Model::kWritesMovementForce);
-    model.integrate(pt, curve);
+    if (!apply(pt, curve)) return;
   }
 }
 

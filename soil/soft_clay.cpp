@@ -97,13 +97,29 @@ class SoftClayModel {
   }
 
   void build(const Point& pt, SoftClaySite& S) {
+    build_new(pt, S);
+    if (!stopped()) remember(pt, S);
+  }
+
+  // The curve a later sweep of the solution would build for the node again,
+  // from the first sweep's: the same values, with the strength warning of the
+  // node registered again as build_new registers it at every sweep. Null when
+  // it must be built.
+  const SoftClaySite* kept_curve(const Point& pt) {
+    Kept* e = kept_entry(pt);
+    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
+        !(e->key == key_of(pt)))
+      return nullptr;
+    b_AtNode = e->at_node;
+    if (!b_AtNode) strength_warning(e->site.c);
+    return &e->site;
+  }
+
+  void build_new(const Point& pt, SoftClaySite& S) {
     const int units = pm.options.IUNITS;
     S.c = fn_c(pt.x);
     if (stopped()) return;
-    if (!b_AtNode) {
-      if (units == kUnitsUS && S.c > 8.68055534362793) Register_Warning(-3041);
-      if (units == kUnitsSI && S.c > 59.85032272338867) Register_Warning(-3042);
-    }
+    if (!b_AtNode) strength_warning(S.c);
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     S.eps50 = Eps50_At_Depth(pt.x);
@@ -194,6 +210,67 @@ class SoftClayModel {
   void print(const Point& pt, const SoftClaySite& S);
 
  private:
+  // Strength above the range of the soft clay criteria (away from a layer
+  // interface), registered at every evaluation of the node.
+  static void strength_warning(double c) {
+    const int units = pm.options.IUNITS;
+    if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
+    if (units == kUnitsSI && c > 59.85032272338867) Register_Warning(-3042);
+  }
+
+  // What a node's curve depends on besides its depth-only values, which do
+  // not change while a solution iterates: the layering correction in force
+  // (rock above, the layer's equivalent depth as computed at its first node
+  // in this sweep) and, on sloping ground, the side the pile moves to.
+  struct Key {
+    bool layering = false;
+    double equivalent_depth = 0;
+    int side = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key key_of(const Point& pt) const {
+    Key k;
+    k.layering = py::layering_applies(pt.L);
+    if (k.layering) k.equivalent_depth = EquivalentTopDepth()[pt.L];
+    if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(pt.y, 1e-20);
+    return k;
+  }
+  struct Kept {
+    unsigned generation = 0;
+    int L = 0;
+    bool with_j = false;
+    double x = 0, z = 0, b = 0;
+    Key key;
+    bool at_node = false;  // b_AtNode as fn_c left it for the node
+    SoftClaySite site;
+  };
+  static Indexed<Kept, kNodeArraySize>& kept() {
+    static Indexed<Kept, kNodeArraySize> table;
+    return table;
+  }
+  Kept* kept_entry(const Point& pt) const {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || py::print_mode() || pt.first || pt.i < 1 || pt.i > kNodeArraySize) return nullptr;
+    Kept& e = kept()[pt.i];
+    if (e.generation != g) {
+      e = Kept{};
+      e.generation = g;
+    }
+    return &e;
+  }
+  void remember(const Point& pt, const SoftClaySite& S) {
+    Kept* e = kept_entry(pt);
+    if (e == nullptr) return;
+    e->L = pt.L;
+    e->with_j = with_j_;
+    e->x = pt.x;
+    e->z = pt.z;
+    e->b = pt.b;
+    e->key = key_of(pt);
+    e->at_node = b_AtNode;  // fn_c is the only call of build_new that sets it
+    e->site = S;
+  }
+
   void zero_cohesion(const Point& pt, double c);
   const char* model_name() const { return with_j_ ? "SoftClyJ" : "SoftClay"; }
 

@@ -16,8 +16,56 @@ namespace kavro {
 
 LayerNodeMap layer_nodes;
 bool b_AtNode = false;
+NodePropertyMemoState node_memo_state;
 
 namespace {
+
+// ---- per-node property memo ----
+
+enum MemoItem : unsigned {
+  kMemoC = 1u << 0, kMemoQu = 1u << 1, kMemoPhi = 1u << 2, kMemoRQD = 1u << 3, kMemoEps50 = 1u << 4,
+  kMemoJ = 1u << 5, kMemoGamma = 1u << 6, kMemoAvgC = 1u << 7,
+};
+
+struct NodeProperties {
+  unsigned generation = 0;  // memo generation the values belong to
+  unsigned have = 0;        // MemoItem bits of the values held
+  double x = 0;             // the node's depth
+  double c = 0, qu = 0, phi = 0, rqd = 0, eps50 = 0, J = 0, gamma = 0, avg_c = 0;
+  bool c_at_node = false, qu_at_node = false;
+};
+
+struct PropertyMemo {
+  Indexed<NodeProperties, kNodeArraySize> node;
+  unsigned last_generation = 0;
+};
+PropertyMemo memo;
+
+// The entry of the current node when x is its depth and the memo is armed.
+NodeProperties* memo_entry(double x) {
+  const NodePropertyMemoState& st = node_memo_state;
+  if (st.generation == 0 || st.current < 1 || st.current > kNodeArraySize) return nullptr;
+  NodeProperties& e = memo.node[st.current];
+  if (e.generation != st.generation) {
+    e.generation = st.generation;
+    e.have = 0;
+    e.x = nodes.xv[st.current];
+  }
+  return e.x == x ? &e : nullptr;
+}
+
+// value = compute() through the memo slot `item` of the current node.
+template <class Compute>
+double memoised(double x, MemoItem item, double NodeProperties::*slot, Compute compute) {
+  NodeProperties* e = memo_entry(x);
+  if (e != nullptr && (e->have & item) != 0) return e->*slot;
+  const double v = compute();
+  if (e != nullptr && !stopped()) {
+    e->*slot = v;
+    e->have |= item;
+  }
+  return v;
+}
 
 // Placeholder until the support address is supplied; the interface-rule
 // diagnostic (Runtime Error No. 30) prints it.
@@ -397,11 +445,42 @@ SoilModel layer_model(int L) {
   return SoilModel::None;
 }
 
-double fn_c(double x) { return strength_at(x, false); }
+namespace {
 
-double fn_HB_qu_at_DepthX(double x) { return strength_at(x, true); }
+// Strength through the memo, with the b_AtNode flag of the first evaluation.
+double strength_memoised(double x, bool rock) {
+  NodeProperties* e = memo_entry(x);
+  const MemoItem item = rock ? kMemoQu : kMemoC;
+  if (e != nullptr && (e->have & item) != 0) {
+    b_AtNode = rock ? e->qu_at_node : e->c_at_node;
+    return rock ? e->qu : e->c;
+  }
+  const double v = strength_at(x, rock);
+  if (e != nullptr && !stopped()) {
+    (rock ? e->qu : e->c) = v;
+    (rock ? e->qu_at_node : e->c_at_node) = b_AtNode;
+    e->have |= item;
+  }
+  return v;
+}
 
-double Phi_At_Depth(double x) {
+}  // namespace
+
+void Arm_Node_Property_Memo() {
+  node_memo_state.generation = ++memo.last_generation;
+  if (node_memo_state.generation == 0) node_memo_state.generation = ++memo.last_generation;  // wrapped: 0 is disarmed
+  node_memo_state.current = 0;
+}
+
+void Disarm_Node_Property_Memo() { node_memo_state = NodePropertyMemoState{}; }
+
+double fn_c(double x) { return strength_memoised(x, false); }
+
+double fn_HB_qu_at_DepthX(double x) { return strength_memoised(x, true); }
+
+namespace {
+
+double phi_at_depth(double x) {
   bool beyond = false;
   const double v = value_at_depth(pm.soil.PhiDeg, x, true, beyond);
   if (beyond) {
@@ -411,7 +490,7 @@ double Phi_At_Depth(double x) {
   return v;
 }
 
-double RQD_At_Depth(double x) {
+double rqd_at_depth(double x) {
   bool beyond = false;
   const double v = value_at_depth(pm.soil.RQD, x, false, beyond);
   if (beyond) {
@@ -441,17 +520,7 @@ double RQD_At_Depth(double x) {
   return v;
 }
 
-double Eps50_At_Depth(double x) {
-  bool beyond = false;
-  return value_at_depth(pm.soil.Eps50, x, true, beyond);
-}
-
-double J_At_Depth(double x) {
-  bool beyond = false;
-  return value_at_depth(pm.soil.JFactor, x, true, beyond);
-}
-
-double AverageGammaEff(double x) {
+double average_gamma_eff(double x) {
   const SoilLayers& s = pm.soil;
   if (x < s.GroundSurfaceDepth) return 0.0;
   const int ndp = num_points();
@@ -480,11 +549,10 @@ double AverageGammaEff(double x) {
   return v;
 }
 
-double AverageStrengthC(double x) {
+// Below the ground surface (the surface itself takes fn_c, which sets b_AtNode).
+double average_strength_c(double x) {
   const SoilLayers& s = pm.soil;
-  if (x < s.GroundSurfaceDepth) return 0.0;
   const int ndp = num_points();
-  if (ndp >= 2 && x - s.GroundSurfaceDepth < 1e-6) return fn_c(x);
   bool beyond = false;
   const double v = average_from_surface(s.StrengthC, x, beyond);
   if (beyond) {
@@ -506,6 +574,41 @@ double AverageStrengthC(double x) {
   return v;
 }
 
+}  // namespace
+
+double Phi_At_Depth(double x) {
+  return memoised(x, kMemoPhi, &NodeProperties::phi, [x] { return phi_at_depth(x); });
+}
+
+double RQD_At_Depth(double x) {
+  return memoised(x, kMemoRQD, &NodeProperties::rqd, [x] { return rqd_at_depth(x); });
+}
+
+double Eps50_At_Depth(double x) {
+  return memoised(x, kMemoEps50, &NodeProperties::eps50, [x] {
+    bool beyond = false;
+    return value_at_depth(pm.soil.Eps50, x, true, beyond);
+  });
+}
+
+double J_At_Depth(double x) {
+  return memoised(x, kMemoJ, &NodeProperties::J, [x] {
+    bool beyond = false;
+    return value_at_depth(pm.soil.JFactor, x, true, beyond);
+  });
+}
+
+double AverageGammaEff(double x) {
+  return memoised(x, kMemoGamma, &NodeProperties::gamma, [x] { return average_gamma_eff(x); });
+}
+
+double AverageStrengthC(double x) {
+  const SoilLayers& s = pm.soil;
+  if (x < s.GroundSurfaceDepth) return 0.0;
+  if (num_points() >= 2 && x - s.GroundSurfaceDepth < 1e-6) return fn_c(x);
+  return memoised(x, kMemoAvgC, &NodeProperties::avg_c, [x] { return average_strength_c(x); });
+}
+
 double Interpolate_In_Layer(const Indexed<double, kMaxSoilDepthPoints>& v, int L, double x) {
   if (L < 1 || L > kMaxLayers) return 0.0;
   const auto& D = pm.soil.SoilDepthPoint;
@@ -517,6 +620,7 @@ double PMultiplier_At_X(double s) { return multiplier_at(pm.data.PMultiplier, s)
 double YMultiplier_At_X(double s) { return multiplier_at(pm.data.YMultiplier, s); }
 
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign) {
+  Disarm_Node_Property_Memo();
   const int n = std::min(Num_Nodes_To_Assign, kNodeArraySize);
   assign_points_to_layers(
       n, [](int k) { return nodes.xv[k]; }, "Assign_Nodes_To_Layers", "2");

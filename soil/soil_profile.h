@@ -62,6 +62,28 @@ double Interpolate_In_Layer(const Indexed<double, kMaxSoilDepthPoints>& v, int L
 double PMultiplier_At_X(double s);
 double YMultiplier_At_X(double s);
 
+// ---- Properties at the node depths, kept for the sweeps of one solution ----
+//
+// The soil properties at a node depend on its depth alone, so the p-y sweeps
+// of one solution ask the same questions again and again. The p-y set arms
+// the memo at the first sweep of a solution (node table and layer assignment
+// final) and, before building node i's curve, names the node; the property
+// functions above then answer a call at that node's depth from the values
+// the first sweep computed (with the b_AtNode flag fn_c set), and compute
+// any other depth as usual. Building the node table or assigning layers
+// disarms the memo; a disarmed memo computes everything.
+void Arm_Node_Property_Memo();
+void Disarm_Node_Property_Memo();
+struct NodePropertyMemoState {
+  unsigned generation = 0;  // a new number at every arming, 0 when disarmed
+  int current = 0;          // node the next property calls are about (0: none)
+};
+extern NodePropertyMemoState node_memo_state;
+// Node whose depth the next property calls are about (0: none).
+inline void Set_Property_Memo_Node(int i) { node_memo_state.current = i; }
+// Generation of the armed memo, 0 when disarmed.
+inline unsigned Node_Property_Memo_Generation() { return node_memo_state.generation; }
+
 // Fills layer_nodes from the vertical depths of nodes 1..N of the node table.
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);
 // The same for the p-y output depths 1..N (pm.data.PYOutput).

@@ -56,6 +56,48 @@ TEST(Conversion, SiStepOnlySetsTheFlag) {
   EXPECT_DOUBLE_EQ(pm.pile.PileLength, 15.0);
 }
 
+// The reset clears the user bending tables of every section a run can have
+// filled (within the section count, or holding curves beyond it) and every
+// other member, as a fresh process has them.
+TEST(Reset, ClearsTheSectionsARunUsedAndEveryOtherMember) {
+  reset_problem_model();
+  pm.pile.NumSections = 2;
+  for (int n : {1, 2, 7}) {
+    PileSection& s = pm.pile.Section[n];
+    s.SectionType = 13;
+    s.NumUserEIThrusts = 1;
+    s.NumUserEIPoints[1] = 3;
+    s.UserEI_M[1][3] = 5.0e6;
+    s.UserEI_EI[100][150] = 1.0;  // the far corner
+    s.UserEI_Curvature[1][1] = 2.0e-4;
+    s.BarX[300] = 3.0;
+  }
+  pm.pile.Section[7].NumUserEIThrusts = 0;  // beyond the count, still flagged by its curves
+  pm.pile.Section[7].b_UserMEI = true;
+  pm.soil.StrengthC[80] = 9.0;
+  pm.loads.NumLoadCases = 4;
+  pm.SoftClayStartCoefficient = 0.7;
+  pm.ProblemTitle[5] = "kept?";
+
+  reset_problem_model();
+  for (int n = 1; n <= kMaxSections; ++n) {
+    const PileSection& s = pm.pile.Section[n];
+    EXPECT_EQ(s.SectionType, 0) << n;
+    EXPECT_EQ(s.NumUserEIThrusts, 0) << n;
+    EXPECT_EQ(s.NumUserEIPoints[1], 0) << n;
+    EXPECT_EQ(s.UserEI_M[1][3], 0.0) << n;
+    EXPECT_EQ(s.UserEI_EI[100][150], 0.0) << n;
+    EXPECT_EQ(s.UserEI_Curvature[1][1], 0.0) << n;
+    EXPECT_EQ(s.BarX[300], 0.0) << n;
+    EXPECT_FALSE(s.b_UserMEI) << n;
+  }
+  EXPECT_EQ(pm.pile.NumSections, 0);
+  EXPECT_EQ(pm.soil.StrengthC[80], 0.0);
+  EXPECT_EQ(pm.loads.NumLoadCases, 0);
+  EXPECT_EQ(pm.SoftClayStartCoefficient, 0.5);
+  EXPECT_EQ(pm.ProblemTitle[5], "");
+}
+
 TEST(SoilModelNames, TableOfTwentyCodes) {
   initialise_run_state();
   EXPECT_EQ(soil_model_name(1), "SoftClay  ");

@@ -58,6 +58,17 @@ TEST(FortranFormatTable, MatchesGfortranOnEveryRow) {
     Descriptor dd;
     ASSERT_TRUE(parse_descriptor(desc, dd)) << "line " << lineno << ": " << line;
     std::string got;
+    // The same field written by a line builder: appended behind text, and
+    // written over text after a tab back (the two ways a line takes a field).
+    auto put = [&](Line& l) -> Line& {
+      switch (dd.kind) {
+        case 'I': return dd.w == 0 ? l.i0(std::stoll(value)) : l.i(dd.w, std::stoll(value));
+        case 'V': return l.iv(std::stoll(value), dd.w);
+        case 'F': return l.f(dd.w, dd.d, from_hex(value));
+        case 'E': return l.e(dd.w, dd.d, from_hex(value));
+        default: return l.num(from_hex(value), dd.w);
+      }
+    };
     switch (dd.kind) {
       case 'I': got = dd.w == 0 ? I0(std::stoll(value)) : I(dd.w, std::stoll(value)); break;
       case 'V': got = ivar(std::stoll(value), dd.w); break;
@@ -67,6 +78,12 @@ TEST(FortranFormatTable, MatchesGfortranOnEveryRow) {
       default: FAIL() << "unknown descriptor on line " << lineno << ": " << line;
     }
     EXPECT_EQ(got, expected) << desc << " of " << value << " (line " << lineno << ")";
+    Line appended;
+    appended.text("ab").x(1);
+    EXPECT_EQ(put(appended).str(), "ab " + expected) << desc << " of " << value << " (line " << lineno << ")";
+    Line over;
+    over.text(std::string(expected.size() + 5, '#')).tab(3);
+    EXPECT_EQ(put(over).str(), "##" + expected + "###") << desc << " of " << value << " (line " << lineno << ")";
     ++rows;
   }
   EXPECT_GT(rows, 0) << "no rows read from " << path;

@@ -9,10 +9,13 @@ program fmt_table
   use, intrinsic :: ieee_arithmetic
   implicit none
   integer, parameter :: dp = kind(1d0)
-  character(len=6), parameter :: rdesc(*) = [character(len=6) :: &
+  ! The wide fields (F60.10, F80.40, E160.150) take the formatter's heap
+  ! buffer for their digits.
+  character(len=8), parameter :: rdesc(*) = [character(len=8) :: &
        'F12.3', 'F12.5', 'F10.2', 'F9.3', 'F8.4', 'F7.2', 'F15.0', 'F12.0', &
        'F5.2', 'F4.2', 'F3.2', 'F4.0', 'F3.0', 'F2.0', 'F1.0', 'F30.0', 'F25.20', &
-       'E12.4', 'E15.7', 'E9.2', 'E10.3', 'E8.2', 'E7.2', 'E6.1', 'E30.20']
+       'F60.10', 'F80.40', &
+       'E12.4', 'E15.7', 'E9.2', 'E10.3', 'E8.2', 'E7.2', 'E6.1', 'E30.20', 'E160.150']
   integer, parameter :: adapt(*) = [9, 10, 11, 12, 13, 15, 16]
   character(len=4), parameter :: idesc(*) = [character(len=4) :: 'I5', 'I10', 'I0', 'I1', 'I2', 'I20']
   integer, parameter :: ivw(*) = [0, 1, 5, 10, 16, 17, -3]
@@ -33,6 +36,9 @@ program fmt_table
   call add(-0.001d0); call add(-0.004d0); call add(-0.006d0); call add(-0.4d0)
   call add(1.0005d0); call add(9.9995d0); call add(9.99949d0); call add(0.99995d0)
   call add(4503599627370497.5d0); call add(99999999999999.5d0)
+  ! exact binary ties a few digits in, and results on either side of 2^64
+  call add(1234.5625d0); call add(-0.0078125d0); call add(0.1171875d0); call add(123456789012.5d0)
+  call add(1.2345678901234567d18); call add(18446744073709551616d0); call add(3.6893488147419103d19)
   ! ordinary values
   call add(1d0); call add(-1d0); call add(0.1d0); call add(12.345d0); call add(-12.345d0)
   call add(3.14159265358979d0); call add(1234.5678d0); call add(-98765.4321d0)
@@ -107,7 +113,7 @@ contains
   subroutine rrow(d, x)
     character(len=*), intent(in) :: d
     real(dp), intent(in) :: x
-    character(len=64) :: buf
+    character(len=200) :: buf
     write(buf, '(' // d // ')') x
     write(*, '(A)') d // '|' // hex(x) // '|' // trim(buf)
   end subroutine

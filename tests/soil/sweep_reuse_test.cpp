@@ -1,0 +1,119 @@
+// Reuse of the depth-only values of each node across the sweeps of one
+// solution: the moduli, the layer integrals, the equivalent depths and the
+// warning counts are those of sweeps that compute everything afresh, and a
+// rebuilt node table never sees values of the one before.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "tests/soil/soil_fixture.h"
+
+namespace kavro::test {
+namespace {
+
+struct SweepRecord {
+  std::vector<std::uint64_t> es;        // bit patterns of every node's modulus after each sweep
+  std::vector<std::uint64_t> integral;  // layer integrals and equivalent depths after each sweep
+  int warnings_3041 = 0;
+  int fatal = 0;
+};
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+class SweepReuse : public SoilTest {
+ protected:
+  // Soft clay over soft clay with J (an interface node, the layering
+  // correction), strengths above the high-strength warning limit in the
+  // upper layer, a p-multiplier table and optionally sloping ground.
+  void profile(double slope_degrees) {
+    pile(600, 24);
+    add_layer({kSoftClay, 0, 240, 0.02, 0.025, 9.0, 9.5, 0.01, 0.01});
+    add_layer({kSoftClyJ, 240, 600, 0.03, 0.035, 4.0, 6.0, 0.01, 0.005});
+    pm.soil.JFactor[3] = pm.soil.JFactor[4] = 0.4;
+    AnalysisData& d = pm.data;
+    d.NumPYModifierRows = 2;
+    d.PMultiplierX[1] = 0;
+    d.PMultiplierX[2] = 600;
+    d.PMultiplier[1] = 0.8;
+    d.PMultiplier[2] = 1.0;
+    d.YMultiplier[1] = d.YMultiplier[2] = 1.0;
+    d.EffectiveSlopeAngle = slope_degrees * std::numbers::pi / 180.0;
+    discretise(50);
+  }
+
+  // First pass, then sweeps at deflections that change sign along the pile
+  // and from sweep to sweep. `afresh` forgets the kept values before every
+  // sweep, as a node table built anew would.
+  SweepRecord run(bool afresh) {
+    SweepRecord r;
+    Compute_PY_Curves(true);
+    for (int sweep = 1; sweep <= 4; ++sweep) {
+      for (int m = 1; m <= nodes.NumNodes; ++m)
+        nodes.y[m] = (sweep % 2 == 0 ? 1.0 : -0.7) * std::cos(0.13 * m + sweep) / sweep;
+      if (afresh) Assign_Nodes_To_Layers(nodes.NumNodes);  // forgets the kept values
+      Compute_PY_Curves(false);
+      for (int m = 1; m <= nodes.NumNodes; ++m) r.es.push_back(bits(nodes.SoilModulusEs[m]));
+      for (int L = 1; L <= 2; ++L) {
+        r.integral.push_back(bits(pyset.LayerPuIntegral[L]));
+        r.integral.push_back(bits(EquivalentTopDepth()[L]));
+      }
+    }
+    r.warnings_3041 = warning_counter(-3041);
+    r.fatal = pm.FatalErrorValue;
+    return r;
+  }
+};
+
+TEST_F(SweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
+  for (double slope : {0.0, 12.0, -8.0}) {
+    SetUp();
+    profile(slope);
+    const SweepRecord afresh = run(true);
+    TearDown();
+
+    SetUp();
+    profile(slope);
+    const SweepRecord kept = run(false);
+    TearDown();
+
+    ASSERT_EQ(afresh.fatal, 0) << slope;
+    EXPECT_EQ(kept.fatal, 0) << slope;
+    EXPECT_EQ(kept.es, afresh.es) << "slope " << slope;
+    EXPECT_EQ(kept.integral, afresh.integral) << "slope " << slope;
+    // The high-strength warning is registered at every sweep either way.
+    EXPECT_GT(afresh.warnings_3041, 0) << slope;
+    EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << slope;
+  }
+}
+
+TEST_F(SweepReuse, ARebuiltNodeTableTakesTheNewSoilAndPile) {
+  profile(0.0);
+  Compute_PY_Curves(true);
+  for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 0.5;
+  Compute_PY_Curves(false);
+  const int m = 11;  // 120 in down, in the upper layer
+  const double before = nodes.SoilModulusEs[m];
+
+  // Twice the strength and a wider pile: a new solution must not see the
+  // values kept for the old one, at the same node depths.
+  pm.soil.StrengthC[1] *= 2.0;
+  pm.soil.StrengthC[2] *= 2.0;
+  for (int k = 1; k <= 2; ++k) pm.pile.PropertyPoint[k].Width = 36;
+  discretise(50);
+  Compute_PY_Curves(true);
+  for (int n = 1; n <= nodes.NumNodes; ++n) nodes.y[n] = 0.5;
+  Compute_PY_Curves(false);
+  const double after = nodes.SoilModulusEs[m];
+
+  // The same numbers from a sweep that computes everything afresh.
+  Assign_Nodes_To_Layers(nodes.NumNodes);
+  Compute_PY_Curves(false);
+  EXPECT_EQ(bits(after), bits(nodes.SoilModulusEs[m]));
+  EXPECT_GT(after, before);
+  EXPECT_EQ(fn_c(nodes.xv[m]), 2.0 * (9.0 + (9.5 - 9.0) * 120.0 / 240.0));
+}
+
+}  // namespace
+}  // namespace kavro::test
