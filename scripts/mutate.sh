@@ -182,6 +182,7 @@ for id in $ids; do
       caught=$((caught + 1))
     fi
     mv "$src/$file.orig" "$src/$file"
+    touch "$src/$file"  # newer than the mutant's objects, so the next build restores it
   fi
   printf '%-24s %-60s %s\n' "$id" "$what" "$verdict"
   results+="$id: $verdict"$'\n'
