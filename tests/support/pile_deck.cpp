@@ -14,7 +14,7 @@ std::string PileDeck::text() const {
   std::ostringstream s;
   s.precision(12);
   s << "KAVROP7\nTITLE\nElastic pipe pile for a whole-run check\n\n\n\n\nOPTIONS\nUnits "
-    << (units == Units::US ? "USCS" : units == Units::SI ? "SI" : "GENERIC") << "\nUseLRFD NO\nComputeKmatrix "
+    << (units == Units::US ? "USCS" : units == Units::SI ? "SI" : "GENERAL") << "\nUseLRFD NO\nComputeKmatrix "
     << "NO\nUseTipShear " << (tip_shear.empty() ? "NO" : "YES") << "\nUseSoilMovement "
     << (soil_movements.empty() ? "NO" : "YES") << "\nUsePYModifiers " << (modifiers.empty() ? "NO" : "YES")
     << "\nComputeEIOnly NO\nLoading " << loading << "\nMaxIter " << max_iterations << "\nMaxDefl "
