@@ -94,6 +94,27 @@ read -r -d '' FAULTS <<'EOF' || true
 @@ summary-depth-width | report/results_tables.cpp | output summary "Depth of maximum bending moment" field 14 wide becomes 15
 - r.line().text("Depth of maximum bending moment  = ").num(report_depth(c.MaxMomentDepth), 14)
 + r.line().text("Depth of maximum bending moment  = ").num(report_depth(c.MaxMomentDepth), 15)
+@@ si-soil-movement-mm | input/loading_readers.cpp | SI soil movements divided by 100 instead of 1000 (mm to m)
+- if (si) d.SoilMovementValue[k] /= 1000.0;
++ if (si) d.SoilMovementValue[k] /= 100.0;
+@@ head-slope-sign | analysis/fd_solver.cpp | shear-and-slope head imposes the opposite slope
+- s.rhs[3] = 2.0 * h * p.LoadValue2;
++ s.rhs[3] = -2.0 * h * p.LoadValue2;
+@@ head-moment-type4-sign | analysis/fd_solver.cpp | deflection-and-moment head imposes the opposite moment
+- s.rhs[0] = p.LoadValue2 * h * h / R1;
++ s.rhs[0] = -p.LoadValue2 * h * h / R1;
+@@ tip-axial-term | analysis/fd_solver.cpp | axial thrust term of the tip equation with the wrong sign
+- const double D = R[v - 1] + R[v] - 2.0 * Qh2 + K[v] * h4;
++ const double D = R[v - 1] + R[v] + 2.0 * Qh2 + K[v] * h4;
+@@ stiff-clay-cyclic-stretch | soil/stiff_clay.cpp | stiff clay cyclic stretch 1 + 0.6 log10 N becomes 1 + 0.5 log10 N
+- d.cycle_scale = cyclic ? 1.0 + double(0.6f) * std::log10(pm.options.NumberOfCycles) : 1.0;
++ d.cycle_scale = cyclic ? 1.0 + double(0.5f) * std::log10(pm.options.NumberOfCycles) : 1.0;
+@@ weak-rock-shallow | soil/rock.cpp | weak rock resistance growth 1 + 1.4 xr/b becomes 1 + 1.2 xr/b
+- r.pur = alpha_r * qur * b * (1.0 + double(1.4f) * xr / b);
++ r.pur = alpha_r * qur * b * (1.0 + double(1.2f) * xr / b);
+@@ reese-sand-k0 | soil/sand.cpp | Reese sand at-rest coefficient K0 = 0.4 becomes 0.5
+- const double alpha = phi / 2.0, beta = kQuarterPi + alpha, K0 = 0.4;
++ const double alpha = phi / 2.0, beta = kQuarterPi + alpha, K0 = 0.5;
 EOF
 
 # ------------------------------------------------------------------ copy
