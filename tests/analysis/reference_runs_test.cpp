@@ -41,6 +41,7 @@ std::vector<Kind> kinds_of(int code) {
   switch (code) {
     case 1: case 3: return {G, C, N};
     case 2: case 4: return {G, C, N, K};
+    case 15: return {G, C, N, N};
     case 5: case 6: return {G, N, K};
     case 8: return {G, Q, E, N, N};
     case 13: return {G, K};
@@ -119,7 +120,10 @@ std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double 
   const double z = x;
   switch (f.layer.code) {
     case 1: return std::make_unique<ref::SoftClay>(v[1], v[0], v[2], b, z, cyclic);
+    case 15: return std::make_unique<ref::SoftClay>(v[1], v[0], v[2], b, z, cyclic, v[3]);
     case 3: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles);
+    case 4: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles, v[3]);
+    case 13: return std::make_unique<ref::Linear>(v[1] * b);
     case 2: {
       const double ca = 0.5 * (values_at(f.layer, u, 0.0)[1] + v[1]);  // average strength above x
       return std::make_unique<ref::StiffClayWet>(v[1], ca, v[0], v[2], v[3], b, z, cyclic);
@@ -139,14 +143,19 @@ const std::vector<Family>& families() {
       // Very soft clay under cyclic load: Xr falls under its 2.5b floor near the
       // head, where the curve degrades below 0.72 pu beyond 3 y50.
       {"SoftClayCyclic", {1, 0.0, 60.0, {40.0, 40.0, 0.005}, {40.0, 900.0, 0.005}}, "CYCLIC   100", {5, 20, 40}, 4e-5},
+      // Soft clay with a J of 0.25 instead of Matlock's 0.5.
+      {"SoftClayJStatic", {15, 0.0, 60.0, {50.0, 400.0, 0.01, 0.25}, {50.0, 1200.0, 0.01, 0.25}}, "STATIC     1", {10, 40, 80}, 4e-5},
       {"StiffClayDryStatic", {3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}, "STATIC     1", {20, 80, 160}},
       {"StiffClayDryCyclic", {3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}, "CYCLIC   100", {20, 80, 220}},
+      // Stiff clay without free water whose initial modulus k z caps the curve near the head.
+      {"StiffClayWithKStatic", {4, 0.0, 60.0, {60.0, 1000.0, 0.007, 300.0}, {60.0, 3000.0, 0.005, 300.0}}, "STATIC     1", {20, 80, 160}},
       {"StiffClayWetStatic", {2, 0.0, 60.0, {55.0, 800.0, 0.007, 500.0}, {55.0, 2400.0, 0.005, 1000.0}}, "STATIC     1", {10, 30, 70}},
       {"StiffClayWetCyclic", {2, 0.0, 60.0, {55.0, 800.0, 0.002, 500.0}, {55.0, 2400.0, 0.002, 1000.0}}, "CYCLIC   100", {10, 20, 25}},
       {"ReeseSandStatic", {5, 0.0, 60.0, {62.0, 36.0, 90.0}, {62.0, 36.0, 90.0}}, "STATIC     1", {10, 50, 120}},
       {"ReeseSandCyclic", {5, 0.0, 60.0, {62.0, 32.0, 60.0}, {62.0, 32.0, 60.0}}, "CYCLIC   100", {10, 40, 90}},
       {"ApiSandStatic", {6, 0.0, 60.0, {58.0, 34.0, 80.0}, {58.0, 34.0, 80.0}}, "STATIC     1", {10, 50, 120}},
       {"ApiSandCyclic", {6, 0.0, 60.0, {58.0, 30.0, 50.0}, {58.0, 30.0, 50.0}}, "CYCLIC   100", {10, 40, 90}},
+      {"ElasticSubgrade", {13, 0.0, 60.0, {60.0, 50.0}, {60.0, 400.0}}, "STATIC     1", {20, 100}},
       // Weak rock: the resistance grows to three widths into the rock, then holds.
       {"WeakRock", {8, 0.0, 60.0, {70.0, 400.0, 60000.0, 40.0, 0.0005}, {70.0, 400.0, 60000.0, 40.0, 0.0005}}, "STATIC     1", {100, 300, 500}},
   };

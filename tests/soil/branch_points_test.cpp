@@ -105,6 +105,20 @@ TEST_F(BranchPoints, StiffClayWithoutFreeWaterAcrossTheCapAnd16Y50) {
   }
 }
 
+// The same clay with an initial modulus k = 300 pci: the line k z y caps the
+// curve near the head and not below, where the quarter-power curve is softer.
+TEST_F(BranchPoints, StiffClayWithInitialModulusAcrossItsCap) {
+  layer(4, 0.03, 10.0, 0.005);
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 300.0;
+  prepare();
+  check({0, 6, 12, 60, 134, 135, 180},
+        [](double z) { return std::make_unique<ref::StiffClayDry>(10.0, 0.03, 0.005, kB, z, false, 1.0, 300.0); },
+        [](const ref::Curve& c) {
+          const auto& s = static_cast<const ref::StiffClayDry&>(c);
+          return std::vector<double>{1e-15, 1e-4, 1e-3, 0.01, s.y50, 15.9 * s.y50, 16.1 * s.y50};
+        });
+}
+
 // Stiff clay with free water, c = 10 psi, k = 500 pci: As and Ac reach their
 // limits at z/b = 3.3 and 1.5, pct meets 11cb at 37.7 in; the static
 // branches change at As y50, 6 and 18 times it, the cyclic ones at 0.6 and 1.8 yp.

@@ -35,15 +35,17 @@ double SoftClay::at_rest() const { return 0.5 * pu * std::cbrt(1e-5) / (3e-5 * y
 
 // ------------------------------------------------ stiff clay, no free water
 
-StiffClayDry::StiffClayDry(double c, double gamma, double eps50, double b_, double z, bool cyclic, double cycles)
-    : b(b_) {
+StiffClayDry::StiffClayDry(double c, double gamma, double eps50, double b_, double z, bool cyclic, double cycles,
+                           double k)
+    : b(b_), kz(k * z), with_k(k > 0.0) {
   pu = std::min(3.0 * c * b + gamma * b * z + 0.5 * c * z, 9.0 * c * b);
   y50 = 2.5 * eps50 * b;
   if (cyclic) stretch = 1.0 + 0.6 * std::log10(std::max(1.0, cycles));
 }
 
 double StiffClayDry::p(double y) const {
-  return std::min(pu, 0.5 * pu * std::pow(y / (stretch * y50), 0.25));
+  const double r = std::min(pu, 0.5 * pu * std::pow(y / (stretch * y50), 0.25));
+  return with_k ? std::min(r, kz * y) : r;
 }
 
 // ------------------------------------------------------------------ sand

@@ -45,14 +45,26 @@ struct SoftClay : Curve {
 // gamma b z + 0.5 c z, 9cb); y50 = 2.5 eps50 b; p = 0.5 pu (y/y50)^(1/4) to
 // 16 y50, pu beyond. Cyclic: the deflections stretched by 1 + 0.6 log10 N. At
 // rest (y < 2e-5 b) the program takes the secant of the static curve at 2e-5 b,
-// cyclic loading included.
+// cyclic loading included. With a subgrade modulus k > 0 every branch is
+// capped by the initial line k z y, which is also the modulus at rest.
 struct StiffClayDry : Curve {
-  double y50 = 0, stretch = 1, b = 0;
-  StiffClayDry(double c, double gamma, double eps50, double b, double z, bool cyclic, double cycles = 1);
+  double y50 = 0, stretch = 1, b = 0, kz = 0;
+  bool with_k = false;
+  StiffClayDry(double c, double gamma, double eps50, double b, double z, bool cyclic, double cycles = 1, double k = 0);
   double p(double y) const override;
-  double at_rest() const override { return 0.5 * pu * std::pow(y50 / (2e-5 * b), 0.75) / y50; }
-  double small() const override { return 2e-5 * b; }
+  double at_rest() const override { return with_k ? kz : 0.5 * pu * std::pow(y50 / (2e-5 * b), 0.75) / y50; }
+  double small() const override { return with_k ? 1e-14 : 2e-5 * b; }
   double ultimate() const override { return 16.0 * stretch * y50; }
+};
+
+// A linear subgrade: p = Es y.
+struct Linear : Curve {
+  double Es = 0;
+  explicit Linear(double es) : Es(es) {}
+  double p(double y) const override { return Es * y; }
+  double at_rest() const override { return Es; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 0.0; }  // no ultimate branch
 };
 
 // API RP 2A sand (1987): pu = min(C1 z + C2 b, C3 b) gamma z with the wedge
