@@ -42,6 +42,10 @@ std::vector<Kind> kinds_of(int code) {
     case 1: case 3: return {G, C, N};
     case 2: case 4: return {G, C, N, K};
     case 15: return {G, C, N, N};
+    case 7: return {G};
+    case 9: return {G, Q};
+    case 10: return {G, N, N, Q, Q, Q};
+    case 12: return {G, Q};
     case 5: case 6: return {G, N, K};
     case 8: return {G, Q, E, N, N};
     case 13: return {G, K};
@@ -124,6 +128,16 @@ std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double 
     case 3: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles);
     case 4: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles, v[3]);
     case 13: return std::make_unique<ref::Linear>(v[1] * b);
+    case 9: return std::make_unique<ref::VuggyLimestone>(v[1], b);
+    case 10: {  // standard penetration test: q = 22 N60 pci
+      const double q = 22.0 * v[2] * (u == Units::SI ? kLb / std::pow(kIn, 3) : 1.0);
+      return std::make_unique<ref::Piedmont>(q, b);
+    }
+    case 12: return std::make_unique<ref::Loess>(v[1], b, x, 1.0, u == Units::SI ? 0.117 * kIn : 0.117);
+    case 7: {  // layer 1: the normalised depth is the depth in metres
+      const double m = u == Units::SI ? 1.0 : kIn;
+      return std::make_unique<ref::LiquefiedSand>(b * m, z * m, 1000.0 * m, u == Units::SI ? 1.0 : kLb / kIn);
+    }
     case 2: {
       const double ca = 0.5 * (values_at(f.layer, u, 0.0)[1] + v[1]);  // average strength above x
       return std::make_unique<ref::StiffClayWet>(v[1], ca, v[0], v[2], v[3], b, z, cyclic);
@@ -155,6 +169,11 @@ const std::vector<Family>& families() {
       {"ReeseSandCyclic", {5, 0.0, 60.0, {62.0, 32.0, 60.0}, {62.0, 32.0, 60.0}}, "CYCLIC   100", {10, 40, 90}},
       {"ApiSandStatic", {6, 0.0, 60.0, {58.0, 34.0, 80.0}, {58.0, 34.0, 80.0}}, "STATIC     1", {10, 50, 120}},
       {"ApiSandCyclic", {6, 0.0, 60.0, {58.0, 30.0, 50.0}, {58.0, 30.0, 50.0}}, "CYCLIC   100", {10, 40, 90}},
+      // Vuggy limestone, qu 3000 psi: loads that keep the rock below its breaking deflection.
+      {"VuggyLimestone", {9, 0.0, 60.0, {80.0, 3000.0}, {80.0, 3000.0}}, "STATIC     1", {50, 200, 400}},
+      // Piedmont residual soil from the standard penetration test, N60 from 10 to 40.
+      {"PiedmontSPT", {10, 0.0, 60.0, {65.0, 1.0, 10.0, 0.0, 0.0, 0.0}, {65.0, 1.0, 40.0, 0.0, 0.0, 0.0}}, "STATIC     1", {10, 40, 130}},
+      {"Loess", {12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}, "STATIC     1", {10, 40, 80}},
       {"ElasticSubgrade", {13, 0.0, 60.0, {60.0, 50.0}, {60.0, 400.0}}, "STATIC     1", {20, 100}},
       // Weak rock: the resistance grows to three widths into the rock, then holds.
       {"WeakRock", {8, 0.0, 60.0, {70.0, 400.0, 60000.0, 40.0, 0.0005}, {70.0, 400.0, 60000.0, 40.0, 0.0005}}, "STATIC     1", {100, 300, 500}},
@@ -229,7 +248,8 @@ TEST_P(ReferenceRun, HeadDeflectionAndLargestMomentMatchTheReference) {
     // The engine stops within its tolerance of the solution: its deflections
     // may differ by that much, and its moments by as much relatively.
     const double tol = f.tolerance_in * (u == Units::SI ? kIn : 1.0);
-    EXPECT_NEAR(s.head_deflection, r.head_deflection, 2e-4 * std::fabs(r.head_deflection) + 2.0 * tol);
+    // ... and prints deflections to about 1e-7 of their unit.
+    EXPECT_NEAR(s.head_deflection, r.head_deflection, 2e-4 * std::fabs(r.head_deflection) + 2.0 * tol + 1.5e-7);
     EXPECT_NEAR(s.max_moment, r.max_moment, (2e-4 + 2.0 * tol / std::fabs(r.head_deflection)) * std::fabs(r.max_moment));
     EXPECT_NEAR(s.max_moment_depth, r.max_moment_depth / depth_unit, 1.01 * h);
     if (k + 1 == d.loads.size()) {

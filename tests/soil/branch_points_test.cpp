@@ -166,6 +166,17 @@ TEST_F(BranchPoints, ReeseSandAcrossChartBreakpointsAndItsFourBranches) {
   }
 }
 
+// Liquefied sand: the curve is capped at 15 kN/m (times the diameter
+// factor) from about 1.8 m down, and at its value at 150 mm above.
+TEST_F(BranchPoints, LiquefiedSandAcrossTheDepthOfThe15KnCapAnd150Mm) {
+  layer(7, 0.03, 0.0, 0.0);
+  prepare();
+  static constexpr double kIn = 0.0254, kLbPerIn = 0.0044482216152605 / 0.0254;  // kN/m in one lb/in
+  check({12, 60, 66, 72, 78, 100},
+        [](double z) { return std::make_unique<ref::LiquefiedSand>(kB * kIn, z * kIn, 1000.0 * kIn, kLbPerIn); },
+        [](const ref::Curve&) { return std::vector<double>{0.2, 2.0, 4.0, 5.8, 6.0, 8.0}; }, 1e-5);
+}
+
 // API sand, phi 34, 0.035 pci, k 80 pci: A = 3 - 0.8 z/b down to 0.9 at
 // z = 2.625 b; shallow wedge and deep flow.
 TEST_F(BranchPoints, ApiSandAcrossTheDepthWhereAReaches0Point9) {

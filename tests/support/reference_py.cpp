@@ -188,4 +188,23 @@ double StiffClayWet::p(double y) const {
   return std::min(r, kz * y);
 }
 
+// ------------------------------------------------------------------ loess
+
+Loess::Loess(double qc, double b, double s, double cycles, double yref_) : yref(yref_) {
+  const double q = s < 2.0 * b ? qc * (s / (2.0 * b) + 0.5) : qc;
+  pu = b * 0.409 * q / (1.0 + 0.24 * std::log(std::fabs(cycles)));
+  Ki = pu / yref;
+}
+
+// ---------------------------------------------------------- liquefied sand
+
+LiquefiedSand::LiquefiedSand(double b_m, double zl_m, double to_mm_, double to_force_) : to_mm(to_mm_), to_force(to_force_) {
+  const double w = zl_m + 1.0;
+  A = 3e-7 * std::pow(w, 6.05);
+  B = 2.8 * std::pow(w, 0.11);
+  C = 2.85 * std::pow(w, -0.41);
+  Pd = b_m <= 0.3 ? b_m / 0.3 : 3.81 * std::log(b_m) + 5.6;
+  pu = Pd * std::min(15.0, A * std::pow(150.0 * B, C)) / to_force;
+}
+
 }  // namespace kavro::reference

@@ -9,6 +9,7 @@
 // soft clay, the finite modulus at zero deflection), the curve follows it
 // and says so.
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 namespace kavro::reference {
@@ -119,6 +120,65 @@ struct StiffClayWet : Curve {
   double at_rest() const override { return kz; }
   double small() const override { return 1e-14; }
   double ultimate() const override { return cyclic ? 1.8 * 4.1 * As * y50 : 18.0 * As * y50; }
+};
+
+// Piedmont residual soil (Simpson and Brown, 2003): initial modulus q from a
+// field test, p = q b y to 0.001 b, then q b y (1 - 0.2162 ln(1000 y/b)) to
+// 0.0375 b, then constant.
+struct Piedmont : Curve {
+  double q = 0, b = 0;
+  Piedmont(double q, double b) : q(q), b(b) { pu = 0.008112028136109242 * b * b * q; }
+  double p(double y) const override {
+    if (y < 0.001 * b) return q * b * y;
+    if (y < 0.0375 * b) return q * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
+    return pu;
+  }
+  double at_rest() const override { return q * b; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return 0.0375 * b; }
+};
+
+// Loess (Johnson et al., 2006): pu = b 0.409 qc / (1 + 0.24 ln N), qc reduced
+// to qc (s/2b + 0.5) within two widths of the head; p = Ki y / (1 + (1 + 0.1
+// e^(-y/yref)) y/yref) with Ki = pu / yref.
+struct Loess : Curve {
+  double Ki = 0, yref = 0;
+  Loess(double qc, double b, double s, double cycles, double yref_);
+  double p(double y) const override {
+    const double r = y / yref;
+    return Ki * y / (1.0 + (1.0 + 0.1 * std::exp(-r)) * r);
+  }
+  double at_rest() const override { return Ki; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 8.0 * yref; }  // p above 0.88 pu
+};
+
+// Liquefied sand (Rollins et al., 2005), in kN/m and mm: with w = zl + 1,
+// A = 3e-7 w^6.05, B = 2.8 w^0.11, C = 2.85 w^-0.41, p = Pd A (B y)^C up to
+// Pd min(15, A (150 B)^C); Pd = b/0.3 m to 0.3 m, 3.81 ln b + 5.6 beyond.
+// `to_mm` and `to_force` turn computation units into millimetres and kN/m.
+struct LiquefiedSand : Curve {
+  double A = 0, B = 0, C = 0, Pd = 0, to_mm = 1, to_force = 1;
+  LiquefiedSand(double b_m, double zl_m, double to_mm_, double to_force_);
+  double p(double y) const override { return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) / to_force); }
+  double at_rest() const override { return 0.0; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 0.0; }
+};
+
+// Strong vuggy limestone (Reese and Nyman, 1978), su = qu/2: p = 2000 su y to
+// 0.0004 b, then 0.8 b su + 100 su (y - 0.0004 b) up to b su at y2 = 0.0024 b,
+// where the rock breaks; the analyses stay below y2.
+struct VuggyLimestone : Curve {
+  double su = 0, b = 0;
+  VuggyLimestone(double qu, double b) : su(0.5 * qu), b(b) { pu = b * su; }
+  double p(double y) const override {
+    const double y1 = 0.0004 * b;
+    return y < y1 ? 2000.0 * su * y : 0.8 * b * su + 100.0 * su * (y - y1);
+  }
+  double at_rest() const override { return 2000.0 * su; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return 0.0004 * b; }  // the second branch
 };
 
 }  // namespace kavro::reference
