@@ -83,6 +83,26 @@ TEST(HeadConditions, AllFiveMatchTheReference) {
   }
 }
 
+// A short slender pile under a large axial thrust, coarsely divided: the
+// thrust terms of the difference equations, the head and the tip count.
+TEST(HeadConditions, LargeThrustOnAShortSlenderPileMatchesTheReference) {
+  PileDeck d = sand_deck(16.0);
+  d.wall = 0.25;
+  d.increments = 40;
+  d.soil = "1\n6 0.0 30.0\n 58.0 34.0 15.0\n 58.0 34.0 15.0\n";
+  d.loads = {{1, 8000.0, 0.0, 1.5e6}, {2, 8000.0, 0.0, 1.5e6}, {1, 8000.0, 0.0, -1.5e6}};
+  const KgoRun run = run_kgo(d.text());
+  ASSERT_EQ(run.status, 0) << run.messages;
+  for (std::size_t k = 0; k < d.loads.size(); ++k) {
+    ref::PileProblem p = reference_problem(d, d.loads[k]);
+    p.soil = [](double x, double y) { return ref::ApiSand(kPhi, kGamma, kB, x, 15.0, false).secant(y); };
+    const ref::PileResponse r = ref::solve_pile(p);
+    ASSERT_GT(std::fabs(r.y.back()), 0.01) << "the tip must move";
+    expect_same(case_summary(run.report, static_cast<int>(k) + 1), r, d.length / d.increments,
+                "thrust, load case " + std::to_string(k + 1));
+  }
+}
+
 // The rotational-stiffness head lies between the free and the fixed head and
 // tends to them as its stiffness goes to zero and to infinity.
 TEST(HeadConditions, RotationalStiffnessHeadSpansFreeToFixed) {
