@@ -1,7 +1,10 @@
 // Whole nonlinear analyses against an independent reference: for each p-y
-// family, a 24-in (609.6-mm) elastic steel pipe 60 ft (18.288 m) long in that
-// soil, pushed by head shears from the initial branch of the curves to their
-// ultimate branch near the head, in US customary and SI units. The head
+// model with a closed-form curve (soft clay with and without J, the three
+// stiff clays, Reese and API sand, weak rock and vuggy limestone, Piedmont
+// soil, loess and the elastic subgrade), a 24-in (609.6-mm) elastic steel
+// pipe 60 ft (18.288 m) long in that soil, pushed by head shears from the
+// initial branch of the curves to their ultimate branch near the head, static
+// and cyclic, in US customary and SI units. The head
 // deflection, the largest moment and its depth must equal those of the
 // reference beam-column (tests/support/reference_pile.h) with p-y curves
 // written from the published formulas (tests/support/reference_py.h). Both
@@ -182,12 +185,6 @@ const std::vector<Family>& families() {
 }
 
 // ------------------------------------------------------------------ checks
-
-struct Run {
-  PileDeck deck;
-  std::string report;
-  int status = 0;
-};
 
 PileDeck deck_for(const Family& f, Units u) {
   PileDeck d;

@@ -1,7 +1,8 @@
 // p-y curves written from their published formulas, for the reference
 // analyses of the tests: Matlock soft clay, Welch and Reese stiff clay
 // without free water, Reese, Cox and Koop stiff clay with free water and
-// sand, the API sand curve, and Reese weak rock. Each works in any
+// sand, the API sand curve, Reese weak rock, Reese and Nyman vuggy limestone,
+// Piedmont residual soil, loess, Rollins liquefied sand and a linear subgrade. Each works in any
 // consistent units: b the pile width, z the depth below the ground surface,
 // c the undrained strength, gamma the average effective unit weight above
 // the depth, k the subgrade modulus (force/length^3). Where the program
