@@ -200,6 +200,28 @@ TEST_F(BranchPoints, ApiSandAcrossTheDepthWhereAReaches0Point9) {
   }
 }
 
+// The default subgrade modulus of sand in SI units follows the curve above
+// the water table for an average unit weight above 12.225 kN/m3 and the
+// submerged curve at or below it (the program's fits of the API chart).
+TEST_F(BranchPoints, DefaultSubgradeModulusOfSandOnBothSidesOfTheWaterTableWeight) {
+  for (double gamma : {11.8, 12.2, 12.25, 12.7}) {
+    SCOPED_TRACE(gamma);
+    SetUp();
+    units(kUnitsSI);
+    pile(12.0, 0.6);
+    add_layer({6, 0.0, 12.0, gamma, gamma, 0, 0, 0, 0});
+    for (int i : {1, 2}) pm.soil.PhiDeg[i] = 33.0;
+    discretise(120);
+    Compute_PY_Curves(true);
+    ASSERT_EQ(pm.FatalErrorValue, 0);
+    const double k = gamma > 12.225 ? 4.14174883189844e-6 * std::pow(33.0, 6.416118144989014)
+                                    : 3.284046397311613e-5 * std::pow(33.0, 5.694468021392822);
+    const double z = 3.0;  // the initial slope k z at zero deflection
+    EXPECT_NEAR(modulus_at(node_at(z), 0.0), k * z, 1e-6 * k * z);
+    TearDown();
+  }
+}
+
 // Weak rock, qu = 1000 psi, RQD 50 %, Eir 1e5 psi, krm 5e-4: the resistance
 // and initial modulus grow to 3b into the rock and hold below; the curve
 // turns from the initial line at ya and reaches pur at 16 yrm.
