@@ -115,6 +115,39 @@ read -r -d '' FAULTS <<'EOF' || true
 @@ reese-sand-k0 | soil/sand.cpp | Reese sand at-rest coefficient K0 = 0.4 becomes 0.5
 - const double alpha = phi / 2.0, beta = kQuarterPi + alpha, K0 = 0.4;
 + const double alpha = phi / 2.0, beta = kQuarterPi + alpha, K0 = 0.5;
+@@ loess-pu0 | soil/piedmont_loess.cpp | loess pu0 = 0.409 qc becomes 0.45 qc
+- c.pu0 = double(0.409f) * qc_adjusted;
++ c.pu0 = double(0.45f) * qc_adjusted;
+@@ piedmont-cpt-us | soil/piedmont_loess.cpp | Piedmont CPT modulus factor 0.8136 becomes 0.9 (US)
+- case 2: return 0.8135813628874473 * v;    // CPT qc, psi
++ case 2: return 0.9 * v;    // CPT qc, psi
+@@ cem-silt-pm | soil/cemented_silt.cpp | cemented silt p_m = 1.5 (ps + pc) becomes 1.4 (ps + pc)
+- cv.p_m = 1.5 * (S.ps + S.pc);
++ cv.p_m = 1.4 * (S.ps + S.pc);
+@@ soft-clay-default-eps | soil/soft_clay.cpp | soft clay default eps50 0.005 becomes 0.006 (US, 1000-4000 psf)
+- if (c < 27.77777862548828) return double(0.005f);
++ if (c < 27.77777862548828) return double(0.006f);
+@@ stiff-clay-as | soil/soil_coefficients.cpp | stiff clay with free water As slope 0.2959 becomes 0.29
+- double(0.2958796f) * r
++ double(0.29f) * r
+@@ weak-rock-rqd | soil/rock.cpp | weak rock alpha = 1 - RQD/150 becomes 1 - RQD/100
+- S.alpha = 1.0 - S.rqd * 0.006666666828095913;
++ S.alpha = 1.0 - S.rqd * 0.01;
+@@ sand-water-table-si | soil/sand.cpp | SI default k water-table threshold 12.225 becomes 13 kN/m3
+- if (gamma > 12.225000381469727)  // above the water table
++ if (gamma > 13.0)  // above the water table
+@@ layer-bottom-us | model/problem_model.cpp | US layer bottoms left in feet
+- s.XLayerBottom[i] *= ft;
++ s.XLayerBottom[i] *= 1.0;
+@@ head-moment-type1-sign | analysis/fd_solver.cpp | shear-and-moment head imposes the opposite moment
+- s.rhs[3] = p.LoadValue2 * h * h / R1;
++ s.rhs[3] = -p.LoadValue2 * h * h / R1;
+@@ head-shear-type5 | analysis/fd_solver.cpp | computed head shear of the deflection-and-slope head drops its thrust term
+- V[1] = (4.0 * M[2] - 3.0 * M[1] - M[3]) / (2.0 * h) + p.Q * S1;
++ V[1] = (4.0 * M[2] - 3.0 * M[1] - M[3]) / (2.0 * h);
+@@ summary-deflection-width | report/results_tables.cpp | output summary "Pile-head deflection" field 14 wide becomes 15
+- r.line().text("Pile-head deflection             = ").num(c.HeadDeflection, 14)
++ r.line().text("Pile-head deflection             = ").num(c.HeadDeflection, 15)
 EOF
 
 # ------------------------------------------------------------------ copy
