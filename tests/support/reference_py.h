@@ -1,0 +1,185 @@
+// p-y curves written from their published formulas, for the reference
+// analyses of the tests: Matlock soft clay, Welch and Reese stiff clay
+// without free water, Reese, Cox and Koop stiff clay with free water and
+// sand, the API sand curve, Reese weak rock, Reese and Nyman vuggy limestone,
+// Piedmont residual soil, loess, Rollins liquefied sand and a linear subgrade. Each works in any
+// consistent units: b the pile width, z the depth below the ground surface,
+// c the undrained strength, gamma the average effective unit weight above
+// the depth, k the subgrade modulus (force/length^3). Where the program
+// fixes a detail the literature leaves open (the transition depth floor of
+// soft clay, the finite modulus at zero deflection), the curve follows it
+// and says so.
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace kavro::reference {
+
+// Secant modulus p/y of a curve; `p` at y >= 0, `small` the deflection below
+// which the curve's modulus at rest `at_rest` is used.
+struct Curve {
+  double pu = 0;
+  virtual ~Curve() = default;
+  virtual double p(double y) const = 0;
+  virtual double at_rest() const = 0;
+  virtual double small() const = 0;
+  // The deflection from which the curve is on its last (ultimate or residual) branch.
+  virtual double ultimate() const = 0;
+  double secant(double y) const { return y < small() ? at_rest() : p(y) / y; }
+};
+
+// Matlock (1970). Xr = 6bc/(gamma b + J c), not less than 2.5b; Np = 3 +
+// gamma z/c + J z/b, at most 9; y50 = 2.5 eps50 b. Static: p = 0.5 pu (y/y50)^(1/3)
+// to 8 y50, pu beyond. Cyclic: 0.72 pu beyond 3 y50 where z >= Xr; above Xr
+// falling linearly to 0.72 pu z/Xr at 15 y50. At rest (y < 1e-5 y50) the
+// program uses 0.5 pu (1e-5)^(1/3) / (3e-5 y50).
+struct SoftClay : Curve {
+  double y50 = 0, Xr = 0, z = 0;
+  bool cyclic = false;
+  SoftClay(double c, double gamma, double eps50, double b, double z, bool cyclic, double J = 0.5);
+  double p(double y) const override;
+  double at_rest() const override;
+  double small() const override { return 1e-5 * y50; }
+  double ultimate() const override { return (!cyclic ? 8.0 : z >= Xr ? 3.0 : 15.0) * y50; }
+};
+
+// Welch and Reese (1972), stiff clay without free water: pu = min(3cb +
+// gamma b z + 0.5 c z, 9cb); y50 = 2.5 eps50 b; p = 0.5 pu (y/y50)^(1/4) to
+// 16 y50, pu beyond. Cyclic: the deflections stretched by 1 + 0.6 log10 N. At
+// rest (y < 2e-5 b) the program takes the secant of the static curve at 2e-5 b,
+// cyclic loading included. With a subgrade modulus k > 0 every branch is
+// capped by the initial line k z y, which is also the modulus at rest.
+struct StiffClayDry : Curve {
+  double y50 = 0, stretch = 1, b = 0, kz = 0;
+  bool with_k = false;
+  StiffClayDry(double c, double gamma, double eps50, double b, double z, bool cyclic, double cycles = 1, double k = 0);
+  double p(double y) const override;
+  double at_rest() const override { return with_k ? kz : 0.5 * pu * std::pow(y50 / (2e-5 * b), 0.75) / y50; }
+  double small() const override { return with_k ? 1e-14 : 2e-5 * b; }
+  double ultimate() const override { return 16.0 * stretch * y50; }
+};
+
+// A linear subgrade: p = Es y.
+struct Linear : Curve {
+  double Es = 0;
+  explicit Linear(double es) : Es(es) {}
+  double p(double y) const override { return Es * y; }
+  double at_rest() const override { return Es; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 0.0; }  // no ultimate branch
+};
+
+// API RP 2A sand (1987): pu = min(C1 z + C2 b, C3 b) gamma z with the wedge
+// coefficients of Reese, Cox and Koop; A = max(0.9, 3 - 0.8 z/b) static, 0.9
+// cyclic; p = A pu tanh(k z y / (A pu)). At rest the initial slope k z.
+struct ApiSand : Curve {
+  double A = 0, kz = 0, ps = 0;
+  ApiSand(double phi_deg, double gamma, double b, double z, double k, bool cyclic);
+  double p(double y) const override;
+  double at_rest() const override { return kz; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return std::atanh(0.9) * pu / kz; }  // 90 % of pu
+};
+
+// Reese, Cox and Koop (1974) sand: ps = min(shallow wedge, deep flow), pu =
+// A ps at 3b/80, pm = B ps at b/60, a parabola C y^(1/n) between the initial
+// line k z y and pm, a straight line to pu, then constant; the initial line
+// caps every branch.
+struct ReeseSand : Curve {
+  double kz = 0, ym = 0, yu = 0, pm = 0, m = 0, n = 0, C = 0, yk = 0;
+  ReeseSand(double phi_deg, double gamma, double b, double z, double k, bool cyclic);
+  double p(double y) const override;
+  double at_rest() const override { return kz; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return yu; }
+  // The A and B factors of the static or cyclic chart at z/b.
+  static double A_factor(double r, bool cyclic);
+  static double B_factor(double r, bool cyclic);
+};
+
+// Reese (1997) weak rock: alpha = 1 - RQD/150; pur = alpha qu b (1 + 1.4 xr/b)
+// to xr = 3b, 5.2 alpha qu b below; Kir = Eir (100 + 400 xr/(3b)) to 3b,
+// 500 Eir below; yrm = krm b; p = Kir y to ya, then 0.5 pur (y/yrm)^(1/4) up to pur.
+struct WeakRock : Curve {
+  double Kir = 0, yrm = 0, ya = 0;
+  WeakRock(double qu, double rqd, double Eir, double krm, double b, double xr);
+  double p(double y) const override;
+  double at_rest() const override { return Kir; }
+  double small() const override { return ya; }
+  double ultimate() const override { return 16.0 * yrm; }
+};
+
+// Reese, Cox and Koop (1975) stiff clay with free water, static and cyclic.
+// ca is the average strength above the depth; pc = min((2.83 ca + gamma b) z
+// + 2 ca b, 11 c b); y50 = eps50 b; the As and Ac factors of the charts in
+// their polynomial form; every branch capped by the initial line k z y.
+struct StiffClayWet : Curve {
+  double pc = 0, y50 = 0, As = 0, Ac = 0, kz = 0;
+  bool cyclic = false;
+  StiffClayWet(double c, double ca, double gamma, double eps50, double k, double b, double z, bool cyclic);
+  double p(double y) const override;
+  double at_rest() const override { return kz; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return cyclic ? 1.8 * 4.1 * As * y50 : 18.0 * As * y50; }
+};
+
+// Piedmont residual soil (Simpson and Brown, 2003): initial modulus q from a
+// field test, p = q b y to 0.001 b, then q b y (1 - 0.2162 ln(1000 y/b)) to
+// 0.0375 b, then constant.
+struct Piedmont : Curve {
+  double q = 0, b = 0;
+  Piedmont(double q, double b) : q(q), b(b) { pu = 0.008112028136109242 * b * b * q; }
+  double p(double y) const override {
+    if (y < 0.001 * b) return q * b * y;
+    if (y < 0.0375 * b) return q * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
+    return pu;
+  }
+  double at_rest() const override { return q * b; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return 0.0375 * b; }
+};
+
+// Loess (Johnson et al., 2006): pu = b 0.409 qc / (1 + 0.24 ln N), qc reduced
+// to qc (s/2b + 0.5) within two widths of the head; p = Ki y / (1 + (1 + 0.1
+// e^(-y/yref)) y/yref) with Ki = pu / yref.
+struct Loess : Curve {
+  double Ki = 0, yref = 0;
+  Loess(double qc, double b, double s, double cycles, double yref_);
+  double p(double y) const override {
+    const double r = y / yref;
+    return Ki * y / (1.0 + (1.0 + 0.1 * std::exp(-r)) * r);
+  }
+  double at_rest() const override { return Ki; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 8.0 * yref; }  // p above 0.88 pu
+};
+
+// Liquefied sand (Rollins et al., 2005), in kN/m and mm: with w = zl + 1,
+// A = 3e-7 w^6.05, B = 2.8 w^0.11, C = 2.85 w^-0.41, p = Pd A (B y)^C up to
+// Pd min(15, A (150 B)^C); Pd = b/0.3 m to 0.3 m, 3.81 ln b + 5.6 beyond.
+// `to_mm` and `to_force` turn computation units into millimetres and kN/m.
+struct LiquefiedSand : Curve {
+  double A = 0, B = 0, C = 0, Pd = 0, to_mm = 1, to_force = 1;
+  LiquefiedSand(double b_m, double zl_m, double to_mm_, double to_force_);
+  double p(double y) const override { return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) / to_force); }
+  double at_rest() const override { return 0.0; }
+  double small() const override { return 1e-300; }
+  double ultimate() const override { return 0.0; }
+};
+
+// Strong vuggy limestone (Reese and Nyman, 1978), su = qu/2: p = 2000 su y to
+// 0.0004 b, then 0.8 b su + 100 su (y - 0.0004 b) up to b su at y2 = 0.0024 b,
+// where the rock breaks; the analyses stay below y2.
+struct VuggyLimestone : Curve {
+  double su = 0, b = 0;
+  VuggyLimestone(double qu, double b) : su(0.5 * qu), b(b) { pu = b * su; }
+  double p(double y) const override {
+    const double y1 = 0.0004 * b;
+    return y < y1 ? 2000.0 * su * y : 0.8 * b * su + 100.0 * su * (y - y1);
+  }
+  double at_rest() const override { return 2000.0 * su; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return 0.0004 * b; }  // the second branch
+};
+
+}  // namespace kavro::reference
