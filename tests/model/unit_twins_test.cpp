@@ -86,7 +86,7 @@ PileDeck twin(Units u) {
 
   Writer pm(u);
   pm.n(3).end();
-  pm.n(1).v(0.0, kPileLength).v(0.6, kPlain).v(1.0, kPlain).end();
+  pm.n(1).v(2.0, kPileLength).v(0.6, kPlain).v(1.0, kPlain).end();  // from the ground surface
   pm.n(2).v(20.0, kPileLength).v(0.8, kPlain).v(1.3, kPlain).end();
   pm.n(3).v(45.0, kPileLength).v(1.0, kPlain).v(1.0, kPlain).end();
   d.modifiers = pm.s.str();
@@ -175,9 +175,9 @@ TEST(UnitTwins, TheConvertedItemsMatter) {
     const KgoRun r = run_kgo(d.text());
     return case_summary(r.report, 1).head_deflection;
   };
-  // p-multipliers as if their depths were inches: the group reduction acts on the top few inches only.
+  // p-multipliers as if their depths were inches: the group reduction acts on the top few inches of soil only.
   EXPECT_GT(std::fabs(changed([](PileDeck& d) {
-                        d.modifiers = "3\n1 0.0 0.6 1.0\n2 1.6667 0.8 1.3\n3 3.75 1.0 1.0\n";
+                        d.modifiers = "3\n1 2.0 0.6 1.0\n2 2.1667 0.8 1.3\n3 3.75 1.0 1.0\n";
                       }) - base.head_deflection),
             1e-3 * std::fabs(base.head_deflection));
   // Soil movements as if their depths were inches.

@@ -673,3 +673,14 @@
   0.3000000E+05  0.2449438E+00  0.1224382E+07  0.3000000E+05 -0.3358892E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.8445736E+05  0.5000000E+00 -0.3676239E+07  0.8445736E+05  0.0000000E+00                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
+   10  0.8000000E+06  0.9891439E-07  0.1380972E-08                                                      Line 17: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept
+  0.0000000E+00  0.1595891E-01  0.7467759E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.8888889E+05  0.1608272E-01  0.7542022E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.1777778E+06  0.1620879E-01  0.7617633E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.2666667E+06  0.1633720E-01  0.7694628E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3555556E+06  0.1646799E-01  0.7773046E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4444444E+06  0.1660097E-01  0.7853000E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5333333E+06  0.1673641E-01  0.7934474E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.6222222E+06  0.1687444E-01  0.8017496E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.7111111E+06  0.1701514E-01  0.8102110E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.8000000E+06  0.1715859E-01  0.8188365E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)

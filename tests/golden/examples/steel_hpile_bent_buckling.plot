@@ -401,3 +401,16 @@
   0.5000000E+04  0.1902950E+01  0.1201786E+07 -0.1240853E+05 -0.9751841E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.5000000E+04  0.3631649E+00 -0.7065528E+06  0.5000000E+04  0.1202742E-15                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
+   12  0.6000000E+06  0.2752448E-06  0.1119522E-07                                                      Line 17: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept
+  0.0000000E+00  0.4385554E-01 -0.1177550E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5454545E+05  0.4447478E-01 -0.1190050E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.1090909E+06  0.4511307E-01 -0.1202901E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.1636364E+06  0.4577711E-01 -0.1216161E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.2181818E+06  0.4645657E-01 -0.1229769E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.2727273E+06  0.4715808E-01 -0.1243781E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3272727E+06  0.4788278E-01 -0.1258218E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.3818182E+06  0.4863189E-01 -0.1273100E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4363636E+06  0.4940670E-01 -0.1288450E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.4909091E+06  0.5020863E-01 -0.1304292E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.5454545E+06  0.5103917E-01 -0.1320652E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
+  0.6000000E+06  0.5189993E-01 -0.1337559E+06  0.1000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
