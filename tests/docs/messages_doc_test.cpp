@@ -238,7 +238,8 @@ TEST_F(MessagesDoc, RowsAreUniqueAndCarryTheStatusTheEngineReturns) {
     for (const Row& r : doc_rows[kind]) {
       EXPECT_TRUE(seen.insert(r.number).second) << kKindName[kind] << " " << r.number << " has two rows";
       std::string want;
-      if (kind == kInput) want = std::to_string(100 + r.number);
+      // Input error 23 is non-fatal: the run goes on and its status is not changed.
+      if (kind == kInput) want = r.number == 23 ? "none" : std::to_string(100 + r.number);
       if (kind == kRuntime && r.number != 30) want = std::to_string(200 + r.number);  // 30 stops with RUN00024
       if (kind == kInternal) want = "999";
       if (kind == kWarning) want = "−" + std::to_string(r.number);
