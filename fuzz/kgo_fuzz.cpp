@@ -68,6 +68,9 @@ const char kOther[] =
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // One date and time for every run, so that the reports of two runs of a
+  // deck compare byte for byte.
+  setenv("SOURCE_DATE_EPOCH", "1614863109", 1);
   // A private working folder holding the run file.
   std::string dir = (fs::temp_directory_path() / "kavro-fuzz-XXXXXX").string();
   if (!mkdtemp(dir.data()) || chdir(dir.c_str()) != 0) std::abort();
