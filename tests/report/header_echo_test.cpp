@@ -14,40 +14,19 @@
 #include "model/problem_model.h"
 #include "report/header_echo.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
 
+using test::contains;
+using test::lines;
 using test::minimal_deck;
 using test::pile_and_soil;
 using test::run_kgo;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& l : v) s += l + "\n";
-  return s;
-}
-
-// A minimal deck with option lines switched and a body.
-std::string deck(const std::string& units, const std::string& body,
-                 const std::vector<std::pair<std::string, std::string>>& switches = {}) {
-  std::string d = minimal_deck(units, body);
-  for (const auto& [from, to] : switches) {
-    const auto at = d.find("\n" + from + "\n");
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) d.replace(at + 1, from.size(), to);
-  }
-  return d;
-}
-
 // Reports are compared with a fixed date and time.
-class Opening : public ::testing::Test {
- protected:
-  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1614863109", 1); }  // 2021-03-04 13:05:09 UTC
-  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
-};
+class Opening : public test::FixedDateTest {};
 
 const std::string kDashes(80, '-');
 
@@ -132,7 +111,7 @@ class EchoErrorTest : public ::testing::TestWithParam<EchoError> {};
 
 TEST_P(EchoErrorTest, WritesItsBlockAndStops) {
   const EchoError& c = GetParam();
-  const auto r = run_kgo(deck(c.units, c.body, c.switches));
+  const auto r = run_kgo(minimal_deck(c.units, c.body, c.switches));
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, c.status);
   EXPECT_TRUE(contains(r.report, c.block)) << r.report;
@@ -274,7 +253,7 @@ TEST(EchoChecks, FirstSoilPointAgainstGroundSurface) {
 // ---------------------------------------------------------------- what the echo completes and warns
 
 TEST_F(Opening, BendingPropertiesOnlyEchoesPileAndSkipsSoilAndLoading) {
-  const auto r = run_kgo(deck("Units USCS", pile_and_soil() + "AXIAL THRUST LOADS\n1\n1 100\n",
+  const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil() + "AXIAL THRUST LOADS\n1\n1 100\n",
                               {{"ComputeEIOnly NO", "ComputeEIOnly YES"}, {"Loading STATIC     1", "Loading CYCLIC     1"}}));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, " - Compute nonlinear bending properties of pile only\n"));
@@ -286,7 +265,7 @@ TEST_F(Opening, BendingPropertiesOnlyEchoesPileAndSkipsSoilAndLoading) {
 }
 
 TEST_F(Opening, OptionsPileAndAnglesBlocks) {
-  const auto r = run_kgo(deck("Units USCS", pile_and_soil() + "PILE BATTER AND SLOPE\n5\n-10\n"));
+  const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil() + "PILE BATTER AND SLOPE\n5\n-10\n"));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, lines({"Analysis Control Options:",
                                         "   - Maximum number of iterations allowed              =          100",
@@ -313,7 +292,7 @@ TEST_F(Opening, OptionsPileAndAnglesBlocks) {
 }
 
 TEST_F(Opening, GenericToleranceNotPositiveIsReplacedAndNoted) {
-  const auto r = run_kgo(deck("Units GENERAL", pile_and_soil(), {{"Tolerance 1.0E-5", "Tolerance -1.0"}}));
+  const auto r = run_kgo(minimal_deck("Units GENERAL", pile_and_soil(), {{"Tolerance 1.0E-5", "Tolerance -1.0"}}));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, "   - Deflection tolerance for convergence              =  -0.1000E+01 L\n"));
   EXPECT_TRUE(contains(r.report, "\n(Specified convergence tolerance of 0 reset by program to 0.000001)\n"));
@@ -330,7 +309,7 @@ TEST_F(Opening, SoilSummaryColumnsFollowTheModels) {
                            "17 8.0 20.0\n";
   std::string body = pile_and_soil();
   body.erase(body.find("SOIL LAYERS"));
-  const auto r = run_kgo(deck("Units USCS", body + soil));
+  const auto r = run_kgo(minimal_deck("Units USCS", body + soil));
   EXPECT_LT(r.status, 100) << r.report;
   const std::string header = lines(
       {"                      Layer                     Layer      Effective    Undrained    Angle of      Strain                   ",
@@ -373,7 +352,7 @@ TEST_F(Opening, LiquefiedSandDepthWarning) {
   for (const Case& c : cases) {
     std::string body = pile_and_soil(c.units);
     body.erase(body.find("SOIL LAYERS"));
-    const auto r = run_kgo(deck(c.units, body + "SOIL LAYERS\n" + c.layers));
+    const auto r = run_kgo(minimal_deck(c.units, body + "SOIL LAYERS\n" + c.layers));
     ASSERT_FALSE(r.crashed);
     EXPECT_EQ(contains(r.report, "for using the p-y criteria for liquefied sand") ||
                   contains(r.report, "limit for using the p-y criteria for liquefied sand."),
@@ -390,7 +369,7 @@ TEST_F(Opening, LoadingBlocksAndKeptOutputDepths) {
   const std::string body = pile_with("13 0.0 20.0", "13 2.0 20.0") +
                            "LOADING\n2\n1 1 1000 50000 2000 1\n2 4 0.25 0 0 0\n2\n1 0 5\n2 24 5\n"
                            "DEPTHS OF PRINTED P-Y CURVES\n2\n1 2.0\n2 10.0\n";
-  const auto r = run_kgo(deck("Units USCS", body, {{"PrintPYCurves NO", "PrintPYCurves YES"}}));
+  const auto r = run_kgo(minimal_deck("Units USCS", body, {{"PrintPYCurves NO", "PrintPYCurves YES"}}));
   ASSERT_FALSE(r.crashed);
   EXPECT_TRUE(contains(r.report, lines({"   1     1     V =   1000.00000 lbs   M =       50000. in-lb       2000.00000000             No  ",
                                         "   2     4     y =      0.25000 in    M =       0.0000 in-lb           0.0000000             Yes "})))
@@ -414,7 +393,7 @@ TEST_F(Opening, UserBendingTableGetsItsMissingColumn) {
   // Moment and curvature pairs: the stiffness column is completed.
   const std::string body =
       "SECTIONS\n1\n1\n-13\n10.0\n24.0\n1\n0.0\n2\n1000000\n0.0001\n2000000\n0.0004\n" + std::string(kSoilToEnd);
-  const auto r = run_kgo(deck("Units USCS", body));
+  const auto r = run_kgo(minimal_deck("Units USCS", body));
   ASSERT_FALSE(r.crashed);
   EXPECT_TRUE(contains(r.report, "   Number of Moment-vs.-Curvature Points on Curve 1    =               2\n")) << r.report;
   EXPECT_TRUE(contains(r.report, lines({"   Point         Bending Moment         Bending Stiffness         Bending Curvature",
