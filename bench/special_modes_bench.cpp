@@ -8,33 +8,17 @@
 //     the heap allocations counted inside the iteration loop.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include "analysis/load_cases.h"
 #include "analysis/nodes.h"
+#include "bench/bench_support.h"
 #include "engine/kgo.h"
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,21 +111,8 @@ PILE BUCKLING ANALYSIS DATA
 END
 )";
 
-// A private working directory with the deck and NAMES.DAT.
-struct RunDirectory {
-  std::filesystem::path dir;
-  RunDirectory() {
-    char tmpl[] = "/tmp/kavro-bench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    std::ofstream(dir / "input.dat") << kDeck;
-    std::ofstream(dir / "NAMES.DAT") << "input.dat\nreport.txt\nplot.txt\nmessages.txt\n";
-    std::filesystem::current_path(dir);
-  }
-  ~RunDirectory() { std::filesystem::remove_all(dir); }
-};
-
-RunDirectory& run_directory() {
-  static RunDirectory d;
+bench::RunDirectory& run_directory() {
+  static bench::RunDirectory d(kDeck);
   return d;
 }
 
@@ -172,9 +143,7 @@ BENCHMARK(BM_KGO_AllModes)->Unit(benchmark::kMillisecond);
 void series(benchmark::State& state, const HeadCondition& hc, double length) {
   run_directory();
   KGO(7003);
-  report_unit().open("/dev/null");
-  plot_unit().open("/dev/null");
-  runtime_unit().open("/dev/null");
+  bench::quiet_output_units();
   long allocations = 0, iterations = 0;
   for (auto _ : state) {
     Prepare_Solution(length);
