@@ -17,6 +17,12 @@ void spit(const std::filesystem::path& p, const std::string& text) {
   out << text;
 }
 
+std::string edit(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at == std::string::npos) return "";
+  return text.replace(at, from.size(), to);
+}
+
 std::string lines(const std::vector<std::string>& v) {
   std::string s;
   for (const auto& l : v) s += l + "\n";

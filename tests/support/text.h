@@ -18,6 +18,10 @@ void spit(const std::filesystem::path& p, const std::string& text);
 
 inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// `text` with the first occurrence of `from` replaced by `to`; empty when
+// `from` does not occur, so that a test of a deck that drifted fails.
+std::string edit(std::string text, const std::string& from, const std::string& to);
+
 // The lines, each ended by a newline.
 std::string lines(const std::vector<std::string>& v);
 
