@@ -12,6 +12,7 @@
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
+#include "tests/support/echo_model.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 
@@ -185,25 +186,9 @@ using test::slurp;
 // User-specified deflections of an output depth (set by the front end, not
 // by the input file) follow the depth line with no empty line between.
 TEST(EchoInProcess, OutputDepthWithUserDeflections) {
-  reset_problem_model();
-  initialise_run_state();
-  pm.options.IUNITS = kUnitsUS;
-  pm.options.i_Analysis_Type = kAnalysisConventional;
-  pm.options.MaxIterations = 100;
-  pm.options.ConvergenceTolerance = 1e-5;
+  test::small_pile_model();
   pm.options.PrintPYCurves = true;
   pm.options.PrintPYCurvesInt = 1;
-  set_unit_labels();
-  pm.pile.NumSections = 1;
-  pm.pile.NumSectionBoundaries = 2;
-  pm.pile.Section[1].SectionType = 1;
-  pm.pile.PileLength = 10.0;
-  pm.pile.SectionBoundaryX[2] = 10.0;
-  pm.pile.PropertyPoint[1].Width = pm.pile.PropertyPoint[2].Width = 24.0;
-  pm.soil.i_Number_of_Layers = 1;
-  pm.soil.i_SoilLayer_py_Type[1] = 13;
-  pm.soil.XLayerBottom[1] = 20.0;
-  pm.soil.GammaEff[1] = pm.soil.GammaEff[2] = 60.0;
   pm.data.NumPYOutputDepths = 1;
   PYOutputDepthRecord& d = pm.data.PYOutput[1];
   d.PYOutputDepth = 4.0;
@@ -211,16 +196,7 @@ TEST(EchoInProcess, OutputDepthWithUserDeflections) {
   d.NumYValues = 2;
   d.YValue[1] = 0.1;
   d.YValue[2] = 0.5;
-  const std::string path = ::testing::TempDir() + "echo_layout_report.txt";
-  const std::string messages = ::testing::TempDir() + "echo_layout_messages.txt";
-  report_unit().open(path);
-  runtime_unit().open(messages);
-  Write_Input_Echo();
-  report_unit().close();
-  runtime_unit().close();
-  const std::string text = slurp(path);
-  std::remove(path.c_str());
-  std::remove(messages.c_str());
+  const std::string text = test::echo_of_model("echo_layout");
   EXPECT_EQ(pm.FatalErrorValue, 0) << text;
   EXPECT_TRUE(contains(text, lines({"Depth of ground surface below top of pile =       0.00 ft",
                                     "User-specified y-values for p-y curve 1 at    4.000 ft", "", "Point          y-value    ",

@@ -13,6 +13,7 @@
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
+#include "tests/support/echo_model.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 
@@ -209,42 +210,12 @@ TEST(EchoChecks, FirstSoilPointAgainstGroundSurface) {
                       "          below the top of the pile.\n          The ground surface is elevation is       2.0000.\n"},
   };
   for (const Case& c : cases) {
-    reset_problem_model();
-    initialise_run_state();
-    pm.options.IUNITS = kUnitsUS;
-    pm.options.i_Analysis_Type = kAnalysisConventional;
-    pm.options.MaxIterations = 100;
-    pm.options.ConvergenceTolerance = 1e-5;
-    set_unit_labels();
-    pm.pile.NumSections = 1;
-    pm.pile.NumSectionBoundaries = 2;
-    pm.pile.Section[1].SectionType = 1;
-    pm.pile.PileLength = 10.0;
-    pm.pile.SectionBoundaryX[2] = 10.0;
-    pm.pile.PropertyPoint[1].Width = pm.pile.PropertyPoint[2].Width = 24.0;
-    pm.soil.i_Number_of_Layers = 1;
-    pm.soil.i_SoilLayer_py_Type[1] = 13;
+    test::small_pile_model();
     pm.soil.XLayerTop[1] = c.first;
-    pm.soil.XLayerBottom[1] = 20.0;
-    pm.soil.GammaEff[1] = pm.soil.GammaEff[2] = 60.0;
     pm.soil.SoilDepthPointCopy[1] = c.first;
     pm.soil.GroundSurfaceDepth = c.ground;
-    const std::string path = ::testing::TempDir() + "echo_checks_report.txt";
-    const std::string messages = ::testing::TempDir() + "echo_checks_messages.txt";
-    report_unit().open(path);
-    runtime_unit().open(messages);
-    Write_Input_Echo();
-    report_unit().close();
-    runtime_unit().close();
-    std::remove(messages.c_str());
+    const std::string text = test::echo_of_model("echo_checks");
     EXPECT_EQ(pm.FatalErrorValue, c.status);
-    FILE* f = std::fopen(path.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    std::remove(path.c_str());
     EXPECT_TRUE(contains(text, c.text)) << text;
   }
   reset_problem_model();
