@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <string>
 
 #include "engine/output_unit.h"
 
@@ -30,11 +31,41 @@ inline std::atomic<long> g_allocations{0};
 
 namespace kavro::bench {
 
+// SECTIONS and SOIL LAYERS of the conventional benchmark pile: an elastic
+// 24-in steel pipe with a 0.5-in wall, 60 ft long, in three soft clay layers.
+inline constexpr char kPileAndSoil[] = R"(SECTIONS
+1
+1
+11
+60.0
+3
+29000000.0
+24.0
+24.0
+0.5
+0.5
+36.914
+36.914
+2549.35
+2549.35
+SOIL LAYERS
+3
+1 0.0 15.0
+ 50.0 300.0 0.020
+ 52.0 500.0 0.020
+1 15.0 35.0
+ 54.0 600.0 0.010
+ 56.0 900.0 0.010
+1 35.0 70.0
+ 58.0 1000.0 0.005
+ 60.0 1200.0 0.005
+)";
+
 // A private working directory with the deck as input.dat and NAMES.DAT,
 // made the current directory; removed with everything in it at the end.
 struct RunDirectory {
   std::filesystem::path dir;
-  explicit RunDirectory(const char* deck) {
+  explicit RunDirectory(const std::string& deck) {
     char tmpl[] = "/tmp/kavro-bench-XXXXXX";
     dir = mkdtemp(tmpl);
     std::ofstream(dir / "input.dat") << deck;

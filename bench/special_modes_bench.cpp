@@ -24,7 +24,7 @@ namespace {
 
 using namespace kavro;
 
-const char* kDeck = R"(KAVROP7
+const std::string kDeck = R"(KAVROP7
 TITLE
 Benchmark: elastic steel pipe, 24 in x 0.5 in, 60 ft, three soft clay layers, 10 load cases, every mode
 
@@ -50,33 +50,7 @@ PrintPYCurves NO
 ComputeInteraction NO
 ComputePushover YES
 ComputePileBuckling YES
-SECTIONS
-1
-1
-11
-60.0
-3
-29000000.0
-24.0
-24.0
-0.5
-0.5
-36.914
-36.914
-2549.35
-2549.35
-SOIL LAYERS
-3
-1 0.0 15.0
- 50.0 300.0 0.020
- 52.0 500.0 0.020
-1 15.0 35.0
- 54.0 600.0 0.010
- 56.0 900.0 0.010
-1 35.0 70.0
- 58.0 1000.0 0.005
- 60.0 1200.0 0.005
-LOADING
+)" + std::string(bench::kPileAndSoil) + R"(LOADING
 10
 1 1 5000.0 0.0 0.0 0
 2 1 10000.0 0.0 0.0 0
