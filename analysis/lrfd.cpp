@@ -48,17 +48,7 @@ double profile_integral(int g, double a, double b, double to_computation) {
   a = std::max(a, X[1] * to_computation);
   b = std::min(b, X[np] * to_computation);
   if (!(b > a)) return 0.0;
-  double sum = 0.0;
-  for (int k = 1; k < np; ++k) {
-    const double x0 = X[k] * to_computation, x1 = X[k + 1] * to_computation;
-    if (!(x1 > x0)) continue;
-    const double lo = std::max(a, x0), hi = std::min(b, x1);
-    if (!(hi > lo)) continue;
-    const double wlo = w[k] + (w[k + 1] - w[k]) * (lo - x0) / (x1 - x0);
-    const double whi = w[k] + (w[k + 1] - w[k]) * (hi - x0) / (x1 - x0);
-    sum += 0.5 * (wlo + whi) * (hi - lo);
-  }
-  return sum;
+  return Piecewise_Linear_Integral(X, w, np, a, b, to_computation);
 }
 
 }  // namespace

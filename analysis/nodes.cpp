@@ -152,16 +152,7 @@ double Distributed_Load_At_Node(double x) {
   if (b <= X[1] || a >= X[np]) return 0.0;
   if (a < X[1]) a = X[1];
 
-  double sum = 0.0;
-  for (int k = 1; k < np; ++k) {
-    const double x0 = X[k], x1 = X[k + 1];
-    if (!(x1 > x0)) continue;
-    const double lo = std::max(a, x0), hi = std::min(b, x1);
-    if (!(hi > lo)) continue;
-    const double wlo = w[k] + (w[k + 1] - w[k]) * (lo - x0) / (x1 - x0);
-    const double whi = w[k] + (w[k + 1] - w[k]) * (hi - x0) / (x1 - x0);
-    sum += 0.5 * (wlo + whi) * (hi - lo);
-  }
+  const double sum = Piecewise_Linear_Integral(X, w, np, a, b, 1.0);
   const double span = (x == 0.0 || x == L) ? h / 2.0 : h;
   return sum / span;
 }

@@ -21,6 +21,8 @@
 // All lengths are in computation units (inches, metres or the generic unit).
 #pragma once
 
+#include <algorithm>
+
 #include "model/capacities.h"
 #include "model/indexed.h"
 #include "model/problem_model.h"
@@ -97,6 +99,25 @@ inline double PileWidthAtX(double z) { return Pile_Properties_At_X(z).Width; }
 // averaged over the node's tributary window [x - h/2, x + h/2] clipped to
 // the pile (divided by h, or by h/2 at the head and tip).
 double Distributed_Load_At_Node(double x);
+
+// Integral over [a, b] of the piecewise-linear profile through the points
+// (X[k] * scale, w[k]), k = 1..np, summed segment by segment; a segment
+// that does not advance adds nothing. Callers clip [a, b] to the profile.
+template <int N>
+double Piecewise_Linear_Integral(const Indexed<double, N>& X, const Indexed<double, N>& w, int np, double a, double b,
+                                 double scale) {
+  double sum = 0.0;
+  for (int k = 1; k < np; ++k) {
+    const double x0 = X[k] * scale, x1 = X[k + 1] * scale;
+    if (!(x1 > x0)) continue;
+    const double lo = std::max(a, x0), hi = std::min(b, x1);
+    if (!(hi > lo)) continue;
+    const double wlo = w[k] + (w[k + 1] - w[k]) * (lo - x0) / (x1 - x0);
+    const double whi = w[k] + (w[k + 1] - w[k]) * (hi - x0) / (x1 - x0);
+    sum += 0.5 * (wlo + whi) * (hi - lo);
+  }
+  return sum;
+}
 
 // Soil movements at all nodes (zero without at least two movement points).
 void Compute_Soil_Movements();

@@ -6,41 +6,25 @@
 //   - a whole KGO call with its report, plot and message files.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/load_cases.h"
 #include "analysis/nodes.h"
+#include "bench/bench_support.h"
 #include "engine/kgo.h"
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "soil/py_curve_set.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace kavro;
 
-const char* kDeck = R"(KAVROP7
+const std::string kDeck = R"(KAVROP7
 TITLE
 Benchmark: elastic steel pipe, 24 in x 0.5 in, 60 ft, three soft clay layers, 10 load cases
 
@@ -66,33 +50,7 @@ PrintPYCurves NO
 ComputeInteraction NO
 ComputePushover NO
 ComputePileBuckling NO
-SECTIONS
-1
-1
-11
-60.0
-3
-29000000.0
-24.0
-24.0
-0.5
-0.5
-36.914
-36.914
-2549.35
-2549.35
-SOIL LAYERS
-3
-1 0.0 15.0
- 50.0 300.0 0.020
- 52.0 500.0 0.020
-1 15.0 35.0
- 54.0 600.0 0.010
- 56.0 900.0 0.010
-1 35.0 70.0
- 58.0 1000.0 0.005
- 60.0 1200.0 0.005
-LOADING
+)" + std::string(bench::kPileAndSoil) + R"(LOADING
 10
 1 1 5000.0 0.0 0.0 1
 2 1 10000.0 0.0 0.0 1
@@ -108,21 +66,8 @@ LOADING
 END
 )";
 
-// A private working directory with the deck and NAMES.DAT.
-struct RunDirectory {
-  std::filesystem::path dir;
-  RunDirectory() {
-    char tmpl[] = "/tmp/kavro-bench-XXXXXX";
-    dir = mkdtemp(tmpl);
-    std::ofstream(dir / "input.dat") << kDeck;
-    std::ofstream(dir / "NAMES.DAT") << "input.dat\nreport.txt\nplot.txt\nmessages.txt\n";
-    std::filesystem::current_path(dir);
-  }
-  ~RunDirectory() { std::filesystem::remove_all(dir); }
-};
-
-RunDirectory& run_directory() {
-  static RunDirectory d;
+bench::RunDirectory& run_directory() {
+  static bench::RunDirectory d(kDeck);
   return d;
 }
 
@@ -132,9 +77,7 @@ RunDirectory& run_directory() {
 void prepared_case(int k) {
   run_directory();
   if (KGO(7003) != 0 && pm.FatalErrorValue > 0) std::fprintf(stderr, "benchmark deck failed: %d\n", pm.FatalErrorValue);
-  report_unit().open("/dev/null");
-  plot_unit().open("/dev/null");
-  runtime_unit().open("/dev/null");
+  bench::quiet_output_units();
   Prepare_Solution(pm.pile.PileLength);
   (void)k;
 }

@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "bench/bench_support.h"
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "section/axial_capacity.h"
@@ -15,18 +14,6 @@
 #include "section/section_driver.h"
 #include "section/section_forces.h"
 #include "section/working_section.h"
-
-// Counts every heap allocation of the process. (The replacement pair uses
-// malloc and free throughout; GCC cannot see that and warns.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static long g_allocations = 0;
-void* operator new(std::size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -135,6 +135,17 @@ def _section_axes(result, fig):
     return [(n, ax, [s for s in result.sections if s.section == n]) for n, ax in zip(numbers, axes)]
 
 
+def _label_section_panel(ax, n, curves, xlabel, ylabel):
+    """Title, axis labels, grid and (with curves) the axial-thrust legend of
+    the panel of section `n`."""
+    ax.set_title(f"Section {n}", fontsize=9)
+    ax.set_xlabel(xlabel)
+    ax.set_ylabel(ylabel)
+    ax.grid(True, alpha=0.3)
+    if curves:
+        ax.legend(fontsize=7, title="Axial thrust", title_fontsize=7)
+
+
 def moment_curvature(result) -> Figure:
     """Moment against curvature, one panel per section and one line per
     axial thrust, with the nominal moment capacity dotted."""
@@ -145,12 +156,8 @@ def moment_curvature(result) -> Figure:
                             label=f"{s.thrust:.4g} {_u(result, 'thrust')}")
             if s.moment_capacity > 0 and s.kind != "elastic":
                 ax.axhline(s.moment_capacity, color=line.get_color(), ls=":", lw=0.8)
-        ax.set_title(f"Section {n}", fontsize=9)
-        ax.set_xlabel(f"Curvature ({_u(result, 'curvature')})")
-        ax.set_ylabel(f"Bending moment ({_u(result, 'section_moment')})")
-        ax.grid(True, alpha=0.3)
-        if curves:
-            ax.legend(fontsize=7, title="Axial thrust", title_fontsize=7)
+        _label_section_panel(ax, n, curves, f"Curvature ({_u(result, 'curvature')})",
+                             f"Bending moment ({_u(result, 'section_moment')})")
     _title(fig, result, "Moment against curvature (dotted: nominal moment capacity)")
     return fig
 
@@ -162,12 +169,8 @@ def stiffness_vs_moment(result) -> Figure:
     for n, ax, curves in _section_axes(result, fig):
         for s in curves:
             ax.plot(s.curve["moment"], s.curve["bending_stiffness"], label=f"{s.thrust:.4g} {_u(result, 'thrust')}")
-        ax.set_title(f"Section {n}", fontsize=9)
-        ax.set_xlabel(f"Bending moment ({_u(result, 'section_moment')})")
-        ax.set_ylabel(f"Bending stiffness ({_u(result, 'section_bending_stiffness')})")
-        ax.grid(True, alpha=0.3)
-        if curves:
-            ax.legend(fontsize=7, title="Axial thrust", title_fontsize=7)
+        _label_section_panel(ax, n, curves, f"Bending moment ({_u(result, 'section_moment')})",
+                             f"Bending stiffness ({_u(result, 'section_bending_stiffness')})")
     _title(fig, result, "Bending stiffness against moment")
     return fig
 

@@ -7,17 +7,13 @@
 #include <string>
 
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
+using kavro::test::edit;
 using kavro::test::read_source_file;
 using kavro::test::run_kgo;
 
 namespace {
-
-std::string edit(std::string deck, const std::string& from, const std::string& to) {
-  const auto at = deck.find(from);
-  if (at == std::string::npos) return "";
-  return deck.replace(at, from.size(), to);
-}
 
 // The deck with one elastic-subgrade layer of zero modulus along the pile.
 std::string without_resistance(const std::string& deck) {

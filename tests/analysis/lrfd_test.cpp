@@ -14,20 +14,15 @@
 #include "analysis/lrfd.h"
 #include "model/problem_model.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
 
+using test::contains;
+using test::lines;
 using test::minimal_deck;
 using test::run_kgo;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& l : v) s += l + "\n";
-  return s;
-}
 
 std::string num(double v) {
   char buf[40];

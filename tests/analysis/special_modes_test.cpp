@@ -12,10 +12,12 @@
 #include "analysis/buckling.h"
 #include "report/fortran_format.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
 
+using test::contains;
 using test::KgoRun;
 using test::run_kgo;
 
@@ -109,8 +111,6 @@ std::vector<std::vector<double>> records(const std::string& plot, const std::str
   }
   return out;
 }
-
-bool contains(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 double rel(double a, double b) { return std::fabs(a - b) / std::fmax(std::fabs(b), 1e-300); }
 

@@ -8,34 +8,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace fs = std::filesystem;
+using kavro::test::contains;
 using kavro::test::minimal_deck;
 using kavro::test::pile_and_soil;
 using kavro::test::read_source_file;
+using kavro::test::slurp;
+using kavro::test::spit;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // The report without the lines that differ between two runs of one deck in
 // two folders: the date and time, and the folder of the files.

@@ -10,7 +10,9 @@
 
 #include "engine/output_unit.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
+using kavro::test::edit;
 using kavro::test::read_source_file;
 using kavro::test::run_kgo;
 
@@ -37,12 +39,6 @@ TEST(NonFiniteOutput, TheUnitRecordsTheFirstLineWithANonFiniteField) {
     u.close();
   }
   std::filesystem::remove(path);
-}
-
-std::string edit(std::string deck, const std::string& from, const std::string& to) {
-  const auto at = deck.find(from);
-  if (at == std::string::npos) return "";
-  return deck.replace(at, from.size(), to);
 }
 
 TEST(InputMagnitudes, ValuesBeyondAnyPileAreInputError69) {

@@ -8,27 +8,22 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/kgo.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace fs = std::filesystem;
 using kavro::test::KgoRun;
 using kavro::test::minimal_deck;
 using kavro::test::read_source_file;
 using kavro::test::run_kgo;
+using kavro::test::slurp;
+using kavro::test::spit;
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Runs the decks one after the other in one child process, each in its own
 // working directory, and returns their statuses and outputs.
@@ -39,8 +34,8 @@ std::vector<KgoRun> run_in_one_process(const std::vector<std::string>& decks) {
   for (std::size_t i = 0; i < decks.size(); ++i) {
     const fs::path d = root / std::to_string(i);
     fs::create_directory(d);
-    std::ofstream(d / "input.dat", std::ios::binary) << decks[i];
-    std::ofstream(d / "NAMES.DAT") << "input.dat\nreport.txt\nplot.txt\nmessages.txt\n";
+    spit(d / "input.dat", decks[i]);
+    spit(d / "NAMES.DAT", "input.dat\nreport.txt\nplot.txt\nmessages.txt\n");
   }
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -77,9 +72,9 @@ std::string with_line_replaced(std::string deck, const std::string& from, const 
   return deck;
 }
 
-TEST(RepeatedCalls, EachCallMatchesAFreshProcess) {
-  // One date and time for every run, so that reports compare byte for byte.
-  setenv("SOURCE_DATE_EPOCH", "1614863109", 1);
+class RepeatedCalls : public kavro::test::FixedDateTest {};
+
+TEST_F(RepeatedCalls, EachCallMatchesAFreshProcess) {
   const std::string us = read_source_file("examples/elastic_pipe_soft_clay.inp");
   const std::string si = read_source_file("examples/user_ei_pile_soil_movement_si.inp");
   // A rejected iteration limit that once stayed in the model and overflowed

@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
+using kavro::test::edit;
 using kavro::test::read_source_file;
 using kavro::test::run_kgo;
 
 namespace {
-
-// The first occurrence of `from` in `deck` replaced by `to`.
-std::string edit(std::string deck, const std::string& from, const std::string& to) {
-  const auto at = deck.find(from);
-  if (at == std::string::npos) return "";
-  return deck.replace(at, from.size(), to);
-}
 
 struct Case {
   const char* name;

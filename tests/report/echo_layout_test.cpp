@@ -12,34 +12,18 @@
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
+#include "tests/support/echo_model.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
 
+using test::contains;
+using test::lines;
 using test::minimal_deck;
 using test::pile_and_soil;
 using test::run_kgo;
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& l : v) s += l + "\n";
-  return s;
-}
-
-// A minimal deck with option lines switched and a body.
-std::string deck(const std::string& units, const std::string& body,
-                 const std::vector<std::pair<std::string, std::string>>& switches = {}) {
-  std::string d = minimal_deck(units, body);
-  for (const auto& [from, to] : switches) {
-    const auto at = d.find("\n" + from + "\n");
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) d.replace(at + 1, from.size(), to);
-  }
-  return d;
-}
 
 // pile_and_soil() without its soil layers.
 std::string pile_only(const std::string& units) {
@@ -47,11 +31,7 @@ std::string pile_only(const std::string& units) {
   return p.erase(p.find("SOIL LAYERS"));
 }
 
-class Layout : public ::testing::Test {
- protected:
-  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1614863109", 1); }
-  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
-};
+class Layout : public test::FixedDateTest {};
 
 // The summary of warnings repeats the liquefied-sand warning in the wording
 // of the run's units.
@@ -76,7 +56,7 @@ TEST_F(Layout, LiquefiedSandWarningSummaryFollowsTheUnits) {
         "   information regarding limitations on the use of the liquefied sand ", "   criteria.", ""}},
   };
   for (const Case& c : cases) {
-    const auto r = run_kgo(deck(c.units, pile_only(c.units) + "SOIL LAYERS\n" + c.layers));
+    const auto r = run_kgo(minimal_deck(c.units, pile_only(c.units) + "SOIL LAYERS\n" + c.layers));
     ASSERT_FALSE(r.crashed);
     EXPECT_EQ(r.status, -354) << c.units << r.report;
     std::vector<std::string> block = {"The following warning was reported 1 times", ""};
@@ -94,7 +74,7 @@ namespace {
 // The pile-structure block runs from the pile length to the diameter table
 // without empty lines.
 TEST_F(Layout, PileStructureBlockHasNoEmptyLinesBeforeTheTable) {
-  const auto r = run_kgo(deck("Units USCS", pile_and_soil()));
+  const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil()));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report,
                        lines({"   Depth of ground surface below top of pile           =       0.00 ft",
@@ -152,7 +132,7 @@ TEST_F(Layout, LoadingTypeBlock) {
         "Number of cycles of loading = 100", ""}},
   };
   for (const Case& c : cases) {
-    const auto r = run_kgo(deck("Units USCS", pile_and_soil(), {{"Loading STATIC     1", c.loading}}));
+    const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil(), {{"Loading STATIC     1", c.loading}}));
     ASSERT_LT(r.status, 100) << r.report;
     EXPECT_TRUE(contains(r.report, lines(c.block))) << c.loading << r.report;
   }
@@ -189,7 +169,7 @@ TEST_F(Layout, HPileDimensionsInTheLengthUnit) {
   for (const Case& c : cases) {
     std::string soil = pile_and_soil(c.units);
     soil.erase(0, soil.find("SOIL LAYERS"));
-    const auto r = run_kgo(deck(c.units, c.section + soil));
+    const auto r = run_kgo(minimal_deck(c.units, c.section + soil));
     ASSERT_FALSE(r.crashed);
     EXPECT_TRUE(contains(r.report, lines(c.lines))) << c.units << r.report;
   }
@@ -201,38 +181,14 @@ TEST_F(Layout, HPileDimensionsInTheLengthUnit) {
 namespace kavro {
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::string text;
-  if (FILE* f = std::fopen(path.c_str(), "r")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-  }
-  return text;
-}
+using test::slurp;
 
 // User-specified deflections of an output depth (set by the front end, not
 // by the input file) follow the depth line with no empty line between.
 TEST(EchoInProcess, OutputDepthWithUserDeflections) {
-  reset_problem_model();
-  initialise_run_state();
-  pm.options.IUNITS = kUnitsUS;
-  pm.options.i_Analysis_Type = kAnalysisConventional;
-  pm.options.MaxIterations = 100;
-  pm.options.ConvergenceTolerance = 1e-5;
+  test::small_pile_model();
   pm.options.PrintPYCurves = true;
   pm.options.PrintPYCurvesInt = 1;
-  set_unit_labels();
-  pm.pile.NumSections = 1;
-  pm.pile.NumSectionBoundaries = 2;
-  pm.pile.Section[1].SectionType = 1;
-  pm.pile.PileLength = 10.0;
-  pm.pile.SectionBoundaryX[2] = 10.0;
-  pm.pile.PropertyPoint[1].Width = pm.pile.PropertyPoint[2].Width = 24.0;
-  pm.soil.i_Number_of_Layers = 1;
-  pm.soil.i_SoilLayer_py_Type[1] = 13;
-  pm.soil.XLayerBottom[1] = 20.0;
-  pm.soil.GammaEff[1] = pm.soil.GammaEff[2] = 60.0;
   pm.data.NumPYOutputDepths = 1;
   PYOutputDepthRecord& d = pm.data.PYOutput[1];
   d.PYOutputDepth = 4.0;
@@ -240,16 +196,7 @@ TEST(EchoInProcess, OutputDepthWithUserDeflections) {
   d.NumYValues = 2;
   d.YValue[1] = 0.1;
   d.YValue[2] = 0.5;
-  const std::string path = ::testing::TempDir() + "echo_layout_report.txt";
-  const std::string messages = ::testing::TempDir() + "echo_layout_messages.txt";
-  report_unit().open(path);
-  runtime_unit().open(messages);
-  Write_Input_Echo();
-  report_unit().close();
-  runtime_unit().close();
-  const std::string text = slurp(path);
-  std::remove(path.c_str());
-  std::remove(messages.c_str());
+  const std::string text = test::echo_of_model("echo_layout");
   EXPECT_EQ(pm.FatalErrorValue, 0) << text;
   EXPECT_TRUE(contains(text, lines({"Depth of ground surface below top of pile =       0.00 ft",
                                     "User-specified y-values for p-y curve 1 at    4.000 ft", "", "Point          y-value    ",

@@ -8,12 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "tests/support/golden.h"
+#include "tests/support/text.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +22,6 @@ namespace {
 bool updating() {
   const char* v = std::getenv("KAVRO_UPDATE_GOLDEN");
   return v != nullptr && *v != '\0' && std::string(v) != "0";
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 fs::path golden_file(const GoldenDeck& d, const std::string& kind) {
@@ -64,7 +56,7 @@ TEST_P(Golden, OutputsEqualTheCommittedFiles) {
     const fs::path file = golden_file(d, kind);
     if (updating()) {
       fs::create_directories(file.parent_path());
-      std::ofstream(file, std::ios::binary) << got;
+      spit(file, got);
       continue;
     }
     ASSERT_TRUE(fs::exists(file)) << file << " is missing: run scripts/update_golden.sh and review the new file";

@@ -13,41 +13,21 @@
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
+#include "tests/support/echo_model.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
 
+using test::contains;
+using test::lines;
 using test::minimal_deck;
 using test::pile_and_soil;
 using test::run_kgo;
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const auto& l : v) s += l + "\n";
-  return s;
-}
-
-// A minimal deck with option lines switched and a body.
-std::string deck(const std::string& units, const std::string& body,
-                 const std::vector<std::pair<std::string, std::string>>& switches = {}) {
-  std::string d = minimal_deck(units, body);
-  for (const auto& [from, to] : switches) {
-    const auto at = d.find("\n" + from + "\n");
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) d.replace(at + 1, from.size(), to);
-  }
-  return d;
-}
-
 // Reports are compared with a fixed date and time.
-class Opening : public ::testing::Test {
- protected:
-  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1614863109", 1); }  // 2021-03-04 13:05:09 UTC
-  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
-};
+class Opening : public test::FixedDateTest {};
 
 const std::string kDashes(80, '-');
 
@@ -132,7 +112,7 @@ class EchoErrorTest : public ::testing::TestWithParam<EchoError> {};
 
 TEST_P(EchoErrorTest, WritesItsBlockAndStops) {
   const EchoError& c = GetParam();
-  const auto r = run_kgo(deck(c.units, c.body, c.switches));
+  const auto r = run_kgo(minimal_deck(c.units, c.body, c.switches));
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, c.status);
   EXPECT_TRUE(contains(r.report, c.block)) << r.report;
@@ -230,42 +210,12 @@ TEST(EchoChecks, FirstSoilPointAgainstGroundSurface) {
                       "          below the top of the pile.\n          The ground surface is elevation is       2.0000.\n"},
   };
   for (const Case& c : cases) {
-    reset_problem_model();
-    initialise_run_state();
-    pm.options.IUNITS = kUnitsUS;
-    pm.options.i_Analysis_Type = kAnalysisConventional;
-    pm.options.MaxIterations = 100;
-    pm.options.ConvergenceTolerance = 1e-5;
-    set_unit_labels();
-    pm.pile.NumSections = 1;
-    pm.pile.NumSectionBoundaries = 2;
-    pm.pile.Section[1].SectionType = 1;
-    pm.pile.PileLength = 10.0;
-    pm.pile.SectionBoundaryX[2] = 10.0;
-    pm.pile.PropertyPoint[1].Width = pm.pile.PropertyPoint[2].Width = 24.0;
-    pm.soil.i_Number_of_Layers = 1;
-    pm.soil.i_SoilLayer_py_Type[1] = 13;
+    test::small_pile_model();
     pm.soil.XLayerTop[1] = c.first;
-    pm.soil.XLayerBottom[1] = 20.0;
-    pm.soil.GammaEff[1] = pm.soil.GammaEff[2] = 60.0;
     pm.soil.SoilDepthPointCopy[1] = c.first;
     pm.soil.GroundSurfaceDepth = c.ground;
-    const std::string path = ::testing::TempDir() + "echo_checks_report.txt";
-    const std::string messages = ::testing::TempDir() + "echo_checks_messages.txt";
-    report_unit().open(path);
-    runtime_unit().open(messages);
-    Write_Input_Echo();
-    report_unit().close();
-    runtime_unit().close();
-    std::remove(messages.c_str());
+    const std::string text = test::echo_of_model("echo_checks");
     EXPECT_EQ(pm.FatalErrorValue, c.status);
-    FILE* f = std::fopen(path.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-    std::remove(path.c_str());
     EXPECT_TRUE(contains(text, c.text)) << text;
   }
   reset_problem_model();
@@ -274,7 +224,7 @@ TEST(EchoChecks, FirstSoilPointAgainstGroundSurface) {
 // ---------------------------------------------------------------- what the echo completes and warns
 
 TEST_F(Opening, BendingPropertiesOnlyEchoesPileAndSkipsSoilAndLoading) {
-  const auto r = run_kgo(deck("Units USCS", pile_and_soil() + "AXIAL THRUST LOADS\n1\n1 100\n",
+  const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil() + "AXIAL THRUST LOADS\n1\n1 100\n",
                               {{"ComputeEIOnly NO", "ComputeEIOnly YES"}, {"Loading STATIC     1", "Loading CYCLIC     1"}}));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, " - Compute nonlinear bending properties of pile only\n"));
@@ -286,7 +236,7 @@ TEST_F(Opening, BendingPropertiesOnlyEchoesPileAndSkipsSoilAndLoading) {
 }
 
 TEST_F(Opening, OptionsPileAndAnglesBlocks) {
-  const auto r = run_kgo(deck("Units USCS", pile_and_soil() + "PILE BATTER AND SLOPE\n5\n-10\n"));
+  const auto r = run_kgo(minimal_deck("Units USCS", pile_and_soil() + "PILE BATTER AND SLOPE\n5\n-10\n"));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, lines({"Analysis Control Options:",
                                         "   - Maximum number of iterations allowed              =          100",
@@ -313,7 +263,7 @@ TEST_F(Opening, OptionsPileAndAnglesBlocks) {
 }
 
 TEST_F(Opening, GenericToleranceNotPositiveIsReplacedAndNoted) {
-  const auto r = run_kgo(deck("Units GENERAL", pile_and_soil(), {{"Tolerance 1.0E-5", "Tolerance -1.0"}}));
+  const auto r = run_kgo(minimal_deck("Units GENERAL", pile_and_soil(), {{"Tolerance 1.0E-5", "Tolerance -1.0"}}));
   EXPECT_EQ(r.status, 0) << r.report;
   EXPECT_TRUE(contains(r.report, "   - Deflection tolerance for convergence              =  -0.1000E+01 L\n"));
   EXPECT_TRUE(contains(r.report, "\n(Specified convergence tolerance of 0 reset by program to 0.000001)\n"));
@@ -330,7 +280,7 @@ TEST_F(Opening, SoilSummaryColumnsFollowTheModels) {
                            "17 8.0 20.0\n";
   std::string body = pile_and_soil();
   body.erase(body.find("SOIL LAYERS"));
-  const auto r = run_kgo(deck("Units USCS", body + soil));
+  const auto r = run_kgo(minimal_deck("Units USCS", body + soil));
   EXPECT_LT(r.status, 100) << r.report;
   const std::string header = lines(
       {"                      Layer                     Layer      Effective    Undrained    Angle of      Strain                   ",
@@ -373,7 +323,7 @@ TEST_F(Opening, LiquefiedSandDepthWarning) {
   for (const Case& c : cases) {
     std::string body = pile_and_soil(c.units);
     body.erase(body.find("SOIL LAYERS"));
-    const auto r = run_kgo(deck(c.units, body + "SOIL LAYERS\n" + c.layers));
+    const auto r = run_kgo(minimal_deck(c.units, body + "SOIL LAYERS\n" + c.layers));
     ASSERT_FALSE(r.crashed);
     EXPECT_EQ(contains(r.report, "for using the p-y criteria for liquefied sand") ||
                   contains(r.report, "limit for using the p-y criteria for liquefied sand."),
@@ -390,7 +340,7 @@ TEST_F(Opening, LoadingBlocksAndKeptOutputDepths) {
   const std::string body = pile_with("13 0.0 20.0", "13 2.0 20.0") +
                            "LOADING\n2\n1 1 1000 50000 2000 1\n2 4 0.25 0 0 0\n2\n1 0 5\n2 24 5\n"
                            "DEPTHS OF PRINTED P-Y CURVES\n2\n1 2.0\n2 10.0\n";
-  const auto r = run_kgo(deck("Units USCS", body, {{"PrintPYCurves NO", "PrintPYCurves YES"}}));
+  const auto r = run_kgo(minimal_deck("Units USCS", body, {{"PrintPYCurves NO", "PrintPYCurves YES"}}));
   ASSERT_FALSE(r.crashed);
   EXPECT_TRUE(contains(r.report, lines({"   1     1     V =   1000.00000 lbs   M =       50000. in-lb       2000.00000000             No  ",
                                         "   2     4     y =      0.25000 in    M =       0.0000 in-lb           0.0000000             Yes "})))
@@ -414,7 +364,7 @@ TEST_F(Opening, UserBendingTableGetsItsMissingColumn) {
   // Moment and curvature pairs: the stiffness column is completed.
   const std::string body =
       "SECTIONS\n1\n1\n-13\n10.0\n24.0\n1\n0.0\n2\n1000000\n0.0001\n2000000\n0.0004\n" + std::string(kSoilToEnd);
-  const auto r = run_kgo(deck("Units USCS", body));
+  const auto r = run_kgo(minimal_deck("Units USCS", body));
   ASSERT_FALSE(r.crashed);
   EXPECT_TRUE(contains(r.report, "   Number of Moment-vs.-Curvature Points on Curve 1    =               2\n")) << r.report;
   EXPECT_TRUE(contains(r.report, lines({"   Point         Bending Moment         Bending Stiffness         Bending Curvature",

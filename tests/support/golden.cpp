@@ -7,20 +7,13 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tests/support/text.h"
 
 namespace fs = std::filesystem;
 
 namespace kavro::test {
 namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 

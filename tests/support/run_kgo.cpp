@@ -6,41 +6,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/kgo.h"
+#include "tests/support/text.h"
 
 namespace fs = std::filesystem;
 
 namespace kavro::test {
-namespace {
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-}  // namespace
-
 std::string read_source_file(const std::string& relative_path) {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / relative_path);
 }
 
-std::string minimal_deck(const std::string& units_line, const std::string& body) {
+std::string minimal_deck(const std::string& units_line, const std::string& body,
+                         const std::vector<std::pair<std::string, std::string>>& switches) {
   std::string d = "KAVROP7\nTITLE\nMinimal deck\n\n\n\n\nOPTIONS\n" + units_line +
                   "\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\nUsePYModifiers NO\n"
                   "ComputeEIOnly NO\nLoading STATIC     1\nMaxIter 100\nMaxDefl 100.0\nTolerance 1.0E-5\n"
                   "Increments 100\nPrintSummaryOnly NO\nPrintIncr 1\nPrintPYCurves NO\nComputeInteraction NO\n"
                   "ComputePushover NO\nComputePileBuckling NO\n";
-  return d + body + "END\n";
+  d += body + "END\n";
+  for (const auto& [from, to] : switches) {
+    const auto at = d.find("\n" + from + "\n");
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) d.replace(at + 1, from.size(), to);
+  }
+  return d;
 }
 
 std::string pile_and_soil(const std::string& units_line) {

@@ -32,8 +32,10 @@ KgoRun run_kgo(const std::string& deck, const KgoOptions& opt = {});
 std::string read_source_file(const std::string& relative_path);
 
 // Minimal complete deck: header, TITLE, OPTIONS (the given unit line) and END,
-// with the optional body inserted before END.
-std::string minimal_deck(const std::string& units_line = "Units USCS", const std::string& body = "");
+// with the optional body inserted before END. Each switch replaces a whole
+// option line (from, to); a line not found fails the calling test.
+std::string minimal_deck(const std::string& units_line = "Units USCS", const std::string& body = "",
+                         const std::vector<std::pair<std::string, std::string>>& switches = {});
 
 // SECTIONS and SOIL LAYERS of the smallest pile the input echo accepts: one
 // elastic steel pipe section (10 ft or 3 m long) in one elastic-subgrade

@@ -19,7 +19,7 @@ curvature              1/in         1/m          1/L
 """
 from __future__ import annotations
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, fields
 from typing import List, Optional, Tuple, Union
 
 from ._text import DeckError, Lines, integer, real
@@ -589,8 +589,16 @@ class PrestressedPile(Section):
 # Elastic shapes ------------------------------------------------------------
 
 
+class _ElasticShape:
+    """Base of the elastic shapes: their numbers are written in the order of
+    their float fields, which is also the order of the deck."""
+
+    def values(self):
+        return [getattr(self, f.name) for f in fields(self) if f.type in ("float", float)]
+
+
 @dataclass
-class Rectangular:
+class Rectangular(_ElasticShape):
     """Rectangular elastic section. width (across bending), depth (in the
     bending direction): in | mm | L; area: in^2 | mm^2 | L^2; inertia:
     in^4 | mm^4 | L^4; each at the top and bottom of the section."""
@@ -605,13 +613,9 @@ class Rectangular:
     inertia_bottom: float
     CODE = 1
 
-    def values(self):
-        return [self.width_top, self.width_bottom, self.depth_top, self.depth_bottom, self.area_top,
-                self.area_bottom, self.inertia_top, self.inertia_bottom]
-
 
 @dataclass
-class Circular:
+class Circular(_ElasticShape):
     """Solid circular elastic section: diameter in | mm | L, area
     in^2 | mm^2 | L^2, inertia in^4 | mm^4 | L^4, at top and bottom."""
 
@@ -623,13 +627,9 @@ class Circular:
     inertia_bottom: float
     CODE = 2
 
-    def values(self):
-        return [self.diameter_top, self.diameter_bottom, self.area_top, self.area_bottom, self.inertia_top,
-                self.inertia_bottom]
-
 
 @dataclass
-class Pipe:
+class Pipe(_ElasticShape):
     """Circular pipe elastic section: outside diameter and wall thickness
     in | mm | L, area in^2 | mm^2 | L^2, inertia in^4 | mm^4 | L^4, at top
     and bottom."""
@@ -644,13 +644,9 @@ class Pipe:
     inertia_bottom: float
     CODE = 3
 
-    def values(self):
-        return [self.diameter_top, self.diameter_bottom, self.wall_top, self.wall_bottom, self.area_top,
-                self.area_bottom, self.inertia_top, self.inertia_bottom]
-
 
 @dataclass
-class HPile:
+class HPile(_ElasticShape):
     """H-pile elastic section, bent about its strong axis (strong=True) or
     its weak axis. flange_width, depth: in | mm | L; flange_thickness,
     web_thickness: in | mm | L (not converted from mm by the engine; the
@@ -669,12 +665,9 @@ class HPile:
     def CODE(self):
         return 4 if self.strong else 5
 
-    def values(self):
-        return [self.flange_width, self.depth, self.flange_thickness, self.web_thickness, self.area, self.inertia]
-
 
 @dataclass
-class EmbeddedPole:
+class EmbeddedPole(_ElasticShape):
     """Circular pole embedded in a drilled hole: pole diameters in | mm | L,
     area in^2 | mm^2 | L^2, inertia in^4 | mm^4 | L^4 at top and bottom;
     hole_diameter in | mm | L."""
@@ -687,10 +680,6 @@ class EmbeddedPole:
     inertia_bottom: float
     hole_diameter: float
     CODE = 6
-
-    def values(self):
-        return [self.diameter_top, self.diameter_bottom, self.area_top, self.area_bottom, self.inertia_top,
-                self.inertia_bottom, self.hole_diameter]
 
 
 ElasticShape = Union[Rectangular, Circular, Pipe, HPile, EmbeddedPole]

@@ -1,0 +1,36 @@
+// Small text and file helpers shared by the test programs, and the fixture
+// of tests that compare reports written at one fixed date and time.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kavro::test {
+
+// Bytes of a file; empty when it cannot be read.
+std::string slurp(const std::filesystem::path& p);
+
+// Writes `text` to a file as it is, replacing the file.
+void spit(const std::filesystem::path& p, const std::string& text);
+
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// `text` with the first occurrence of `from` replaced by `to`; empty when
+// `from` does not occur, so that a test of a deck that drifted fails.
+std::string edit(std::string text, const std::string& from, const std::string& to);
+
+// The lines, each ended by a newline.
+std::string lines(const std::vector<std::string>& v);
+
+// Every run of a test sees the date and time 2021-03-04 13:05:09 UTC, so
+// that reports compare byte for byte.
+class FixedDateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SOURCE_DATE_EPOCH", "1614863109", 1); }
+  void TearDown() override { unsetenv("SOURCE_DATE_EPOCH"); }
+};
+
+}  // namespace kavro::test
