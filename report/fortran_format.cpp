@@ -191,6 +191,29 @@ constexpr std::array<double, 2 * kDoublePow10 + 1> kPow10Double = {
     1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
     1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
 
+// round(a * 10^t) as scaled_round gives it, first from one correctly
+// rounded double operation: with 10^t exact (|t| <= 22) the computed P
+// differs from the exact a * 10^t by at most P * 2^-53, so when P's fraction
+// lies clearly away from one half (the margin is eight times that bound)
+// the exact value rounds to the same integer. Only values near a rounding
+// tie, and results of 2^53 and above, take the exact integer path.
+bool rounded_scaled(double a, int t, std::uint64_t& N) {
+  if (t >= -kDoublePow10 && t <= kDoublePow10) {
+    const double p10 = kPow10Double[static_cast<std::size_t>(t + kDoublePow10)];
+    const double P = t >= 0 ? a * p10 : a / p10;
+    if (P < 0x1p53) {
+      const double whole = std::floor(P);
+      const double frac = P - whole;  // exact below 2^53
+      const double margin = P * 0x1p-50;
+      if (std::fabs(frac - 0.5) > margin) {
+        N = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
+        return true;
+      }
+    }
+  }
+  return scaled_round(a, t, N);
+}
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -238,7 +261,7 @@ bool significant_digits(double a, int d, char* digits, int& e) {
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
     std::uint64_t N = 0;
-    if (!scaled_round(a, d - 1 - e10, N)) return false;
+    if (!rounded_scaled(a, d - 1 - e10, N)) return false;
     if (N < lo) {
       --e10;
       continue;
@@ -304,7 +327,7 @@ void append_F(std::string& out, int w, int d, double x) {
   // (The biased exponent bits give ilogb for every value this large.)
   if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
   std::uint64_t N = 0;
-  if (d <= 17 && w <= 64 && (a == 0.0 || scaled_round(a, d, N))) {
+  if (d <= 17 && w <= 64 && (a == 0.0 || rounded_scaled(a, d, N))) {
     // The common field, composed straight into the line: the digits of N
     // (at least d + 1, so that the integer part has one) with the point d
     // from the end.
@@ -335,7 +358,7 @@ void append_F(std::string& out, int w, int d, double x) {
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
   char* p = buf.begin();
   std::size_t n = 0;
-  if (d <= 17 && (a == 0.0 || scaled_round(a, d, N))) {
+  if (d <= 17 && (a == 0.0 || rounded_scaled(a, d, N))) {
     // Integer part, point, d decimals: the digits of N with the point d from the end.
     const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
     const auto ip = std::to_chars(p, buf.end(), N / unit).ptr;

@@ -13,11 +13,6 @@
 
 namespace kavro {
 
-namespace {
-constexpr double kThird = double(1.0f / 3.0f);   // exponent of the curve
-constexpr double kSmall = double(1e-5f);         // limiting-branch threshold, in y50
-}  // namespace
-
 SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, bool cyclic) {
   SoftClayCurve c;
   c.pu = pu;
@@ -31,31 +26,6 @@ SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, b
   // length squared in any unit system, so no unit factor belongs here).
   c.Ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * y50);
   return c;
-}
-
-bool SoftClayCurve::limiting(double y) const { return std::fabs(y) < kSmall * y50; }
-
-double SoftClayCurve::p(double y) const {
-  if (limiting(y)) return y * Ekmax;
-  const double a = std::fabs(y);
-  double r;
-  if (a <= 3.0 * y50) {
-    r = 0.5 * pu * std::pow(a / y50, kThird);
-  } else if (!cyclic) {
-    r = a > 8.0 * y50 ? pu : 0.5 * pu * std::pow(a / y50, kThird);
-  } else if (zc >= Xr) {
-    r = pcr;
-  } else if (a <= 15.0 * y50) {
-    r = pcr + (a - 3.0 * y50) * (pcx - pcr) / (12.0 * y50);
-  } else {
-    r = pcx;
-  }
-  return y < 0.0 ? -r : r;
-}
-
-double SoftClayCurve::secant(double y, double pmult, double ymult) const {
-  if (limiting(y)) return Ekmax;
-  return p(y) * pmult / (ymult * y);
 }
 
 namespace {
