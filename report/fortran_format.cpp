@@ -202,11 +202,11 @@ bool rounded_scaled(double a, int t, std::uint64_t& N) {
     const double p10 = kPow10Double[static_cast<std::size_t>(t + kDoublePow10)];
     const double P = t >= 0 ? a * p10 : a / p10;
     if (P < 0x1p53) {
-      const double whole = std::floor(P);
-      const double frac = P - whole;  // exact below 2^53
+      const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(P));  // floor: P >= 0
+      const double frac = P - static_cast<double>(whole);  // exact below 2^53
       const double margin = P * 0x1p-50;
       if (std::fabs(frac - 0.5) > margin) {
-        N = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
+        N = whole + (frac > 0.5 ? 1u : 0u);
         return true;
       }
     }
@@ -609,6 +609,36 @@ Line& Line::field(Append append) {
   std::string tmp;
   append(tmp);
   return text(tmp);
+}
+
+template <class Append>
+Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (kept.edit == edit && kept.bits == bits) return text({kept.text, kept.size});
+  if (pos_ < buf_.size() || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
+  buf_.resize(pos_, ' ');
+  append(buf_);
+  const std::size_t n = buf_.size() - pos_;
+  if (n <= sizeof kept.text) {
+    std::memcpy(kept.text, buf_.data() + pos_, n);
+    kept.size = static_cast<std::uint8_t>(n);
+    kept.bits = bits;
+    kept.edit = edit;
+  }
+  pos_ = buf_.size();
+  return *this;
+}
+
+Line& Line::e(int w, int d, double v, KeptField& kept) {
+  if (w < 0 || w > 255 || d < 0 || d > 255) return e(w, d, v);
+  const auto edit = (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d);
+  return kept_field(kept, edit, v, [&](std::string& o) { append_E(o, w, d, v); });
+}
+
+Line& Line::num(double v, int E_, KeptField& kept) {
+  if (E_ < 0 || E_ > 255) return num(v, E_);
+  const auto edit = (2u << 16) | static_cast<std::uint32_t>(E_);
+  return kept_field(kept, edit, v, [&](std::string& o) { append_adaptive(o, v, E_); });
 }
 
 Line& Line::i(int w, long long v) {
