@@ -77,9 +77,18 @@ class SoftClayModel {
   // it must be built.
   const SoftClaySite* kept_curve(const Point& pt) {
     Kept* e = kept_entry(pt);
-    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
-        !(e->key == key_of(pt)))
+    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b)
       return nullptr;
+    // The layering part of the key is the same for every node of the layer
+    // after its first (built, never kept), where the equivalent depth is
+    // computed: it is formed once per layer sweep.
+    if (!layer_key_formed_) {
+      layer_key_ = key_of(pt);
+      layer_key_formed_ = true;
+    }
+    Key k = layer_key_;
+    if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(pt.y, 1e-20);
+    if (!(e->key == k)) return nullptr;
     b_AtNode = e->at_node;
     if (!b_AtNode) strength_warning(e->site.c);
     return &e->site;
@@ -245,6 +254,8 @@ class SoftClayModel {
   const char* model_name() const { return with_j_ ? "SoftClyJ" : "SoftClay"; }
 
   bool with_j_;
+  bool layer_key_formed_ = false;
+  Key layer_key_;
   double theta_, slope_A_ = 1.0, slope_B_ = 1.0;
   double pu_prev_ = 0.0;
 };
