@@ -118,6 +118,9 @@ inline void add_layer_pu(const Point& pt, double pu, double& pu_prev) {
   pu_prev = pu;
 }
 
+// Outcome of a model's whole step at a node from kept values.
+enum class Step { NotKept, Done, Stopped };
+
 template <class Model>
 void sweep_layer(Model& model, int L) {
   const int top = pyset.CurrentTopNode, bottom = pyset.CurrentBottomNode;
@@ -139,6 +142,15 @@ void sweep_layer(Model& model, int L) {
   };
   Point pt;  // every field is written for each node
   for (int i = top; i <= bottom && i <= cap; ++i) {
+    // A model may take the whole step of a node (not the layer's first) from
+    // what an earlier sweep of the solution kept.
+    if constexpr (requires { model.step_kept(L, i); }) {
+      if (i != top) {
+        const Step st = model.step_kept(L, i);
+        if (st == Step::Done) continue;
+        if (st == Step::Stopped) return;
+      }
+    }
     if (!load_kept_point(L, i, i == top, pt)) load_point(L, i, i == top, pt);
     // A model may hand back the curve it built for the node in an earlier
     // sweep of the solution, when nothing it depends on has changed.

@@ -94,6 +94,52 @@ class SoftClayModel {
     return &e->site;
   }
 
+  // The whole step of node i (not the first of the layer) from the values
+  // an earlier sweep of the solution kept: the same effects, in the same
+  // order, as loading the kept point, taking the kept curve and applying it.
+  // Nothing is done (Step::NotKept) when either is missing or stale.
+  py::Step step_kept(int L, int i) {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || py::print_mode() || i < 1 || i > kNodeArraySize) return py::Step::NotKept;
+    const py::NodePoint& np = py::node_points[i];
+    if (np.generation != g || np.s != nodes.x[i] || np.x != nodes.xv[i]) return py::Step::NotKept;
+    const Kept& e = kept()[i];
+    if (e.generation != g || e.L != L || e.with_j != with_j_ || e.x != np.x || e.z != np.z || e.b != np.b)
+      return py::Step::NotKept;
+    if (!layer_key_formed_) return py::Step::NotKept;  // formed by the general path at the layer's second node
+    const double y = nodes.y[i], ys = nodes.SoilMovementAtNode[i];
+    Key k = layer_key_;
+    if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(y, 1e-20);
+    if (!(e.key == k)) return py::Step::NotKept;
+
+    Set_Property_Memo_Node(i);
+    if (!np.kept_second) nodes.LastSecondWidth = np.second_width;
+    b_AtNode = e.at_node;
+    if (!b_AtNode) strength_warning(e.site.c);
+    const double yrel = std::fabs(y - ys) / np.ymult;
+    const double Es = e.site.curve.secant(yrel, np.pmult, np.ymult);
+    if ((std::isnan(Es) && !pyset.FirstPass) || pm.options.UseSoilMovement) {
+      // The rare ways on: the error of the model, the soil-movement force.
+      Point pt;
+      py::load_kept_point(L, i, false, pt);
+      if (std::isnan(Es) && !pyset.FirstPass) {
+        not_a_number(pt, e.site);
+        return py::Step::Stopped;
+      }
+      py::store_modulus(pt, Es, kWritesMovementForce);
+    } else {
+      nodes.SoilModulusEs[i] = Es;
+    }
+    // integrate(), for a point that is not the layer's first.
+    const double pu = e.site.curve.pu;
+    pyset.LayerPuIntegral[L] += (pu_prev_ + pu) * nodes.h / 2.0;
+    pu_prev_ = pu;
+    const SoilLayers& sl = pm.soil;
+    if (sl.GroundSurfaceDepth < -9.999999747378752e-6 && L == 1)
+      pyset.LayerPuIntegral[1] = (3.0 * e.site.c * np.b + pu) * 0.5 * (sl.XLayerBottom[1] - sl.XLayerTop[1]);
+    return py::Step::Done;
+  }
+
   void build_new(const Point& pt, SoftClaySite& S) {
     const int units = pm.options.IUNITS;
     S.c = fn_c(pt.x);
