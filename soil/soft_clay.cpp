@@ -104,8 +104,9 @@ class SoftClayModel {
     const py::NodePoint& np = py::node_points[i];
     if (np.generation != g || np.s != nodes.x[i] || np.x != nodes.xv[i]) return py::Step::NotKept;
     const Kept& e = kept()[i];
-    if (e.generation != g || e.L != L || e.with_j != with_j_ || e.x != np.x || e.z != np.z || e.b != np.b)
-      return py::Step::NotKept;
+    // Within a generation a node's point values are those of its first
+    // sweep, so the depth identifies them (z and b included).
+    if (e.generation != g || e.L != L || e.with_j != with_j_ || e.x != np.x) return py::Step::NotKept;
     if (!layer_key_formed_) return py::Step::NotKept;  // formed by the general path at the layer's second node
     const double y = nodes.y[i], ys = nodes.SoilMovementAtNode[i];
     Key k = layer_key_;
