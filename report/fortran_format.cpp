@@ -222,6 +222,19 @@ constexpr char kDigitPairs[] =
 // The d decimal digits of n (n < 10^d), leading zeros included, two at a
 // time in 32-bit arithmetic.
 inline void write_digits32(char* p, int d, std::uint32_t n) {
+  if (d >= 5 && d <= 8) {
+    // The common 5 to 8 digits: two groups of four, each two pairs, at a
+    // fixed cost, then the last d of the eight.
+    char t[8];
+    const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+    const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100, l1 = lo / 100, l2 = lo - l1 * 100;
+    std::memcpy(t, kDigitPairs + 2 * h1, 2);
+    std::memcpy(t + 2, kDigitPairs + 2 * h2, 2);
+    std::memcpy(t + 4, kDigitPairs + 2 * l1, 2);
+    std::memcpy(t + 6, kDigitPairs + 2 * l2, 2);
+    for (int k = 0; k < d; ++k) p[k] = t[8 - d + k];
+    return;
+  }
   int k = d;
   while (k >= 2) {
     const std::uint32_t r = n % 100;
