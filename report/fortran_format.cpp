@@ -197,7 +197,7 @@ constexpr std::array<double, 2 * kDoublePow10 + 1> kPow10Double = {
 // lies clearly away from one half (the margin is eight times that bound)
 // the exact value rounds to the same integer. Only values near a rounding
 // tie, and results of 2^53 and above, take the exact integer path.
-bool rounded_scaled(double a, int t, std::uint64_t& N) {
+[[gnu::always_inline]] inline bool rounded_scaled(double a, int t, std::uint64_t& N) {
   if (t >= -kDoublePow10 && t <= kDoublePow10) {
     const double p10 = kPow10Double[static_cast<std::size_t>((t >= 0 ? t : -t) + kDoublePow10)];  // 10^|t|
     const double P = t >= 0 ? a * p10 : a / p10;
