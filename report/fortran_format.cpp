@@ -260,7 +260,7 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
 // The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
 // the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
 // when the exact path does not apply.
-bool significant_digits(double a, int d, char* digits, int& e) {
+[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
   if (d < 1 || d > 17 || !std::isnormal(a)) return false;
   // floor(log10(2^b)) for the binary exponent b: e or one below it.
   const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
