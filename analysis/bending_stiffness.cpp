@@ -24,6 +24,15 @@ int table_section(double x) {
   return ns > 0 ? ns : 1;
 }
 
+// True when every section the tables can pick is elastic: each node then
+// keeps the stiffness of the node table.
+bool all_sections_elastic() {
+  const int ns = pm.pile.NumSections < kMaxSections ? pm.pile.NumSections : kMaxSections;
+  for (int s = 1; s <= (ns > 0 ? ns : 1); ++s)
+    if (pm.pile.Section[s].SectionType != 11) return false;
+  return true;
+}
+
 double node_curvature(const DeflectionArray& y, int m, double h) {
   return std::fabs(y[m - 1] - 2.0 * y[m] + y[m + 1]) / (h * h);
 }
@@ -63,6 +72,7 @@ void Initialize_Bending_Stiffness(const BeamColumnProblem& p) {
 
 void Update_Bending_Stiffness(const BeamColumnProblem& p) {
   if (p.n < 4 || p.n > kMaxIncrements || !p.y || !p.EI) return;
+  if (all_sections_elastic()) return;
   const int nn = p.n + 1;
   const bool us = us_units();
   const double to_table = us ? 1.0 / 1000.0 : 1.0;

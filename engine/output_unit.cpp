@@ -1,5 +1,7 @@
 #include "engine/output_unit.h"
 
+#include <stdio.h>
+
 namespace kavro {
 
 bool OutputUnit::open(const std::string& path) {
@@ -20,8 +22,9 @@ void OutputUnit::close() {
 
 void OutputUnit::emit(const std::string& text) {
   std::FILE* out = f_ ? f_ : stderr;
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fputc('\n', out);
+  // One unit is written by one thread: the stream's lock is not needed.
+  fwrite_unlocked(text.data(), 1, text.size(), out);
+  putc_unlocked('\n', out);
   ++lines_;
   const long n = fmt::non_finite_fields();
   if (n != fields_seen_) {

@@ -191,6 +191,29 @@ constexpr std::array<double, 2 * kDoublePow10 + 1> kPow10Double = {
     1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,  1e7,
     1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21, 1e22};
 
+// round(a * 10^t) as scaled_round gives it, first from one correctly
+// rounded double operation: with 10^t exact (|t| <= 22) the computed P
+// differs from the exact a * 10^t by at most P * 2^-53, so when P's fraction
+// lies clearly away from one half (the margin is eight times that bound)
+// the exact value rounds to the same integer. Only values near a rounding
+// tie, and results of 2^53 and above, take the exact integer path.
+[[gnu::always_inline]] inline bool rounded_scaled(double a, int t, std::uint64_t& N) {
+  if (t >= -kDoublePow10 && t <= kDoublePow10) {
+    const double p10 = kPow10Double[static_cast<std::size_t>((t >= 0 ? t : -t) + kDoublePow10)];  // 10^|t|
+    const double P = t >= 0 ? a * p10 : a / p10;
+    if (P < 0x1p53) {
+      const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(P));  // floor: P >= 0
+      const double frac = P - static_cast<double>(whole);  // exact below 2^53
+      const double margin = P * 0x1p-50;
+      if (std::fabs(frac - 0.5) > margin) {
+        N = whole + (frac > 0.5 ? 1u : 0u);
+        return true;
+      }
+    }
+  }
+  return scaled_round(a, t, N);
+}
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -199,6 +222,19 @@ constexpr char kDigitPairs[] =
 // The d decimal digits of n (n < 10^d), leading zeros included, two at a
 // time in 32-bit arithmetic.
 inline void write_digits32(char* p, int d, std::uint32_t n) {
+  if (d >= 5 && d <= 8) {
+    // The common 5 to 8 digits: two groups of four, each two pairs, at a
+    // fixed cost, then the last d of the eight.
+    char t[8];
+    const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+    const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100, l1 = lo / 100, l2 = lo - l1 * 100;
+    std::memcpy(t, kDigitPairs + 2 * h1, 2);
+    std::memcpy(t + 2, kDigitPairs + 2 * h2, 2);
+    std::memcpy(t + 4, kDigitPairs + 2 * l1, 2);
+    std::memcpy(t + 6, kDigitPairs + 2 * l2, 2);
+    for (int k = 0; k < d; ++k) p[k] = t[8 - d + k];
+    return;
+  }
   int k = d;
   while (k >= 2) {
     const std::uint32_t r = n % 100;
@@ -224,7 +260,7 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
 // The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
 // the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
 // when the exact path does not apply.
-bool significant_digits(double a, int d, char* digits, int& e) {
+[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
   if (d < 1 || d > 17 || !std::isnormal(a)) return false;
   // floor(log10(2^b)) for the binary exponent b: e or one below it.
   const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
@@ -238,7 +274,7 @@ bool significant_digits(double a, int d, char* digits, int& e) {
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
     std::uint64_t N = 0;
-    if (!scaled_round(a, d - 1 - e10, N)) return false;
+    if (!rounded_scaled(a, d - 1 - e10, N)) return false;
     if (N < lo) {
       --e10;
       continue;
@@ -304,7 +340,7 @@ void append_F(std::string& out, int w, int d, double x) {
   // (The biased exponent bits give ilogb for every value this large.)
   if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
   std::uint64_t N = 0;
-  if (d <= 17 && w <= 64 && (a == 0.0 || scaled_round(a, d, N))) {
+  if (d <= 17 && w <= 64 && (a == 0.0 || rounded_scaled(a, d, N))) {
     // The common field, composed straight into the line: the digits of N
     // (at least d + 1, so that the integer part has one) with the point d
     // from the end.
@@ -335,7 +371,7 @@ void append_F(std::string& out, int w, int d, double x) {
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
   char* p = buf.begin();
   std::size_t n = 0;
-  if (d <= 17 && (a == 0.0 || scaled_round(a, d, N))) {
+  if (d <= 17 && (a == 0.0 || rounded_scaled(a, d, N))) {
     // Integer part, point, d decimals: the digits of N with the point d from the end.
     const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
     const auto ip = std::to_chars(p, buf.end(), N / unit).ptr;
@@ -586,6 +622,36 @@ Line& Line::field(Append append) {
   std::string tmp;
   append(tmp);
   return text(tmp);
+}
+
+template <class Append>
+Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
+  const auto bits = std::bit_cast<std::uint64_t>(v);
+  if (kept.edit == edit && kept.bits == bits) return text({kept.text, kept.size});
+  if (pos_ < buf_.size() || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
+  buf_.resize(pos_, ' ');
+  append(buf_);
+  const std::size_t n = buf_.size() - pos_;
+  if (n <= sizeof kept.text) {
+    std::memcpy(kept.text, buf_.data() + pos_, n);
+    kept.size = static_cast<std::uint8_t>(n);
+    kept.bits = bits;
+    kept.edit = edit;
+  }
+  pos_ = buf_.size();
+  return *this;
+}
+
+Line& Line::e(int w, int d, double v, KeptField& kept) {
+  if (w < 0 || w > 255 || d < 0 || d > 255) return e(w, d, v);
+  const auto edit = (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d);
+  return kept_field(kept, edit, v, [&](std::string& o) { append_E(o, w, d, v); });
+}
+
+Line& Line::num(double v, int E_, KeptField& kept) {
+  if (E_ < 0 || E_ > 255) return num(v, E_);
+  const auto edit = (2u << 16) | static_cast<std::uint32_t>(E_);
+  return kept_field(kept, edit, v, [&](std::string& o) { append_adaptive(o, v, E_); });
 }
 
 Line& Line::i(int w, long long v) {

@@ -4,6 +4,7 @@
 // decided by the exact binary value, a field too narrow filled with
 // asterisks, and negative values that round to zero keep their minus sign.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,17 @@ class LineSink {
   ~LineSink() = default;
 };
 
+// The text of a field whose value often comes again at the same place of
+// the output (a node's depth or stiffness in every load case), kept with the
+// value's bits and the edit descriptor it was written with. A field written
+// through it is the same text as without it.
+struct KeptField {
+  std::uint64_t bits = 0;
+  std::uint32_t edit = 0;  // 0: nothing kept
+  std::uint8_t size = 0;
+  char text[23] = {};
+};
+
 // A line under construction. Columns are 1-based as in a format statement;
 // tab(c) moves to column c (padding with blanks, or overwriting when c lies
 // behind the current end, as Tc does).
@@ -63,6 +75,10 @@ class Line {
   Line& e(int w, int d, double v);
   Line& at(int c, std::string_view s) { return tab(c).text(s); }
   Line& num(double v, int E);  // adaptive field
+  // The same fields, reusing the text kept in `kept` when v is the value it
+  // was written for.
+  Line& e(int w, int d, double v, KeptField& kept);
+  Line& num(double v, int E, KeptField& kept);
   Line& iv(long long v, int width);
   // Hands the line to its sink (if any) and starts a new empty line.
   void end();
@@ -76,6 +92,8 @@ class Line {
   // characters behind a tab.
   template <class Append>
   Line& field(Append append);
+  template <class Append>
+  Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
 
   LineSink* sink_ = nullptr;
   std::string buf_;

@@ -1,5 +1,9 @@
 #include "report/plot_records.h"
 
+#include <array>
+
+#include "analysis/nodes.h"
+
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 
@@ -195,13 +199,20 @@ void Plot_Line_9(int num_load_cases, int num_nodes) {
 }
 
 void Plot_Line_10(int m, double x, double y, double moment, double shear, double p, double EI) {
+  // A node's depth and (elastic) stiffness are the same in every load case:
+  // their texts are kept by node.
+  struct KeptNodeFields {
+    fmt::KeptField x, EI;
+  };
+  static std::array<KeptNodeFields, kNodeArraySize + 1> kept_fields;
+  KeptNodeFields& kept = kept_fields[m >= 1 && m <= kNodeArraySize ? m : 0];
   plot()
-      .e(15, 7, x)
+      .e(15, 7, x, kept.x)
       .e(15, 7, y)
       .e(15, 7, moment)
       .e(15, 7, shear)
       .e(15, 7, p)
-      .e(15, 7, EI)
+      .e(15, 7, EI, kept.EI)
       .at(kLabelColumn, "Line 10(")
       .i(3, m)
       .text(us() ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"

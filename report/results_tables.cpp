@@ -1,5 +1,7 @@
 #include "report/results_tables.h"
 
+#include <array>
+
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -183,6 +185,16 @@ void head_conditions_block(const HeadCondition& hc) {
   }
 }
 
+// Fields of a node that every load case writes again with the same value
+// (depth, elastic stiffness, distributed load): their texts are kept by node.
+struct KeptNodeFields {
+  fmt::KeptField depth, EI, load;
+};
+KeptNodeFields& kept_node_fields(int m) {
+  static std::array<KeptNodeFields, kNodeArraySize + 1> kept;
+  return kept[m >= 1 && m <= kNodeArraySize ? m : 0];
+}
+
 void node_table(const HeadCondition& hc) {
   OutputUnit& r = rep();
   r.put("   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. ");
@@ -199,17 +211,18 @@ void node_table(const HeadCondition& hc) {
   const double h = nodes.h;
   for (int m = 1; m <= nn; m += step) {
     const double spring = (m == 1 || m == nn) ? nodes.SoilModulusEs[m] * h / 2.0 : nodes.SoilModulusEs[m] * h;
+    KeptNodeFields& kept = kept_node_fields(m);
     r.line()
-        .num(report_depth(nodes.x[m]), 10)
+        .num(report_depth(nodes.x[m]), 10, kept.depth)
         .num(clean(nodes.y[m]), 11)
         .num(clean(nodes.M[m]), 11)
         .num(clean(nodes.V[m]), 11)
         .num(nodes.S[m], 11)
         .num(combined_stress(m, nodes.M[m], hc.Q), 11)
-        .num(nodes.EI[m], 11)
+        .num(nodes.EI[m], 11, kept.EI)
         .num(clean(nodes.p[m]), 11)
         .num(spring, 11)
-        .num(nodes.DistributedLoad[m], 11)
+        .num(nodes.DistributedLoad[m], 11, kept.load)
         .end();
     if (step > nn) break;
   }

@@ -210,14 +210,6 @@ void store_modulus_and_force(const Point& pt, double Es, bool movement_force) {
   nodes.SoilMovementForce[pt.i] = (movement_force ? pt.ys * Es : 0.0) + nodes.DistributedLoad[pt.i];
 }
 
-void add_layer_pu(const Point& pt, double pu, double& pu_prev) {
-  if (pt.first)
-    pyset.LayerPuIntegral[pt.L] = 0.0;
-  else
-    pyset.LayerPuIntegral[pt.L] += (pu_prev + pu) * nodes.h / 2.0;
-  pu_prev = pu;
-}
-
 namespace out {
 
 bool us_units() { return pm.options.IUNITS == kUnitsUS; }

@@ -110,7 +110,16 @@ inline void store_modulus(const Point& pt, double Es, bool movement_force) {
 // Standard layer integral of the static ultimate resistance: reset at the
 // first node, trapezoids of width h after it. pu_prev carries the previous
 // node's value.
-void add_layer_pu(const Point& pt, double pu, double& pu_prev);
+inline void add_layer_pu(const Point& pt, double pu, double& pu_prev) {
+  if (pt.first)
+    pyset.LayerPuIntegral[pt.L] = 0.0;
+  else
+    pyset.LayerPuIntegral[pt.L] += (pu_prev + pu) * nodes.h / 2.0;
+  pu_prev = pu;
+}
+
+// Outcome of a model's whole step at a node from kept values.
+enum class Step { NotKept, Done, Stopped };
 
 template <class Model>
 void sweep_layer(Model& model, int L) {
@@ -131,8 +140,17 @@ void sweep_layer(Model& model, int L) {
     model.integrate(pt, curve);
     return true;
   };
+  Point pt;  // every field is written for each node
   for (int i = top; i <= bottom && i <= cap; ++i) {
-    Point pt;
+    // A model may take the whole step of a node (not the layer's first) from
+    // what an earlier sweep of the solution kept.
+    if constexpr (requires { model.step_kept(L, i); }) {
+      if (i != top) {
+        const Step st = model.step_kept(L, i);
+        if (st == Step::Done) continue;
+        if (st == Step::Stopped) return;
+      }
+    }
     if (!load_kept_point(L, i, i == top, pt)) load_point(L, i, i == top, pt);
     // A model may hand back the curve it built for the node in an earlier
     // sweep of the solution, when nothing it depends on has changed.

@@ -13,11 +13,6 @@
 
 namespace kavro {
 
-namespace {
-constexpr double kThird = double(1.0f / 3.0f);   // exponent of the curve
-constexpr double kSmall = double(1e-5f);         // limiting-branch threshold, in y50
-}  // namespace
-
 SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, bool cyclic) {
   SoftClayCurve c;
   c.pu = pu;
@@ -31,31 +26,6 @@ SoftClayCurve SoftClayCurve::make(double pu, double y50, double Xr, double zc, b
   // length squared in any unit system, so no unit factor belongs here).
   c.Ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * y50);
   return c;
-}
-
-bool SoftClayCurve::limiting(double y) const { return std::fabs(y) < kSmall * y50; }
-
-double SoftClayCurve::p(double y) const {
-  if (limiting(y)) return y * Ekmax;
-  const double a = std::fabs(y);
-  double r;
-  if (a <= 3.0 * y50) {
-    r = 0.5 * pu * std::pow(a / y50, kThird);
-  } else if (!cyclic) {
-    r = a > 8.0 * y50 ? pu : 0.5 * pu * std::pow(a / y50, kThird);
-  } else if (zc >= Xr) {
-    r = pcr;
-  } else if (a <= 15.0 * y50) {
-    r = pcr + (a - 3.0 * y50) * (pcx - pcr) / (12.0 * y50);
-  } else {
-    r = pcx;
-  }
-  return y < 0.0 ? -r : r;
-}
-
-double SoftClayCurve::secant(double y, double pmult, double ymult) const {
-  if (limiting(y)) return Ekmax;
-  return p(y) * pmult / (ymult * y);
 }
 
 namespace {
@@ -107,12 +77,68 @@ class SoftClayModel {
   // it must be built.
   const SoftClaySite* kept_curve(const Point& pt) {
     Kept* e = kept_entry(pt);
-    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
-        !(e->key == key_of(pt)))
+    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b)
       return nullptr;
+    // The layering part of the key is the same for every node of the layer
+    // after its first (built, never kept), where the equivalent depth is
+    // computed: it is formed once per layer sweep.
+    if (!layer_key_formed_) {
+      layer_key_ = key_of(pt);
+      layer_key_formed_ = true;
+    }
+    Key k = layer_key_;
+    if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(pt.y, 1e-20);
+    if (!(e->key == k)) return nullptr;
     b_AtNode = e->at_node;
     if (!b_AtNode) strength_warning(e->site.c);
     return &e->site;
+  }
+
+  // The whole step of node i (not the first of the layer) from the values
+  // an earlier sweep of the solution kept: the same effects, in the same
+  // order, as loading the kept point, taking the kept curve and applying it.
+  // Nothing is done (Step::NotKept) when either is missing or stale.
+  py::Step step_kept(int L, int i) {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || py::print_mode() || i < 1 || i > kNodeArraySize) return py::Step::NotKept;
+    const py::NodePoint& np = py::node_points[i];
+    if (np.generation != g || np.s != nodes.x[i] || np.x != nodes.xv[i]) return py::Step::NotKept;
+    const Kept& e = kept()[i];
+    // Within a generation a node's point values are those of its first
+    // sweep, so the depth identifies them (z and b included).
+    if (e.generation != g || e.L != L || e.with_j != with_j_ || e.x != np.x) return py::Step::NotKept;
+    if (!layer_key_formed_) return py::Step::NotKept;  // formed by the general path at the layer's second node
+    const double y = nodes.y[i], ys = nodes.SoilMovementAtNode[i];
+    Key k = layer_key_;
+    if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(y, 1e-20);
+    if (!(e.key == k)) return py::Step::NotKept;
+
+    Set_Property_Memo_Node(i);
+    if (!np.kept_second) nodes.LastSecondWidth = np.second_width;
+    b_AtNode = e.at_node;
+    if (!b_AtNode) strength_warning(e.site.c);
+    const double yrel = std::fabs(y - ys) / np.ymult;
+    const double Es = e.site.curve.secant(yrel, np.pmult, np.ymult);
+    if ((std::isnan(Es) && !pyset.FirstPass) || pm.options.UseSoilMovement) {
+      // The rare ways on: the error of the model, the soil-movement force.
+      Point pt;
+      py::load_kept_point(L, i, false, pt);
+      if (std::isnan(Es) && !pyset.FirstPass) {
+        not_a_number(pt, e.site);
+        return py::Step::Stopped;
+      }
+      py::store_modulus(pt, Es, kWritesMovementForce);
+    } else {
+      nodes.SoilModulusEs[i] = Es;
+    }
+    // integrate(), for a point that is not the layer's first.
+    const double pu = e.site.curve.pu;
+    pyset.LayerPuIntegral[L] += (pu_prev_ + pu) * nodes.h / 2.0;
+    pu_prev_ = pu;
+    const SoilLayers& sl = pm.soil;
+    if (sl.GroundSurfaceDepth < -9.999999747378752e-6 && L == 1)
+      pyset.LayerPuIntegral[1] = (3.0 * e.site.c * np.b + pu) * 0.5 * (sl.XLayerBottom[1] - sl.XLayerTop[1]);
+    return py::Step::Done;
   }
 
   void build_new(const Point& pt, SoftClaySite& S) {
@@ -275,6 +301,8 @@ class SoftClayModel {
   const char* model_name() const { return with_j_ ? "SoftClyJ" : "SoftClay"; }
 
   bool with_j_;
+  bool layer_key_formed_ = false;
+  Key layer_key_;
   double theta_, slope_A_ = 1.0, slope_B_ = 1.0;
   double pu_prev_ = 0.0;
 };

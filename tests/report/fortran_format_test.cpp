@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -200,6 +201,113 @@ TEST(LineBuilder, EndHandsLineToSinkAndStartsAfresh) {
   Line unsunk;
   unsunk.text("dropped").end();
   EXPECT_EQ(unsunk.str(), "");
+}
+
+}  // namespace
+}  // namespace kavro::fmt
+
+namespace kavro::fmt {
+namespace {
+
+// Ew.d of |exponent| <= 99 composed from the C library's exact %.*e digits.
+std::string reference_E(int w, int d, double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(x));
+  const std::string s = buf;
+  const auto e = s.find('e');
+  std::string digits = s.substr(0, 1) + (d > 1 ? s.substr(2, static_cast<std::size_t>(d - 1)) : "");
+  int exp = std::stoi(s.substr(e + 1)) + (x == 0.0 ? 0 : 1);
+  const int aexp = exp < 0 ? -exp : exp;
+  const char ex[] = {'E', exp < 0 ? '-' : '+', static_cast<char>('0' + aexp / 10 % 10), static_cast<char>('0' + aexp % 10), 0};
+  std::string body = std::string(std::signbit(x) ? "-" : "") + "0." + digits + ex;
+  return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+// Fw.d composed from %.*f (the field wide enough for the leading zero).
+std::string reference_F(int w, int d, double x) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(x));
+  std::string body = std::string(std::signbit(x) ? "-" : "") + buf + (d == 0 ? "." : "");
+  return std::string(static_cast<std::size_t>(w) - body.size(), ' ') + body;
+}
+
+// The digits of E and F fields are those of the exact binary value rounded
+// to nearest, ties to even, for values far from and right at a rounding
+// boundary: random values over many decades, exact binary ties, and values
+// one unit in the last place either side of a tie.
+TEST(FortranFormat, RoundingMatchesExactConversionNearAndFarFromTies) {
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  std::vector<double> values = {0.5, 1.5, 2.5, 0.125, 0.375, 1234.5, 2.675, 1e22, 9.9999995e6, 0.99999995,
+                                123456.75, 7.39312e10, 5e-324, 2.2250738585072014e-308};
+  for (int k = 0; k < 8000; ++k) {
+    const double mant = 1.0 + static_cast<double>(next() >> 12) * 0x1p-52;
+    const int exp = static_cast<int>(next() % 90) - 40;
+    const double v = std::ldexp(mant, exp);
+    values.push_back((next() & 1) ? -v : v);
+    // Ties of the rounding digit: n + 1/2 scaled by a power of two, and the
+    // neighbours of a decimal tie.
+    const double tie = (static_cast<double>(next() % 20000000) + 0.5) / static_cast<double>(1u << (next() % 8));
+    values.push_back(tie);
+    values.push_back(std::nextafter(tie, 0.0));
+    values.push_back(std::nextafter(tie, 1e300));
+    const double dec = (static_cast<double>(next() % 10000000) + 0.5) * std::pow(10.0, static_cast<int>(next() % 9) - 4);
+    values.push_back(dec);
+    values.push_back(std::nextafter(dec, 0.0));
+    values.push_back(std::nextafter(dec, 1e300));
+  }
+  int checked = 0;
+  for (double v : values) {
+    for (int d : {1, 4, 7, 9, 15}) {
+      const double a = std::fabs(v);
+      if (a != 0.0 && (a < 1e-90 || a > 1e90)) continue;
+      ASSERT_EQ(E(d + 8, d, v), reference_E(d + 8, d, v)) << std::hexfloat << v << " E" << d + 8 << "." << d;
+      ++checked;
+    }
+    if (std::fabs(v) < 1e15) {
+      for (int d : {0, 2, 3, 5, 8})
+        ASSERT_EQ(F(40, d, v), reference_F(40, d, v)) << std::hexfloat << v << " F40." << d;
+    }
+  }
+  EXPECT_GT(checked, 40000);
+}
+
+// A kept field writes the text a plain field writes, for a repeated value,
+// a new value, a value behind a tab and values that are not finite (each
+// counted as a non-finite field every time it is written).
+TEST(LineBuilder, KeptFieldsWriteTheSameTextAsPlainFields) {
+  KeptField kept_e, kept_num;
+  const double values[] = {1.44, 1.44, -3.5e7, 0.0, -0.0, 1e-30, 7.393125e10, 7.393125e10, 123456.0};
+  for (double v : values) {
+    Line a, b;
+    a.text("x").e(15, 7, v).num(v, 11).text("|");
+    b.text("x").e(15, 7, v, kept_e).num(v, 11, kept_num).text("|");
+    EXPECT_EQ(b.str(), a.str()) << v;
+  }
+  // The same value under another descriptor is not taken for the kept one.
+  Line c, d;
+  c.e(12, 4, 1.44);
+  d.e(12, 4, 1.44, kept_e);
+  EXPECT_EQ(d.str(), c.str());
+  // Behind a tab the field overwrites, as a plain field does.
+  Line t1, t2;
+  t1.text("abcdefghijklmnopqrstuvwxyz").tab(3).e(12, 4, 2.5).text("#");
+  t2.text("abcdefghijklmnopqrstuvwxyz").tab(3).e(12, 4, 2.5, kept_e).text("#");
+  EXPECT_EQ(t2.str(), t1.str());
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const long before = non_finite_fields();
+    Line p, q;
+    p.e(15, 7, bad).num(bad, 11);
+    q.e(15, 7, bad, kept_e).num(bad, 11, kept_num);
+    q.e(15, 7, bad, kept_e);
+    EXPECT_EQ(q.str(), p.str() + p.str().substr(0, 15));
+    EXPECT_EQ(non_finite_fields() - before, 5);
+  }
 }
 
 }  // namespace
