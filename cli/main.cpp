@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/kgo.h"
+#include "engine/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -151,6 +152,9 @@ bool start(Job& job) {
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     if (chdir(job.work.c_str()) != 0) _exit(120);
+    // This process is a fresh copy of one that never ran the engine: its
+    // tables hold their initial values and need no clearing.
+    kavro::assume_fresh_engine_state();
     int32_t status = job.check ? KCHECK(KAVRO_INTERFACE_VERSION) : KGO(KAVRO_INTERFACE_VERSION);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);
