@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/kgo.h"
@@ -114,9 +115,26 @@ bool prepare(const std::string& input, const std::string& out, Job& job) {
 // Writes the deck's private working directory with its NAMES.DAT and starts
 // its engine in a child process. False (with the reason on stderr) when
 // either cannot be made.
+// Folder of the private working directories: TMPDIR when set, else the
+// memory-backed /dev/shm when it is a writable folder (a working directory
+// and its NAMES.DAT then never reach a disk, whose freeing of blocks can cost
+// more than a short analysis), else the system's temporary folder.
+const fs::path& work_root() {
+  static const fs::path root = [] {
+    std::error_code ec;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((tmpdir == nullptr || *tmpdir == '\0') && fs::is_directory("/dev/shm", ec) &&
+        access("/dev/shm", W_OK | X_OK) == 0)
+      return fs::path("/dev/shm");
+    fs::path p = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : p;
+  }();
+  return root;
+}
+
 bool start(Job& job) {
   std::error_code ec;
-  std::string tmpl = (fs::temp_directory_path(ec) / "kavro-XXXXXX").string();
+  std::string tmpl = (work_root() / "kavro-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) {
     std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
     return false;
@@ -271,13 +289,18 @@ int cmd_run(int argc, char** argv) {
     ready[i] = prepare(args.decks[i], args.out, jobs[i]);
     if (!ready[i]) codes[i] = 3;
   }
+  // (one normalised path per deck and a hash table: a study of thousands of
+  // decks must not compare every pair)
+  std::unordered_map<std::string, std::size_t> first_writer;
+  first_writer.reserve(jobs.size());
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (ready[i] && ready[j] && jobs[i].report.lexically_normal() == jobs[j].report.lexically_normal()) {
-        std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
-                     args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
-        return 3;
-      }
+    if (!ready[i]) continue;
+    const auto [at, fresh] = first_writer.emplace(jobs[i].report.lexically_normal().string(), i);
+    if (!fresh) {
+      const std::size_t j = at->second;
+      std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
+                   args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
+      return 3;
     }
   }
 
