@@ -149,6 +149,12 @@ bool start(Job& job) {
     std::ofstream names(job.work / "NAMES.DAT");
     names << job.in.string() << '\n' << job.report.string() << '\n' << job.plot.string() << '\n'
           << job.msgs.string() << '\n';
+    names.close();
+    if (!names) {  // a full working folder: say so rather than let the engine miss its file names
+      std::fprintf(stderr, "kavro: %s: cannot write %s\n", job.input.c_str(), (job.work / "NAMES.DAT").c_str());
+      fs::remove_all(job.work, ec);
+      return false;
+    }
   }
   int fds[2];
   if (pipe(fds) != 0) {

@@ -173,11 +173,17 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
 
 def _scratch_root() -> str | None:
     """Folder for the private folders of runs whose files are not kept: TMPDIR
-    when set, else the memory-backed /dev/shm when writable (the files are
-    read once and removed; on a disk, freeing their blocks can cost more than
-    the analysis), else the system's temporary folder (None)."""
+    when set, else the memory-backed /dev/shm when writable with a gigabyte
+    free (the files are read once and removed; on a disk, freeing their
+    blocks can cost more than the analysis), else the system's temporary
+    folder (None)."""
     if not os.environ.get("TMPDIR") and os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK | os.X_OK):
-        return "/dev/shm"
+        try:
+            st = os.statvfs("/dev/shm")
+        except OSError:
+            return None
+        if st.f_bavail * st.f_frsize >= 1 << 30:  # a small one (a container's) is left alone
+            return "/dev/shm"
     return None
 
 
