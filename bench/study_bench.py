@@ -7,7 +7,8 @@ library, in a separate process started for the measurement).
     /usr/bin/python3 bench/study_bench.py [--runs 1000] [--workers 2]
 
 Prints analyses per second (wall clock), CPU seconds per analysis of the
-whole study (this process, its workers and every engine process), the
+whole study (this process, its workers and every engine process), the same
+two figures for one ``kavro run DECK... --jobs N`` call on every deck, the
 in-process analysis time, and the overhead per analysis (study CPU time per
 analysis minus the in-process time).
 """
@@ -123,6 +124,26 @@ def in_process_time(n: int) -> tuple[float, float]:
     return float(out[1]), float(out[2])
 
 
+def command_jobs(cmd: str, decks, jobs: int) -> tuple[float, float, int]:
+    """Wall and CPU seconds (the command and its engine processes) of one
+    ``kavro run DECK... --jobs N`` call on every deck, and the decks that did
+    not complete normally."""
+    with tempfile.TemporaryDirectory() as d:
+        paths = []
+        for k, (_, text) in enumerate(decks):
+            p = Path(d, f"d{k:05d}.inp")
+            p.write_text(text)
+            paths.append(str(p))
+        c = resource.getrusage(resource.RUSAGE_CHILDREN)
+        t0 = time.perf_counter()
+        cp = subprocess.run([cmd, "run", *paths, "--out", str(Path(d, "out")), "--jobs", str(jobs)],
+                            capture_output=True, text=True)
+        wall = time.perf_counter() - t0
+        c2 = resource.getrusage(resource.RUSAGE_CHILDREN)
+    failed = len(decks) - cp.stdout.count("completed normally (status 0)")
+    return wall, c2.ru_utime + c2.ru_stime - c.ru_utime - c.ru_stime, failed
+
+
 def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=1000)
@@ -140,16 +161,19 @@ def main() -> int:
     wall, cpu = time.perf_counter() - t0, cpu_seconds() - c0
     failed = sum(not r.ok for r in results)
     per_cpu = cpu / args.runs
+    jobs_wall, jobs_cpu, jobs_failed = command_jobs(cmd, decks, args.workers)
     print(f"command:                       {cmd} ({'several decks a call' if kavro.runner._runs_many_decks(cmd) else 'one deck a call'})")
     print(f"analyses:                      {args.runs} ({failed} not completed), {args.workers} workers, "
           f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}")
     print(f"run_many throughput:           {args.runs / wall:.0f} analyses/s ({wall:.2f} s wall)")
     print(f"CPU per analysis (all procs):  {per_cpu * 1e3:.2f} ms -> {args.workers / per_cpu:.0f} analyses/s "
           f"on {args.workers} idle cores")
+    print(f"kavro run --jobs {args.workers}:            {args.runs / jobs_wall:.0f} analyses/s ({jobs_wall:.2f} s wall), "
+          f"{jobs_cpu / args.runs * 1e3:.2f} ms CPU per analysis ({jobs_failed} not completed)")
     print(f"in-process KGO call:           {wall1 * 1e3:.2f} ms wall, {cpu1 * 1e3:.2f} ms CPU")
     print(f"overhead per analysis:         {(per_cpu - cpu1) * 1e3:.2f} ms CPU "
           f"({(per_cpu - cpu1) / cpu1:.1f} x the analysis)")
-    return 1 if failed else 0
+    return 1 if failed or jobs_failed else 0
 
 
 if __name__ == "__main__":

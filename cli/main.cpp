@@ -20,9 +20,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/kgo.h"
+#include "engine/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -113,9 +115,26 @@ bool prepare(const std::string& input, const std::string& out, Job& job) {
 // Writes the deck's private working directory with its NAMES.DAT and starts
 // its engine in a child process. False (with the reason on stderr) when
 // either cannot be made.
+// Folder of the private working directories: TMPDIR when set, else the
+// memory-backed /dev/shm when it is a writable folder (a working directory
+// and its NAMES.DAT then never reach a disk, whose freeing of blocks can cost
+// more than a short analysis), else the system's temporary folder.
+const fs::path& work_root() {
+  static const fs::path root = [] {
+    std::error_code ec;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((tmpdir == nullptr || *tmpdir == '\0') && fs::is_directory("/dev/shm", ec) &&
+        access("/dev/shm", W_OK | X_OK) == 0)
+      return fs::path("/dev/shm");
+    fs::path p = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : p;
+  }();
+  return root;
+}
+
 bool start(Job& job) {
   std::error_code ec;
-  std::string tmpl = (fs::temp_directory_path(ec) / "kavro-XXXXXX").string();
+  std::string tmpl = (work_root() / "kavro-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) {
     std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
     return false;
@@ -130,6 +149,12 @@ bool start(Job& job) {
     std::ofstream names(job.work / "NAMES.DAT");
     names << job.in.string() << '\n' << job.report.string() << '\n' << job.plot.string() << '\n'
           << job.msgs.string() << '\n';
+    names.close();
+    if (!names) {  // a full working folder: say so rather than let the engine miss its file names
+      std::fprintf(stderr, "kavro: %s: cannot write %s\n", job.input.c_str(), (job.work / "NAMES.DAT").c_str());
+      fs::remove_all(job.work, ec);
+      return false;
+    }
   }
   int fds[2];
   if (pipe(fds) != 0) {
@@ -151,6 +176,9 @@ bool start(Job& job) {
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     if (chdir(job.work.c_str()) != 0) _exit(120);
+    // This process is a fresh copy of one that never ran the engine: its
+    // tables hold their initial values and need no clearing.
+    kavro::assume_fresh_engine_state();
     int32_t status = job.check ? KCHECK(KAVRO_INTERFACE_VERSION) : KGO(KAVRO_INTERFACE_VERSION);
     ssize_t w = write(fds[1], &status, sizeof status);
     _exit(w == sizeof status ? 0 : 121);
@@ -267,13 +295,18 @@ int cmd_run(int argc, char** argv) {
     ready[i] = prepare(args.decks[i], args.out, jobs[i]);
     if (!ready[i]) codes[i] = 3;
   }
+  // (one normalised path per deck and a hash table: a study of thousands of
+  // decks must not compare every pair)
+  std::unordered_map<std::string, std::size_t> first_writer;
+  first_writer.reserve(jobs.size());
   for (std::size_t i = 0; i < jobs.size(); ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      if (ready[i] && ready[j] && jobs[i].report.lexically_normal() == jobs[j].report.lexically_normal()) {
-        std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
-                     args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
-        return 3;
-      }
+    if (!ready[i]) continue;
+    const auto [at, fresh] = first_writer.emplace(jobs[i].report.lexically_normal().string(), i);
+    if (!fresh) {
+      const std::size_t j = at->second;
+      std::fprintf(stderr, "kavro: %s and %s would both write %s; give the decks different names or output folders\n",
+                   args.decks[j].c_str(), args.decks[i].c_str(), jobs[i].report.c_str());
+      return 3;
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_cases.h"
@@ -31,9 +32,18 @@ void renew(T& t) {
   new (&t) T();
 }
 
+bool g_fresh = false;  // set by assume_fresh_engine_state, spent by the next reset
+
 }  // namespace
 
+void assume_fresh_engine_state() { g_fresh = true; }
+
 void reset_engine_state() {
+  if (std::exchange(g_fresh, false)) {
+    pm.run.ProgramVersion = kProgramVersion;
+    initialise_run_state();
+    return;
+  }
   reset_problem_model();
   renew(pyset);
   renew(layer_nodes);

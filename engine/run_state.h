@@ -11,6 +11,13 @@ namespace kavro {
 // before in the process.
 void reset_engine_state();
 
+// Declares that nothing has run in this process yet, so its tables still hold
+// their initial values: the next reset_engine_state then skips clearing them,
+// which would rewrite those values and touch megabytes of memory the run
+// never uses. For a process forked, just before its one call, from one that
+// never called the engine (the kavro command's children).
+void assume_fresh_engine_state();
+
 // When the run has not stopped but wrote a number that is not finite (NaN or
 // an infinity) to one of its files: writes runtime error 61, naming the file,
 // the line and its text (whose column heading or label names the quantity),

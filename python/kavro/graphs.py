@@ -12,6 +12,7 @@ and pile lengths of US customary runs are drawn in feet.
 from __future__ import annotations
 
 import html
+import textwrap
 import os
 
 import numpy as np
@@ -51,8 +52,12 @@ def _length(result, values):
 
 
 def _title(fig, result, what: str) -> None:
+    """The graph's name over the run's first title line, both wrapped to the
+    figure's width (a long title is never cut at the edges)."""
     name = (result.title or "").splitlines()[0] if result.title else (result.name or "")
-    fig.suptitle(f"{what}\n{name}" if name else what, fontsize=10)
+    width = max(20, int(fig.get_figwidth() * 11))  # characters of 10-point text per line
+    text = "\n".join(textwrap.fill(t, width) for t in ((what, name) if name else (what,)))
+    fig.suptitle(text, fontsize=10)
 
 
 def profile(result, quantity: str) -> Figure:

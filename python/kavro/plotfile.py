@@ -347,6 +347,9 @@ class _Reader:
         return out, labels
 
 
+_POINT_RE = re.compile(r"(?:CurvPnt|Pnt)#=\s*(\d+)")
+
+
 def _label_number(label: str, pattern: str):
     m = re.search(pattern, label)
     return int(m.group(1)) if m else None
@@ -431,7 +434,9 @@ def _parse_sections(r: _Reader, d: PlotData) -> None:
         values, labels = r.reals(npts, "Line 5", "record 5 (curve point)", 3)
         sec5 = _label_number(labels[0], r"Sect#=\s*(\d+)") if labels else None
         thr5 = _label_number(labels[0], r"AxLd#=\s*(\d+)") if labels else None
-        for j, lab in enumerate(labels):
+        numbered = _POINT_RE.findall("\n".join(labels))
+        in_order = numbered == [str(j + 1) for j in range(len(labels))]
+        for j, lab in enumerate(() if in_order else labels):  # names the first point out of order
             pnt = _label_number(lab, r"(?:CurvPnt|Pnt)#=\s*(\d+)")
             if pnt is not None and pnt != j + 1:
                 r.fail(f"record 5: point number {pnt} where point {j + 1} was expected", start + j + 1)

@@ -149,6 +149,8 @@ def _read_lines(path: str | None) -> list[str]:
 
 def _warnings_from_report(lines: list[str]) -> list[Message]:
     out: list[Message] = []
+    if "Summary of Warning Messages" not in "\n".join(lines):  # one search instead of a loop over lines
+        return out
     try:
         start = max(i for i, l in enumerate(lines) if l.strip() == "Summary of Warning Messages")
     except ValueError:

@@ -171,12 +171,28 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
 # Studies
 
 
+def _scratch_root() -> str | None:
+    """Folder for the private folders of runs whose files are not kept: TMPDIR
+    when set, else the memory-backed /dev/shm when writable with a gigabyte
+    free (the files are read once and removed; on a disk, freeing their
+    blocks can cost more than the analysis), else the system's temporary
+    folder (None)."""
+    if not os.environ.get("TMPDIR") and os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK | os.X_OK):
+        try:
+            st = os.statvfs("/dev/shm")
+        except OSError:
+            return None
+        if st.f_bavail * st.f_frsize >= 1 << 30:  # a small one (a container's) is left alone
+            return "/dev/shm"
+    return None
+
+
 def _run_chunk(kavro: str, items, out: str | None, timeout, many: bool = False):
     """Worker task: runs the analyses of a chunk, each in its own folder.
     ``items``: (index, text, name, params).  ``many``: the command takes
     several decks, so the chunk is one command call (the engine still runs
     each deck in its own process).  Returns [(index, Result)]."""
-    with tempfile.TemporaryDirectory(prefix="kavro-") as tmp:
+    with tempfile.TemporaryDirectory(prefix="kavro-", dir=None if out is not None else _scratch_root()) as tmp:
         base = out if out is not None else tmp
         keep = out is not None
         if many and len(items) > 1:

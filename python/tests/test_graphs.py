@@ -90,3 +90,17 @@ def test_plot_command_rejects_a_damaged_file(tmp_path):
     cp = subprocess.run([sys.executable, "-m", "kavro", "plot", str(tmp_path / "x")], capture_output=True,
                         text=True, env={"PYTHONPATH": str(ROOT / "python"), "PATH": "/usr/bin:/bin"})
     assert cp.returncode == 2 and "x.plot, line 1" in cp.stderr
+
+
+def test_a_long_title_is_wrapped_not_cut(full_result, tmp_path):
+    # A title wider than the figure ran off both edges of the image: every
+    # line of the heading must fit the figure once drawn.
+    long = ("Five pile-head conditions in API sand with p-multipliers, tip shear, "
+            "a distributed load and soil movement")
+    r = kavro.read(full_result.paths["plot"][:-5], title=long)
+    for name, fig in graphs.figures(r).items():
+        fig.savefig(tmp_path / f"{name}.png")
+        heading = fig._suptitle
+        assert " ".join(heading.get_text().split()).endswith(long), name
+        box = heading.get_window_extent(renderer=fig.canvas.get_renderer())
+        assert box.x0 >= 0 and box.x1 <= fig.bbox.width, name

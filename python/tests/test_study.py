@@ -170,3 +170,20 @@ def test_ctrl_c_ends_the_workers(tmp_path):
     while left() and time.monotonic() < deadline:
         time.sleep(0.2)
     assert left() == []
+
+
+@pytest.mark.parametrize("tmpdir_env, free, want", [
+    (None, 8 << 30, "/dev/shm"),   # memory-backed scratch when nothing says otherwise
+    ("/somewhere", 8 << 30, None),  # TMPDIR chosen by the user wins
+    (None, 64 << 20, None),         # a small /dev/shm (a container's) is left alone
+])
+def test_scratch_folder_of_runs_not_kept(monkeypatch, tmpdir_env, free, want):
+    from kavro import runner
+    if not (os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK)):
+        pytest.skip("no writable /dev/shm")
+    if tmpdir_env is None:
+        monkeypatch.delenv("TMPDIR", raising=False)
+    else:
+        monkeypatch.setenv("TMPDIR", tmpdir_env)
+    monkeypatch.setattr(runner.os, "statvfs", lambda p: type("S", (), {"f_bavail": free // 4096, "f_frsize": 4096})())
+    assert runner._scratch_root() == want

@@ -233,3 +233,30 @@ TEST_F(RunMany, CheckReadsAndEchoesEachDeckWithoutWritingFiles) {
         << e.path();
   EXPECT_EQ(kavro("check").code, 3);
 }
+
+// The command's engine processes skip clearing tables a fresh process has
+// never touched: their outputs must equal those of a run that starts by
+// clearing every table (KGO called directly), for every bundled example.
+TEST_F(RunMany, OutputsEqualThoseOfARunThatClearsEveryTable) {
+  for (const char* stem : {"elastic_pipe_soft_clay", "drilled_shaft_soft_clay", "drilled_shaft_stiff_clay_lrfd",
+                           "elastic_plastic_pile_soft_clay_si", "prestressed_sections_ei_only_si",
+                           "prestressed_square_pile_piedmont", "rectangular_concrete_pile_generic",
+                           "rock_socket_shaft_stiffness", "steel_hpile_bent_buckling", "steel_pipe_sand_pushover_si",
+                           "user_ei_pile_soil_movement_si"}) {
+    const std::string deck = read_source_file(std::string("examples/") + stem + ".inp");
+    spit(dir_ / "input.dat", deck);
+    const Said s = kavro("run " + (dir_ / "input.dat").string() + " --out " + (dir_ / "out").string());
+    kavro::test::KgoOptions names;  // the file names the command gives, so that the reports' echoes agree
+    names.names_lines = {"input.dat", "input.report", "input.plot", "input.messages"};
+    names.keep_dir = true;
+    const kavro::test::KgoRun direct = kavro::test::run_kgo(deck, names);
+    const fs::path d = direct.dir;
+    EXPECT_TRUE(contains(s.out, "(status " + std::to_string(direct.status) + ")")) << stem << ": " << s.out;
+    EXPECT_TRUE(slurp(dir_ / "out" / "input.plot") == slurp(d / "input.plot")) << stem << ": plot files differ";
+    EXPECT_TRUE(without_date(slurp(dir_ / "out" / "input.report")) == without_date(slurp(d / "input.report")))
+        << stem << ": reports differ";
+    EXPECT_TRUE(without_date(slurp(dir_ / "out" / "input.messages")) == without_date(slurp(d / "input.messages")))
+        << stem << ": message files differ";
+    fs::remove_all(d);
+  }
+}
