@@ -257,13 +257,70 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
   write_digits32(p, d, static_cast<std::uint32_t>(N));
 }
 
-// The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
-// the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
-// when the exact path does not apply.
-[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
+// A field composed right to left in a local buffer that starts out blank:
+// the caller writes the characters that end at end(), then appends the last
+// w characters at once.
+struct FieldBuffer {
+  static constexpr int kWidest = 24;  // widest field composed this way
+  char b[48];
+  FieldBuffer() { std::memset(b, ' ', sizeof b); }
+  char* end() { return b + sizeof b; }
+};
+
+// The k decimal digits of n (n < 10^k), leading zeros included, ending at
+// `end`: two at a time from the right, in 32-bit arithmetic once n fits.
+// Returns the first one.
+inline char* put_digits_before(char* end, int k, std::uint64_t n) {
+  while (n > 0xFFFFFFFFu) {
+    const auto r = static_cast<std::uint32_t>(n % 100);
+    n /= 100;
+    k -= 2;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  auto m = static_cast<std::uint32_t>(n);
+  while (k >= 2) {
+    const std::uint32_t r = m % 100;
+    m /= 100;
+    k -= 2;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  if (k == 1) *--end = static_cast<char>('0' + m);
+  return end;
+}
+
+// The digits of n without leading zeros (one "0" for zero) ending at `end`.
+inline char* put_uint_before(char* end, std::uint64_t n) {
+  while (n > 0xFFFFFFFFu) {
+    const auto r = static_cast<std::uint32_t>(n % 100);
+    n /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  auto m = static_cast<std::uint32_t>(n);
+  while (m >= 100) {
+    const std::uint32_t r = m % 100;
+    m /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  if (m >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * m, 2);
+  } else {
+    *--end = static_cast<char>('0' + m);
+  }
+  return end;
+}
+
+// The d significant digits of a as the integer N (10^(d-1) <= N < 10^d)
+// and the exponent e of the first digit, rounded to nearest (a finite
+// and > 0). False when the exact path does not apply.
+[[gnu::always_inline]] inline bool significant_value(double a, int d, std::uint64_t& N, int& e) {
   if (d < 1 || d > 17 || !std::isnormal(a)) return false;
-  // floor(log10(2^b)) for the binary exponent b: e or one below it.
   const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  // floor(log10(2^b)) for the binary exponent b: e or one below it.
   int e10 = (b2 * 78913) >> 18;
   // One step up when a reaches the next power of ten (a guess: the rounding
   // checks below settle the exponent exactly).
@@ -273,7 +330,6 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
   const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
-    std::uint64_t N = 0;
     if (!rounded_scaled(a, d - 1 - e10, N)) return false;
     if (N < lo) {
       --e10;
@@ -287,11 +343,19 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
       N = lo;
       ++e10;
     }
-    write_digits(digits, d, N);
     e = e10;
     return true;
   }
   return false;
+}
+
+// The same digits as characters (the decimal exponent e of the first digit:
+// a ~ 0.ddd * 10^(e+1)).
+[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
+  std::uint64_t N = 0;
+  if (!significant_value(a, d, N, e)) return false;
+  write_digits(digits, d, N);
+  return true;
 }
 
 // Single-precision 10^n widened to double: the float nearest to 10^n
@@ -340,32 +404,26 @@ void append_F(std::string& out, int w, int d, double x) {
   // (The biased exponent bits give ilogb for every value this large.)
   if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
   std::uint64_t N = 0;
-  if (d <= 17 && w <= 64 && (a == 0.0 || rounded_scaled(a, d, N))) {
-    // The common field, composed straight into the line: the digits of N
-    // (at least d + 1, so that the integer part has one) with the point d
-    // from the end.
-    int nd = d + 1;
-    while (nd < 20 && N >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(nd)])) ++nd;
-    char digits[20];
-    write_digits(digits, nd, N);
-    const int int_digits = nd - d;
-    // "0.50" becomes ".50" only when the field is one column short; with no
-    // decimals the zero is the whole number and stays.
-    int len = (neg ? 1 : 0) + nd + 1;
-    int skip = 0;
-    if (len > w && d > 0 && int_digits == 1 && digits[0] == '0') {
-      skip = 1;
-      --len;
+  if (d <= 17 && w <= FieldBuffer::kWidest && (a == 0.0 || rounded_scaled(a, d, N))) {
+    // The common field, composed right to left: d decimals, the point (Fw.0
+    // keeps it: "12."), the integer part (at least "0"), the sign.
+    FieldBuffer fb;
+    char* const end = fb.end();
+    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
+    const std::uint64_t ip = N / unit;
+    char* p = put_digits_before(end, d, N - ip * unit);
+    *--p = '.';
+    p = put_uint_before(p, ip);
+    if (neg) *--p = '-';
+    int len = static_cast<int>(end - p);
+    if (len > w) {
+      // "0.50" becomes ".50" only when the field is one column short; with
+      // no decimals the zero is the whole number and stays.
+      if (len - 1 > w || d == 0 || ip != 0) return put_stars(out, w);
+      if (neg) p[1] = '-';  // over the zero
+      p[0] = ' ';
     }
-    if (len > w) return put_stars(out, w);
-    const std::size_t at = out.size();
-    out.append(static_cast<std::size_t>(w), ' ');
-    char* f = out.data() + at + (w - len);
-    if (neg) *f++ = '-';
-    std::memcpy(f, digits + skip, static_cast<std::size_t>(int_digits - skip));
-    f += int_digits - skip;
-    *f++ = '.';  // Fw.0 keeps its decimal point: "12."
-    if (d > 0) std::memcpy(f, digits + int_digits, static_cast<std::size_t>(d));
+    out.append(end - w, static_cast<std::size_t>(w));
     return;
   }
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
@@ -411,16 +469,12 @@ void append_E(std::string& out, int w, int d, double x) {
   if (d <= 0 || d > w - 5) return put_stars(out, w);
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
-  if (d <= 17 && w <= 64) {
-    // The common field, composed straight into the line.
-    char digits[17];
+  if (d <= 17 && w <= FieldBuffer::kWidest) {
+    // The common field, composed right to left: exponent, digits, "0." or
+    // "." and the sign.
+    std::uint64_t N = 0;
     int e10 = -1;  // a zero is written with exponent 0
-    if (a == 0.0) {
-      std::memset(digits, '0', static_cast<std::size_t>(d));
-    } else if (!significant_digits(a, d, digits, e10)) {
-      e10 = kNoFastPath;
-    }
-    if (e10 != kNoFastPath) {
+    if (a == 0.0 || significant_value(a, d, N, e10)) {
       const int exp = e10 + 1;  // 0.ddd form is one decade up
       const int aexp = exp < 0 ? -exp : exp;
       if (aexp > 999) return put_stars(out, w);
@@ -428,23 +482,21 @@ void append_E(std::string& out, int w, int d, double x) {
       const bool lead_zero = len <= w;
       if (!lead_zero) --len;
       if (len > w) return put_stars(out, w);
-      const std::size_t at = out.size();
-      out.append(static_cast<std::size_t>(w), ' ');
-      char* f = out.data() + at + (w - len);
-      if (neg) *f++ = '-';
-      if (lead_zero) *f++ = '0';
-      *f++ = '.';
-      std::memcpy(f, digits, static_cast<std::size_t>(d));
-      f += d;
+      FieldBuffer fb;
+      char* p = fb.end() - 2;
+      std::memcpy(p, kDigitPairs + 2 * (aexp % 100), 2);
       if (aexp <= 99) {
-        *f++ = 'E';
-        *f++ = exp < 0 ? '-' : '+';
+        *--p = exp < 0 ? '-' : '+';
+        *--p = 'E';
       } else {
-        *f++ = exp < 0 ? '-' : '+';
-        *f++ = static_cast<char>('0' + aexp / 100);
+        *--p = static_cast<char>('0' + aexp / 100);
+        *--p = exp < 0 ? '-' : '+';
       }
-      *f++ = kDigitPairs[2 * (aexp % 100)];
-      *f = kDigitPairs[2 * (aexp % 100) + 1];
+      p = put_digits_before(p, d, N);
+      *--p = '.';
+      if (lead_zero) *--p = '0';
+      if (neg) *--p = '-';
+      out.append(fb.end() - w, static_cast<std::size_t>(w));
       return;
     }
   }
