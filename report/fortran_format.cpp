@@ -358,6 +358,65 @@ inline char* put_uint_before(char* end, std::uint64_t n) {
   return true;
 }
 
+// ---- fields composed right to left ----
+//
+// The common F and E fields (w up to FieldBuffer::kWidest, d up to 17) are
+// written from their last character back into a blank local buffer, and the
+// caller appends the last w characters at once.
+enum class Composed { field, stars, other };  // other: take the general path
+
+// Fw.d of a = |x| (finite, below 2^(4w)) with the sign `neg`, ending at `end`.
+[[gnu::always_inline]] inline Composed compose_F(char* end, int w, int d, bool neg, double a) {
+  std::uint64_t N = 0;
+  if (a != 0.0 && !rounded_scaled(a, d, N)) return Composed::other;
+  // d decimals, the point (Fw.0 keeps it: "12."), the integer part (at
+  // least "0"), the sign.
+  const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
+  const std::uint64_t ip = N / unit;
+  char* p = put_digits_before(end, d, N - ip * unit);
+  *--p = '.';
+  p = put_uint_before(p, ip);
+  if (neg) *--p = '-';
+  const int len = static_cast<int>(end - p);
+  if (len > w) {
+    // "0.50" becomes ".50" only when the field is one column short; with
+    // no decimals the zero is the whole number and stays.
+    if (len - 1 > w || d == 0 || ip != 0) return Composed::stars;
+    if (neg) p[1] = '-';  // over the zero
+    p[0] = ' ';
+  }
+  return Composed::field;
+}
+
+// Ew.d of a = |x| (finite, 1 <= d <= w - 5) with the sign `neg`, ending at `end`.
+[[gnu::always_inline]] inline Composed compose_E(char* end, int w, int d, bool neg, double a) {
+  std::uint64_t N = 0;
+  int e10 = -1;  // a zero is written with exponent 0
+  if (a != 0.0 && !significant_value(a, d, N, e10)) return Composed::other;
+  const int exp = e10 + 1;  // 0.ddd form is one decade up
+  const int aexp = exp < 0 ? -exp : exp;
+  if (aexp > 999) return Composed::stars;
+  int len = (neg ? 1 : 0) + 2 + d + 4;
+  const bool lead_zero = len <= w;
+  if (!lead_zero) --len;
+  if (len > w) return Composed::stars;
+  // Exponent, digits, "0." or "." and the sign.
+  char* p = end - 2;
+  std::memcpy(p, kDigitPairs + 2 * (aexp % 100), 2);
+  if (aexp <= 99) {
+    *--p = exp < 0 ? '-' : '+';
+    *--p = 'E';
+  } else {
+    *--p = static_cast<char>('0' + aexp / 100);
+    *--p = exp < 0 ? '-' : '+';
+  }
+  p = put_digits_before(p, d, N);
+  *--p = '.';
+  if (lead_zero) *--p = '0';
+  if (neg) *--p = '-';
+  return Composed::field;
+}
+
 // Single-precision 10^n widened to double: the float nearest to 10^n
 // (0 below the float range, infinity above it).
 constexpr int kPow10Lo = -45, kPow10Hi = 38;
@@ -403,29 +462,13 @@ void append_F(std::string& out, int w, int d, double x) {
   // integer part has at most 1.21 w + 1 digits.
   // (The biased exponent bits give ilogb for every value this large.)
   if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
-  std::uint64_t N = 0;
-  if (d <= 17 && w <= FieldBuffer::kWidest && (a == 0.0 || rounded_scaled(a, d, N))) {
-    // The common field, composed right to left: d decimals, the point (Fw.0
-    // keeps it: "12."), the integer part (at least "0"), the sign.
+  if (d <= 17 && w <= FieldBuffer::kWidest) {
     FieldBuffer fb;
-    char* const end = fb.end();
-    const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
-    const std::uint64_t ip = N / unit;
-    char* p = put_digits_before(end, d, N - ip * unit);
-    *--p = '.';
-    p = put_uint_before(p, ip);
-    if (neg) *--p = '-';
-    int len = static_cast<int>(end - p);
-    if (len > w) {
-      // "0.50" becomes ".50" only when the field is one column short; with
-      // no decimals the zero is the whole number and stays.
-      if (len - 1 > w || d == 0 || ip != 0) return put_stars(out, w);
-      if (neg) p[1] = '-';  // over the zero
-      p[0] = ' ';
-    }
-    out.append(end - w, static_cast<std::size_t>(w));
-    return;
+    const Composed c = compose_F(fb.end(), w, d, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
+    if (c == Composed::stars) return put_stars(out, w);
   }
+  std::uint64_t N = 0;
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
   char* p = buf.begin();
   std::size_t n = 0;
@@ -470,35 +513,10 @@ void append_E(std::string& out, int w, int d, double x) {
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
   if (d <= 17 && w <= FieldBuffer::kWidest) {
-    // The common field, composed right to left: exponent, digits, "0." or
-    // "." and the sign.
-    std::uint64_t N = 0;
-    int e10 = -1;  // a zero is written with exponent 0
-    if (a == 0.0 || significant_value(a, d, N, e10)) {
-      const int exp = e10 + 1;  // 0.ddd form is one decade up
-      const int aexp = exp < 0 ? -exp : exp;
-      if (aexp > 999) return put_stars(out, w);
-      int len = (neg ? 1 : 0) + 2 + d + 4;
-      const bool lead_zero = len <= w;
-      if (!lead_zero) --len;
-      if (len > w) return put_stars(out, w);
-      FieldBuffer fb;
-      char* p = fb.end() - 2;
-      std::memcpy(p, kDigitPairs + 2 * (aexp % 100), 2);
-      if (aexp <= 99) {
-        *--p = exp < 0 ? '-' : '+';
-        *--p = 'E';
-      } else {
-        *--p = static_cast<char>('0' + aexp / 100);
-        *--p = exp < 0 ? '-' : '+';
-      }
-      p = put_digits_before(p, d, N);
-      *--p = '.';
-      if (lead_zero) *--p = '0';
-      if (neg) *--p = '-';
-      out.append(fb.end() - w, static_cast<std::size_t>(w));
-      return;
-    }
+    FieldBuffer fb;
+    const Composed c = compose_E(fb.end(), w, d, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
+    if (c == Composed::stars) return put_stars(out, w);
   }
   DigitBuffer buf(static_cast<std::size_t>(d) + 16);
   char* digits = buf.begin();  // the d significant digits
@@ -559,11 +577,37 @@ void append_adaptive(std::string& out, double x, int E_) {
     return;
   }
   double a = std::fabs(x);
-  if (a < pow10_single(-12)) {
-    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+  const int w = E_ - 1;
+  if (E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity()) {
+    // The common field: the branch from a few comparisons with powers of
+    // ten that all lie inside the table, then the blank and the field
+    // composed in one buffer and appended at once.
+    constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+    bool neg = std::signbit(x);
+    if (a < p10(-12)) {
+      a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+      neg = false;
+    }
+    FieldBuffer fb;
+    Composed c;
+    if (a == 0.0 || a < p10(-25))
+      c = compose_F(fb.end(), w, E_ - 8, neg, a);
+    else if (a > p10(E_ - 3) - 1.0)
+      c = compose_E(fb.end(), w, E_ - 8, neg, a);
+    else if (a > 10000.0)
+      c = compose_F(fb.end(), w, 0, neg, a);
+    else if (a > p10(9 - E_))
+      c = compose_F(fb.end(), w, E_ - 7, neg, a);
+    else if (a >= p10(7 - E_))
+      c = compose_F(fb.end(), w, E_ - 5, neg, a);
+    else
+      c = compose_E(fb.end(), w, E_ - 8, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
+    if (neg) x = -a; else x = a;  // the general path below, with the same value
+  } else if (a < pow10_single(-12)) {
+    x = 0.0;
     a = 0.0;
   }
-  const int w = E_ - 1;
   out += ' ';
   if (a == 0.0 || a < pow10_single(-25)) {
     append_F(out, w, E_ - 8, x);
