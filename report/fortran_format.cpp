@@ -760,9 +760,23 @@ Line& Line::f(int w, int d, double v) {
   return field([&](std::string& o) { append_F(o, w, d, v); });
 }
 Line& Line::e(int w, int d, double v) {
+  if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
+    // The common field at the end of the line, composed and appended here.
+    FieldBuffer fb;
+    if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
+      buf_.append(fb.end() - w, static_cast<std::size_t>(w));
+      pos_ += static_cast<std::size_t>(w);
+      return *this;
+    }
+  }
   return field([&](std::string& o) { append_E(o, w, d, v); });
 }
 Line& Line::num(double v, int E_) {
+  if (pos_ == buf_.size()) {
+    append_adaptive(buf_, v, E_);
+    pos_ = buf_.size();
+    return *this;
+  }
   return field([&](std::string& o) { append_adaptive(o, v, E_); });
 }
 Line& Line::iv(long long v, int width) {
