@@ -678,7 +678,7 @@ std::string ivar(long long v, int width) {
 
 Line& Line::text(std::string_view s) {
   if (pos_ >= buf_.size()) {
-    buf_.resize(pos_, ' ');
+    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
     buf_ += s;
   } else {
     const std::size_t keep = buf_.size() - pos_;
@@ -710,7 +710,7 @@ Line& Line::tab(int c) {
 template <class Append>
 Line& Line::field(Append append) {
   if (pos_ >= buf_.size()) {
-    buf_.resize(pos_, ' ');
+    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
     append(buf_);
     pos_ = buf_.size();
     return *this;
