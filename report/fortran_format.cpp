@@ -290,6 +290,28 @@ inline char* put_digits_before(char* end, int k, std::uint64_t n) {
   return end;
 }
 
+// The k (5 to 8) decimal digits of n (n < 10^k), leading zeros included,
+// ending at `end`, at a fixed cost: eight digits in two groups of four,
+// stored at once with the columns before the k digits (down to end - 8)
+// left blank. Returns the first digit.
+inline char* put_5_to_8_digits_before(char* end, int k, std::uint32_t n) {
+  static_assert(std::endian::native == std::endian::little, "digits stored in memory order");
+  const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+  const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100, l1 = lo / 100, l2 = lo - l1 * 100;
+  char t[8];
+  std::memcpy(t, kDigitPairs + 2 * h1, 2);
+  std::memcpy(t + 2, kDigitPairs + 2 * h2, 2);
+  std::memcpy(t + 4, kDigitPairs + 2 * l1, 2);
+  std::memcpy(t + 6, kDigitPairs + 2 * l2, 2);
+  std::uint64_t v;
+  std::memcpy(&v, t, 8);
+  // The last k characters are the k high bytes; the others become blanks.
+  const std::uint64_t keep = ~std::uint64_t{0} << (8 * (8 - k));
+  v = (v & keep) | (0x2020202020202020u & ~keep);
+  std::memcpy(end - 8, &v, 8);
+  return end - k;
+}
+
 // The digits of n without leading zeros (one "0" for zero) ending at `end`.
 inline char* put_uint_before(char* end, std::uint64_t n) {
   while (n > 0xFFFFFFFFu) {
@@ -410,7 +432,7 @@ enum class Composed { field, stars, other };  // other: take the general path
     *--p = static_cast<char>('0' + aexp / 100);
     *--p = exp < 0 ? '-' : '+';
   }
-  p = put_digits_before(p, d, N);
+  p = d >= 5 && d <= 8 ? put_5_to_8_digits_before(p, d, static_cast<std::uint32_t>(N)) : put_digits_before(p, d, N);
   *--p = '.';
   if (lead_zero) *--p = '0';
   if (neg) *--p = '-';

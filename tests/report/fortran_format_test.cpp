@@ -317,7 +317,7 @@ TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirFor
       const std::string wide = F(60, d, v);
       for (int w = d + 1; w <= 26; ++w) ASSERT_EQ(F(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " F" << w << "." << d;
     }
-    for (int d : {1, 3, 7, 10}) {
+    for (int d : {1, 3, 5, 6, 7, 8, 10}) {
       const std::string wide = E(60, d, v);
       for (int w = d + 5; w <= 26; ++w) ASSERT_EQ(E(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " E" << w << "." << d;
     }
