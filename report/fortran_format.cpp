@@ -257,13 +257,92 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
   write_digits32(p, d, static_cast<std::uint32_t>(N));
 }
 
-// The d significant digits (1 <= d <= 17) of a > 0 rounded to nearest, and
-// the decimal exponent e of the first digit (a ~ 0.ddd * 10^(e+1)). False
-// when the exact path does not apply.
-[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
+// A field composed right to left in a local buffer that starts out blank:
+// the caller writes the characters that end at end(), then appends the last
+// w characters at once.
+struct FieldBuffer {
+  static constexpr int kWidest = 24;  // widest field composed this way
+  char b[48];
+  FieldBuffer() { std::memset(b, ' ', sizeof b); }
+  char* end() { return b + sizeof b; }
+};
+
+// The k decimal digits of n (n < 10^k), leading zeros included, ending at
+// `end`: two at a time from the right, in 32-bit arithmetic once n fits.
+// Returns the first one.
+inline char* put_digits_before(char* end, int k, std::uint64_t n) {
+  while (n > 0xFFFFFFFFu) {
+    const auto r = static_cast<std::uint32_t>(n % 100);
+    n /= 100;
+    k -= 2;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  auto m = static_cast<std::uint32_t>(n);
+  while (k >= 2) {
+    const std::uint32_t r = m % 100;
+    m /= 100;
+    k -= 2;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  if (k == 1) *--end = static_cast<char>('0' + m);
+  return end;
+}
+
+// The k (5 to 8) decimal digits of n (n < 10^k), leading zeros included,
+// ending at `end`, at a fixed cost: eight digits in two groups of four,
+// stored at once with the columns before the k digits (down to end - 8)
+// left blank. Returns the first digit.
+inline char* put_5_to_8_digits_before(char* end, int k, std::uint32_t n) {
+  static_assert(std::endian::native == std::endian::little, "digits stored in memory order");
+  const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+  const std::uint32_t h1 = hi / 100, h2 = hi - h1 * 100, l1 = lo / 100, l2 = lo - l1 * 100;
+  char t[8];
+  std::memcpy(t, kDigitPairs + 2 * h1, 2);
+  std::memcpy(t + 2, kDigitPairs + 2 * h2, 2);
+  std::memcpy(t + 4, kDigitPairs + 2 * l1, 2);
+  std::memcpy(t + 6, kDigitPairs + 2 * l2, 2);
+  std::uint64_t v;
+  std::memcpy(&v, t, 8);
+  // The last k characters are the k high bytes; the others become blanks.
+  const std::uint64_t keep = ~std::uint64_t{0} << (8 * (8 - k));
+  v = (v & keep) | (0x2020202020202020u & ~keep);
+  std::memcpy(end - 8, &v, 8);
+  return end - k;
+}
+
+// The digits of n without leading zeros (one "0" for zero) ending at `end`.
+inline char* put_uint_before(char* end, std::uint64_t n) {
+  while (n > 0xFFFFFFFFu) {
+    const auto r = static_cast<std::uint32_t>(n % 100);
+    n /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  auto m = static_cast<std::uint32_t>(n);
+  while (m >= 100) {
+    const std::uint32_t r = m % 100;
+    m /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
+  }
+  if (m >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * m, 2);
+  } else {
+    *--end = static_cast<char>('0' + m);
+  }
+  return end;
+}
+
+// The d significant digits of a as the integer N (10^(d-1) <= N < 10^d)
+// and the exponent e of the first digit, rounded to nearest (a finite
+// and > 0). False when the exact path does not apply.
+[[gnu::always_inline]] inline bool significant_value(double a, int d, std::uint64_t& N, int& e) {
   if (d < 1 || d > 17 || !std::isnormal(a)) return false;
-  // floor(log10(2^b)) for the binary exponent b: e or one below it.
   const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+  // floor(log10(2^b)) for the binary exponent b: e or one below it.
   int e10 = (b2 * 78913) >> 18;
   // One step up when a reaches the next power of ten (a guess: the rounding
   // checks below settle the exponent exactly).
@@ -273,7 +352,6 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
   const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]);
   const std::uint64_t hi = lo * 10;
   for (int pass = 0; pass < 3; ++pass) {
-    std::uint64_t N = 0;
     if (!rounded_scaled(a, d - 1 - e10, N)) return false;
     if (N < lo) {
       --e10;
@@ -287,11 +365,78 @@ inline void write_digits(char* p, int d, std::uint64_t N) {
       N = lo;
       ++e10;
     }
-    write_digits(digits, d, N);
     e = e10;
     return true;
   }
   return false;
+}
+
+// The same digits as characters (the decimal exponent e of the first digit:
+// a ~ 0.ddd * 10^(e+1)).
+[[gnu::always_inline]] inline bool significant_digits(double a, int d, char* digits, int& e) {
+  std::uint64_t N = 0;
+  if (!significant_value(a, d, N, e)) return false;
+  write_digits(digits, d, N);
+  return true;
+}
+
+// ---- fields composed right to left ----
+//
+// The common F and E fields (w up to FieldBuffer::kWidest, d up to 17) are
+// written from their last character back into a blank local buffer, and the
+// caller appends the last w characters at once.
+enum class Composed { field, stars, other };  // other: take the general path
+
+// Fw.d of a = |x| (finite, below 2^(4w)) with the sign `neg`, ending at `end`.
+[[gnu::always_inline]] inline Composed compose_F(char* end, int w, int d, bool neg, double a) {
+  std::uint64_t N = 0;
+  if (a != 0.0 && !rounded_scaled(a, d, N)) return Composed::other;
+  // d decimals, the point (Fw.0 keeps it: "12."), the integer part (at
+  // least "0"), the sign.
+  const std::uint64_t unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]);
+  const std::uint64_t ip = N / unit;
+  char* p = put_digits_before(end, d, N - ip * unit);
+  *--p = '.';
+  p = put_uint_before(p, ip);
+  if (neg) *--p = '-';
+  const int len = static_cast<int>(end - p);
+  if (len > w) {
+    // "0.50" becomes ".50" only when the field is one column short; with
+    // no decimals the zero is the whole number and stays.
+    if (len - 1 > w || d == 0 || ip != 0) return Composed::stars;
+    if (neg) p[1] = '-';  // over the zero
+    p[0] = ' ';
+  }
+  return Composed::field;
+}
+
+// Ew.d of a = |x| (finite, 1 <= d <= w - 5) with the sign `neg`, ending at `end`.
+[[gnu::always_inline]] inline Composed compose_E(char* end, int w, int d, bool neg, double a) {
+  std::uint64_t N = 0;
+  int e10 = -1;  // a zero is written with exponent 0
+  if (a != 0.0 && !significant_value(a, d, N, e10)) return Composed::other;
+  const int exp = e10 + 1;  // 0.ddd form is one decade up
+  const int aexp = exp < 0 ? -exp : exp;
+  if (aexp > 999) return Composed::stars;
+  int len = (neg ? 1 : 0) + 2 + d + 4;
+  const bool lead_zero = len <= w;
+  if (!lead_zero) --len;
+  if (len > w) return Composed::stars;
+  // Exponent, digits, "0." or "." and the sign.
+  char* p = end - 2;
+  std::memcpy(p, kDigitPairs + 2 * (aexp % 100), 2);
+  if (aexp <= 99) {
+    *--p = exp < 0 ? '-' : '+';
+    *--p = 'E';
+  } else {
+    *--p = static_cast<char>('0' + aexp / 100);
+    *--p = exp < 0 ? '-' : '+';
+  }
+  p = d >= 5 && d <= 8 ? put_5_to_8_digits_before(p, d, static_cast<std::uint32_t>(N)) : put_digits_before(p, d, N);
+  *--p = '.';
+  if (lead_zero) *--p = '0';
+  if (neg) *--p = '-';
+  return Composed::field;
 }
 
 // Single-precision 10^n widened to double: the float nearest to 10^n
@@ -339,35 +484,13 @@ void append_F(std::string& out, int w, int d, double x) {
   // integer part has at most 1.21 w + 1 digits.
   // (The biased exponent bits give ilogb for every value this large.)
   if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
-  std::uint64_t N = 0;
-  if (d <= 17 && w <= 64 && (a == 0.0 || rounded_scaled(a, d, N))) {
-    // The common field, composed straight into the line: the digits of N
-    // (at least d + 1, so that the integer part has one) with the point d
-    // from the end.
-    int nd = d + 1;
-    while (nd < 20 && N >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(nd)])) ++nd;
-    char digits[20];
-    write_digits(digits, nd, N);
-    const int int_digits = nd - d;
-    // "0.50" becomes ".50" only when the field is one column short; with no
-    // decimals the zero is the whole number and stays.
-    int len = (neg ? 1 : 0) + nd + 1;
-    int skip = 0;
-    if (len > w && d > 0 && int_digits == 1 && digits[0] == '0') {
-      skip = 1;
-      --len;
-    }
-    if (len > w) return put_stars(out, w);
-    const std::size_t at = out.size();
-    out.append(static_cast<std::size_t>(w), ' ');
-    char* f = out.data() + at + (w - len);
-    if (neg) *f++ = '-';
-    std::memcpy(f, digits + skip, static_cast<std::size_t>(int_digits - skip));
-    f += int_digits - skip;
-    *f++ = '.';  // Fw.0 keeps its decimal point: "12."
-    if (d > 0) std::memcpy(f, digits + int_digits, static_cast<std::size_t>(d));
-    return;
+  if (d <= 17 && w <= FieldBuffer::kWidest) {
+    FieldBuffer fb;
+    const Composed c = compose_F(fb.end(), w, d, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
+    if (c == Composed::stars) return put_stars(out, w);
   }
+  std::uint64_t N = 0;
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
   char* p = buf.begin();
   std::size_t n = 0;
@@ -411,42 +534,11 @@ void append_E(std::string& out, int w, int d, double x) {
   if (d <= 0 || d > w - 5) return put_stars(out, w);
   const bool neg = std::signbit(x);
   const double a = std::fabs(x);
-  if (d <= 17 && w <= 64) {
-    // The common field, composed straight into the line.
-    char digits[17];
-    int e10 = -1;  // a zero is written with exponent 0
-    if (a == 0.0) {
-      std::memset(digits, '0', static_cast<std::size_t>(d));
-    } else if (!significant_digits(a, d, digits, e10)) {
-      e10 = kNoFastPath;
-    }
-    if (e10 != kNoFastPath) {
-      const int exp = e10 + 1;  // 0.ddd form is one decade up
-      const int aexp = exp < 0 ? -exp : exp;
-      if (aexp > 999) return put_stars(out, w);
-      int len = (neg ? 1 : 0) + 2 + d + 4;
-      const bool lead_zero = len <= w;
-      if (!lead_zero) --len;
-      if (len > w) return put_stars(out, w);
-      const std::size_t at = out.size();
-      out.append(static_cast<std::size_t>(w), ' ');
-      char* f = out.data() + at + (w - len);
-      if (neg) *f++ = '-';
-      if (lead_zero) *f++ = '0';
-      *f++ = '.';
-      std::memcpy(f, digits, static_cast<std::size_t>(d));
-      f += d;
-      if (aexp <= 99) {
-        *f++ = 'E';
-        *f++ = exp < 0 ? '-' : '+';
-      } else {
-        *f++ = exp < 0 ? '-' : '+';
-        *f++ = static_cast<char>('0' + aexp / 100);
-      }
-      *f++ = kDigitPairs[2 * (aexp % 100)];
-      *f = kDigitPairs[2 * (aexp % 100) + 1];
-      return;
-    }
+  if (d <= 17 && w <= FieldBuffer::kWidest) {
+    FieldBuffer fb;
+    const Composed c = compose_E(fb.end(), w, d, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
+    if (c == Composed::stars) return put_stars(out, w);
   }
   DigitBuffer buf(static_cast<std::size_t>(d) + 16);
   char* digits = buf.begin();  // the d significant digits
@@ -507,11 +599,37 @@ void append_adaptive(std::string& out, double x, int E_) {
     return;
   }
   double a = std::fabs(x);
-  if (a < pow10_single(-12)) {
-    x = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+  const int w = E_ - 1;
+  if (E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity()) {
+    // The common field: the branch from a few comparisons with powers of
+    // ten that all lie inside the table, then the blank and the field
+    // composed in one buffer and appended at once.
+    constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+    bool neg = std::signbit(x);
+    if (a < p10(-12)) {
+      a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+      neg = false;
+    }
+    FieldBuffer fb;
+    Composed c;
+    if (a == 0.0 || a < p10(-25))
+      c = compose_F(fb.end(), w, E_ - 8, neg, a);
+    else if (a > p10(E_ - 3) - 1.0)
+      c = compose_E(fb.end(), w, E_ - 8, neg, a);
+    else if (a > 10000.0)
+      c = compose_F(fb.end(), w, 0, neg, a);
+    else if (a > p10(9 - E_))
+      c = compose_F(fb.end(), w, E_ - 7, neg, a);
+    else if (a >= p10(7 - E_))
+      c = compose_F(fb.end(), w, E_ - 5, neg, a);
+    else
+      c = compose_E(fb.end(), w, E_ - 8, neg, a);
+    if (c == Composed::field) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
+    if (neg) x = -a; else x = a;  // the general path below, with the same value
+  } else if (a < pow10_single(-12)) {
+    x = 0.0;
     a = 0.0;
   }
-  const int w = E_ - 1;
   out += ' ';
   if (a == 0.0 || a < pow10_single(-25)) {
     append_F(out, w, E_ - 8, x);
@@ -582,7 +700,7 @@ std::string ivar(long long v, int width) {
 
 Line& Line::text(std::string_view s) {
   if (pos_ >= buf_.size()) {
-    buf_.resize(pos_, ' ');
+    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
     buf_ += s;
   } else {
     const std::size_t keep = buf_.size() - pos_;
@@ -614,7 +732,7 @@ Line& Line::tab(int c) {
 template <class Append>
 Line& Line::field(Append append) {
   if (pos_ >= buf_.size()) {
-    buf_.resize(pos_, ' ');
+    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
     append(buf_);
     pos_ = buf_.size();
     return *this;
@@ -664,9 +782,23 @@ Line& Line::f(int w, int d, double v) {
   return field([&](std::string& o) { append_F(o, w, d, v); });
 }
 Line& Line::e(int w, int d, double v) {
+  if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
+    // The common field at the end of the line, composed and appended here.
+    FieldBuffer fb;
+    if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
+      buf_.append(fb.end() - w, static_cast<std::size_t>(w));
+      pos_ += static_cast<std::size_t>(w);
+      return *this;
+    }
+  }
   return field([&](std::string& o) { append_E(o, w, d, v); });
 }
 Line& Line::num(double v, int E_) {
+  if (pos_ == buf_.size()) {
+    append_adaptive(buf_, v, E_);
+    pos_ = buf_.size();
+    return *this;
+  }
   return field([&](std::string& o) { append_adaptive(o, v, E_); });
 }
 Line& Line::iv(long long v, int width) {

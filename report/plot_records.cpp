@@ -1,6 +1,8 @@
 #include "report/plot_records.h"
 
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "analysis/nodes.h"
 
@@ -206,18 +208,30 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
   };
   static std::array<KeptNodeFields, kNodeArraySize + 1> kept_fields;
   KeptNodeFields& kept = kept_fields[m >= 1 && m <= kNodeArraySize ? m : 0];
-  plot()
-      .e(15, 7, x, kept.x)
-      .e(15, 7, y)
-      .e(15, 7, moment)
-      .e(15, 7, shear)
-      .e(15, 7, p)
-      .e(15, 7, EI, kept.EI)
-      .at(kLabelColumn, "Line 10(")
-      .i(3, m)
-      .text(us() ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                 : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)")
-      .end();
+  fmt::Line& l = plot()
+                     .e(15, 7, x, kept.x)
+                     .e(15, 7, y)
+                     .e(15, 7, moment)
+                     .e(15, 7, shear)
+                     .e(15, 7, p)
+                     .e(15, 7, EI, kept.EI);
+  const std::string_view tail = us() ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                                     : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+  if (m < 0 || m > 999) {
+    l.at(kLabelColumn, "Line 10(").i(3, m).text(tail).end();
+    return;
+  }
+  // The label composed at once: "Line 10(", the node number in three
+  // columns, the rest.
+  char label[96];
+  constexpr std::string_view head = "Line 10(";
+  std::memcpy(label, head.data(), head.size());
+  char* n = label + head.size();
+  n[0] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
+  n[1] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
+  n[2] = static_cast<char>('0' + m % 10);
+  std::memcpy(n + 3, tail.data(), tail.size());
+  l.at(kLabelColumn, {label, head.size() + 3 + tail.size()}).end();
 }
 
 void Plot_Line_11(int num_points, int k) {

@@ -60,6 +60,10 @@ double combined_stress(int m, double M, double Q) {
 
 // ---------------------------------------------------------------- recording
 
+// Combined stress of each node as record() computed it for the load case it
+// recorded last: the node table of that case writes the same values.
+std::array<double, kNodeArraySize + 1> recorded_stress{};
+
 void record(int k, const HeadCondition& hc, int iterations) {
   CaseResults& c = case_results[k];
   c = CaseResults{};
@@ -78,6 +82,7 @@ void record(int k, const HeadCondition& hc, int iterations) {
     if (std::fabs(nodes.M[m]) > std::fabs(nodes.M[km])) km = m;
     if (std::fabs(nodes.V[m]) > std::fabs(nodes.V[kv])) kv = m;
     const double sig = combined_stress(m, nodes.M[m], hc.Q);
+    if (m <= kNodeArraySize) recorded_stress[static_cast<std::size_t>(m)] = sig;
     if (m == 1 || std::fabs(sig) > std::fabs(smax)) smax = sig;
     const int s = node_section(m);
     if (std::fabs(nodes.M[m]) > std::fabs(c.SectionMaxMoment[s])) c.SectionMaxMoment[s] = nodes.M[m];
@@ -195,6 +200,7 @@ KeptNodeFields& kept_node_fields(int m) {
   return kept[m >= 1 && m <= kNodeArraySize ? m : 0];
 }
 
+// The nodes of the load case record() has just recorded.
 void node_table(const HeadCondition& hc) {
   OutputUnit& r = rep();
   r.put("   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. ");
@@ -218,7 +224,7 @@ void node_table(const HeadCondition& hc) {
         .num(clean(nodes.M[m]), 11)
         .num(clean(nodes.V[m]), 11)
         .num(nodes.S[m], 11)
-        .num(combined_stress(m, nodes.M[m], hc.Q), 11)
+        .num(m <= kNodeArraySize ? recorded_stress[static_cast<std::size_t>(m)] : combined_stress(m, nodes.M[m], hc.Q), 11)
         .num(nodes.EI[m], 11, kept.EI)
         .num(clean(nodes.p[m]), 11)
         .num(spring, 11)

@@ -277,6 +277,94 @@ TEST(FortranFormat, RoundingMatchesExactConversionNearAndFarFromTies) {
   EXPECT_GT(checked, 40000);
 }
 
+// Expected field of width w from the same field written much wider (where
+// the value always fits): the blank-stripped text right-justified, the zero
+// before its decimals dropped when one column short, else asterisks.
+std::string cut_to(const std::string& wide, int w) {
+  std::string body = wide.substr(wide.find_first_not_of(' '));
+  const auto width = static_cast<std::size_t>(w);
+  if (body.size() == width + 1) {
+    const std::size_t z = body[0] == '-' ? 1 : 0;
+    // "0." with no decimals keeps its zero: the zero is the whole number.
+    if (body.compare(z, 2, "0.") == 0 && body.size() > z + 2) body.erase(z, 1);
+  }
+  if (body.size() > width) return std::string(width, '*');
+  return std::string(width - body.size(), ' ') + body;
+}
+
+// Narrow F and E fields (the common widths of the report and plot file,
+// composed in place) are the wide fields cut to their width, with the
+// leading zero and the overflow rules; adaptive fields pick the same form as
+// the plain fields give, at the end of a line and behind a tab, for values
+// at and either side of every boundary between its forms.
+TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirForms) {
+  std::uint64_t state = 0x2545F4914F6CDD1Dull;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 0.05, -0.004, 9.5, 99.95, 999999.5, -1e-9, 5e-324};
+  for (int k = 0; k < 1500; ++k) {
+    const double v = std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52, static_cast<int>(next() % 70) - 45);
+    values.push_back((next() & 1) ? -v : v);
+    const double dec = (static_cast<double>(next() % 1000000) + 0.5) * std::pow(10.0, static_cast<int>(next() % 9) - 6);
+    values.push_back((next() & 1) ? -dec : dec);
+  }
+  for (double v : values) {
+    for (int d : {0, 1, 2, 3, 4, 6, 8, 11}) {
+      const std::string wide = F(60, d, v);
+      for (int w = d + 1; w <= 26; ++w) ASSERT_EQ(F(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " F" << w << "." << d;
+    }
+    for (int d : {1, 3, 5, 6, 7, 8, 10}) {
+      const std::string wide = E(60, d, v);
+      for (int w = d + 5; w <= 26; ++w) ASSERT_EQ(E(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " E" << w << "." << d;
+    }
+  }
+
+  // Adaptive fields: the boundaries of each width, their neighbours, and the
+  // random values.
+  std::vector<double> around;
+  for (int E_ = 8; E_ <= 24; ++E_) {
+    for (double b : {1e-12, 1e-25, std::pow(10.0, E_ - 3) - 1.0, 10000.0, std::pow(10.0, 9 - E_), std::pow(10.0, 7 - E_)}) {
+      const double f = static_cast<double>(static_cast<float>(b));
+      for (double c : {b, f, std::nextafter(f, 0.0), std::nextafter(f, 1e300)}) {
+        around.push_back(c);
+        around.push_back(-c);
+      }
+    }
+  }
+  around.insert(around.end(), values.begin(), values.end());
+  for (int E_ = 8; E_ <= 24; ++E_) {
+    const int w = E_ - 1;
+    const auto p10 = [](int n) { return static_cast<double>(static_cast<float>(std::pow(10.0, n))); };
+    for (double v : around) {
+      double x = v;
+      const double a = std::fabs(x) < p10(-12) ? 0.0 : std::fabs(x);
+      if (a == 0.0) x = 0.0;
+      std::string want = " ";
+      if (a == 0.0 || a < p10(-25))
+        want += F(w, E_ - 8, x);
+      else if (a > p10(E_ - 3) - 1.0)
+        want += E(w, E_ - 8, x);
+      else if (a > 10000.0)
+        want += F(w, 0, x);
+      else if (a > p10(9 - E_))
+        want += F(w, E_ - 7, x);
+      else if (a >= p10(7 - E_))
+        want += F(w, E_ - 5, x);
+      else
+        want += E(w, E_ - 8, x);
+      Line end_of_line, behind_tab;
+      end_of_line.text("ab").num(v, E_);
+      behind_tab.text(std::string(40, '#')).tab(3).num(v, E_);
+      ASSERT_EQ(end_of_line.str(), "ab" + want) << std::hexfloat << v << " E=" << E_;
+      ASSERT_EQ(behind_tab.str().substr(0, 2 + want.size()), "##" + want) << std::hexfloat << v << " E=" << E_;
+    }
+  }
+}
+
 // A kept field writes the text a plain field writes, for a repeated value,
 // a new value, a value behind a tab and values that are not finite (each
 // counted as a non-finite field every time it is written).
