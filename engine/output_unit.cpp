@@ -16,35 +16,15 @@ bool OutputUnit::open(const std::string& path) {
 
 void OutputUnit::close() {
   if (!line_.str().empty()) line_.end();
-  if (f_) {
-    write_pending();
-    std::fclose(f_);
-  }
+  if (f_) std::fclose(f_);
   f_ = nullptr;
 }
 
-void OutputUnit::write_pending() {
-  // One unit is written by one thread: the stream's lock is not needed.
-  if (!pending_.empty()) fwrite_unlocked(pending_.data(), 1, pending_.size(), f_);
-  pending_.clear();
-}
-
 void OutputUnit::emit(const std::string& text) {
-  if (f_) {
-    // Lines of a file are gathered and handed to the stream in blocks.
-    if (pending_.capacity() < kPendingBlock) pending_.reserve(kPendingBlock);
-    if (pending_.size() + text.size() + 1 > kPendingBlock) write_pending();
-    if (text.size() + 1 > kPendingBlock) {
-      fwrite_unlocked(text.data(), 1, text.size(), f_);
-      putc_unlocked('\n', f_);
-    } else {
-      pending_ += text;
-      pending_ += '\n';
-    }
-  } else {
-    fwrite_unlocked(text.data(), 1, text.size(), stderr);
-    putc_unlocked('\n', stderr);
-  }
+  std::FILE* out = f_ ? f_ : stderr;
+  // One unit is written by one thread: the stream's lock is not needed.
+  fwrite_unlocked(text.data(), 1, text.size(), out);
+  putc_unlocked('\n', out);
   ++lines_;
   const long n = fmt::non_finite_fields();
   if (n != fields_seen_) {
@@ -70,10 +50,7 @@ void OutputUnit::lines(std::initializer_list<std::string_view> texts) {
 }
 
 void OutputUnit::flush() {
-  if (f_) {
-    write_pending();
-    std::fflush(f_);
-  }
+  if (f_) std::fflush(f_);
 }
 
 OutputUnit& report_unit() {

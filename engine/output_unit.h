@@ -50,11 +50,6 @@ class OutputUnit final : public fmt::LineSink {
   long fields_seen_ = 0;     // fmt::non_finite_fields() at the last line
   long non_finite_line_ = 0;
   std::string non_finite_text_;
-  // Lines written but not yet handed to the file stream (close() and
-  // flush() hand them over).
-  static constexpr std::size_t kPendingBlock = 32768;
-  std::string pending_;
-  void write_pending();
 };
 
 OutputUnit& report_unit();   // unit 6
