@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
 # Builds the engine and its tests twice, as a release build and as an
 # address/undefined-behaviour sanitizer build, and runs the whole suite in
-# both; runs the Python package's tests and a short fuzzing run. Exits
-# non-zero when anything fails.
+# both; runs the Python package's tests and a short fuzzing run. Installs
+# what a fresh machine lacks (g++, CMake, Ninja, GoogleTest; the Python
+# packages through scripts/test_python.sh). Exits non-zero when anything
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+
+need=()
+command -v cmake >/dev/null || need+=(cmake)
+command -v ninja >/dev/null || need+=(ninja-build)
+command -v g++ >/dev/null || need+=(g++)
+[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing ${need[*]} ..."
+  sudo_cmd=""
+  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+  $sudo_cmd apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -q "${need[@]}"
+fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVRO_TESTS=ON
 cmake --build build -j "$jobs"
