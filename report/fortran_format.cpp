@@ -592,7 +592,12 @@ void append_E(std::string& out, int w, int d, double x) {
             {digits, static_cast<std::size_t>(d)}, {ebuf, static_cast<std::size_t>(elen)});
 }
 
-void append_adaptive(std::string& out, double x, int E_) {
+namespace {
+
+// The adaptive field; inlined into append_adaptive once with the width the
+// node tables use as a constant, so that the compiler folds the edit
+// descriptors of that width, and once for any other width.
+[[gnu::always_inline]] inline void adaptive_field(std::string& out, double x, int E_) {
   if (std::isnan(x)) {
     ++non_finite;
     out += "  Not-a-Number";
@@ -644,6 +649,13 @@ void append_adaptive(std::string& out, double x, int E_) {
   } else {
     append_E(out, w, E_ - 8, x);
   }
+}
+
+}  // namespace
+
+void append_adaptive(std::string& out, double x, int E_) {
+  if (E_ == 11) return adaptive_field(out, x, 11);
+  adaptive_field(out, x, E_);
 }
 
 void append_ivar(std::string& out, long long v, int width) {
@@ -785,7 +797,10 @@ Line& Line::e(int w, int d, double v) {
   if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
     // The common field at the end of the line, composed and appended here.
     FieldBuffer fb;
-    if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
+    // E15.7 (the plot records' field) with the widths as constants.
+    const Composed c = w == 15 && d == 7 ? compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v))
+                                         : compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v));
+    if (c == Composed::field) {
       buf_.append(fb.end() - w, static_cast<std::size_t>(w));
       pos_ += static_cast<std::size_t>(w);
       return *this;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kavro::fmt {
@@ -320,6 +321,13 @@ TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirFor
     for (int d : {1, 3, 5, 6, 7, 8, 10}) {
       const std::string wide = E(60, d, v);
       for (int w = d + 5; w <= 26; ++w) ASSERT_EQ(E(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " E" << w << "." << d;
+    }
+    // E fields composed at the end of a line (E15.7, the plot file's field,
+    // and its neighbours) are the plain fields.
+    for (const auto& [w, d] : {std::pair{15, 7}, std::pair{14, 7}, std::pair{15, 6}, std::pair{16, 8}}) {
+      Line l;
+      l.text("ab").e(w, d, v);
+      ASSERT_EQ(l.str(), "ab" + E(w, d, v)) << std::hexfloat << v << " E" << w << "." << d;
     }
   }
 
