@@ -270,7 +270,7 @@ struct FieldBuffer {
 // The k decimal digits of n (n < 10^k), leading zeros included, ending at
 // `end`: two at a time from the right, in 32-bit arithmetic once n fits.
 // Returns the first one.
-inline char* put_digits_before(char* end, int k, std::uint64_t n) {
+[[gnu::always_inline]] inline char* put_digits_before(char* end, int k, std::uint64_t n) {
   while (n > 0xFFFFFFFFu) {
     const auto r = static_cast<std::uint32_t>(n % 100);
     n /= 100;
@@ -757,7 +757,12 @@ Line& Line::field(Append append) {
 template <class Append>
 Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
-  if (kept.edit == edit && kept.bits == bits) return text({kept.text, kept.size});
+  if (kept.edit == edit && kept.bits == bits) {
+    if (pos_ != buf_.size()) return text({kept.text, kept.size});
+    buf_.append(kept.text, kept.size);  // the common case: at the end of the line
+    pos_ = buf_.size();
+    return *this;
+  }
   if (pos_ < buf_.size() || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
   buf_.resize(pos_, ' ');
   append(buf_);
@@ -810,7 +815,10 @@ Line& Line::e(int w, int d, double v) {
 }
 Line& Line::num(double v, int E_) {
   if (pos_ == buf_.size()) {
-    append_adaptive(buf_, v, E_);
+    if (E_ == 11)
+      adaptive_field(buf_, v, 11);  // the node tables' field, composed here
+    else
+      append_adaptive(buf_, v, E_);
     pos_ = buf_.size();
     return *this;
   }
