@@ -759,7 +759,11 @@ Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append app
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (kept.edit == edit && kept.bits == bits) {
     if (pos_ != buf_.size()) return text({kept.text, kept.size});
-    buf_.append(kept.text, kept.size);  // the common case: at the end of the line
+    // The common case, at the end of the line: the whole kept buffer copied
+    // at a fixed size, then the line cut back to the kept text's end.
+    const std::size_t at = buf_.size();
+    buf_.append(kept.text, sizeof kept.text);
+    buf_.resize(at + kept.size);
     pos_ = buf_.size();
     return *this;
   }
@@ -802,10 +806,14 @@ Line& Line::e(int w, int d, double v) {
   if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
     // The common field at the end of the line, composed and appended here.
     FieldBuffer fb;
-    // E15.7 (the plot records' field) with the widths as constants.
-    const Composed c = w == 15 && d == 7 ? compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v))
-                                         : compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v));
-    if (c == Composed::field) {
+    if (w == 15 && d == 7) {
+      // E15.7 (the plot records' field) with the widths as constants.
+      if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
+        buf_.append(fb.end() - 15, 15);
+        pos_ += 15;
+        return *this;
+      }
+    } else if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
       buf_.append(fb.end() - w, static_cast<std::size_t>(w));
       pos_ += static_cast<std::size_t>(w);
       return *this;

@@ -221,17 +221,26 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
     l.at(kLabelColumn, "Line 10(").i(3, m).text(tail).end();
     return;
   }
-  // The label composed at once: "Line 10(", the node number in three
+  // The label composed at once: the blanks up to its column when the line
+  // ends short of it (the six fields), "Line 10(", the node number in three
   // columns, the rest.
-  char label[96];
+  const int col = l.column();
+  const bool pad = col <= kLabelColumn && static_cast<std::size_t>(col) == l.str().size() + 1;
+  const std::size_t blanks = pad ? static_cast<std::size_t>(kLabelColumn - col) : 0;
+  char label[kLabelColumn + 96];
+  std::memset(label, ' ', blanks);
   constexpr std::string_view head = "Line 10(";
-  std::memcpy(label, head.data(), head.size());
-  char* n = label + head.size();
+  std::memcpy(label + blanks, head.data(), head.size());
+  char* n = label + blanks + head.size();
   n[0] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
   n[1] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
   n[2] = static_cast<char>('0' + m % 10);
   std::memcpy(n + 3, tail.data(), tail.size());
-  l.at(kLabelColumn, {label, head.size() + 3 + tail.size()}).end();
+  const std::string_view text{label, blanks + head.size() + 3 + tail.size()};
+  if (pad)
+    l.text(text).end();
+  else
+    l.at(kLabelColumn, text).end();
 }
 
 void Plot_Line_11(int num_points, int k) {
