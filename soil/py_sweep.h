@@ -141,7 +141,17 @@ void sweep_layer(Model& model, int L) {
     return true;
   };
   Point pt;  // every field is written for each node
-  for (int i = top; i <= bottom && i <= cap; ++i) {
+  const int last = bottom < cap ? bottom : cap;
+  for (int i = top; i <= last; ++i) {
+    // A model may take the rest of the layer after its first node in one
+    // pass from what an earlier sweep of the solution kept; it hands back
+    // the first node it did not take.
+    if constexpr (requires { model.sweep_kept_range(L, i, last); }) {
+      if (i == top + 1) {
+        i = model.sweep_kept_range(L, i, last);
+        if (i > last) break;
+      }
+    }
     // A model may take the whole step of a node (not the layer's first) from
     // what an earlier sweep of the solution kept.
     if constexpr (requires { model.step_kept(L, i); }) {

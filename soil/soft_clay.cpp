@@ -94,6 +94,57 @@ class SoftClayModel {
     return &e->site;
   }
 
+  // Nodes from..last of layer L (the nodes after its first) in one pass,
+  // when the first sweep of the solution built and kept every one of them
+  // under the layer's present key: the moduli and the layer integral as the
+  // node-by-node path computes them, and the state that path leaves behind
+  // (the memo node, the second width, the strength flag). Hands back the
+  // first node not taken: `from` when the pass does not apply, the node
+  // whose modulus is not a number (for the node-by-node path to report).
+  int sweep_kept_range(int L, int from, int last) {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || py::print_mode() || pyset.FirstPass || std::fabs(theta_) > 1e-20 || pm.options.UseSoilMovement)
+      return from;
+    if (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6) return from;
+    const LayerPlan& P = plans()[L];
+    if (P.generation != g || !P.ok || P.with_j != with_j_ || P.top != from - 1 || P.bottom != last ||
+        P.next != last + 1)
+      return from;
+    Key k;
+    k.layering = py::layering_applies(L);
+    if (k.layering) k.equivalent_depth = EquivalentTopDepth()[L];
+    if (!(k == P.key)) return from;
+    layer_key_ = k;
+    layer_key_formed_ = true;
+
+    const auto& fast = fast_nodes();
+    double integral = pyset.LayerPuIntegral[L];
+    double pu_prev = pu_prev_;
+    const double h = nodes.h;
+    int i = from;
+    for (; i <= last; ++i) {
+      const FastNode& f = fast[i];
+      const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
+      const double Es = f.curve.secant(yrel, f.pmult, f.ymult);
+      if (std::isnan(Es)) break;
+      nodes.SoilModulusEs[i] = Es;
+      integral += (pu_prev + f.curve.pu) * h / 2.0;
+      pu_prev = f.curve.pu;
+    }
+    if (i == from) return from;
+    // What the node-by-node path leaves behind after node i - 1.
+    pyset.LayerPuIntegral[L] = integral;
+    pu_prev_ = pu_prev;
+    Set_Property_Memo_Node(i - 1);
+    b_AtNode = kept()[i - 1].at_node;
+    int second = i > last ? P.last_second : 0;
+    if (i <= last)
+      for (int j = i - 1; j >= from && second == 0; --j)
+        if (!py::node_points[j].kept_second) second = j;
+    if (second != 0) nodes.LastSecondWidth = py::node_points[second].second_width;
+    return i;
+  }
+
   // The whole step of node i (not the first of the layer) from the values
   // an earlier sweep of the solution kept: the same effects, in the same
   // order, as loading the kept point, taking the kept curve and applying it.
@@ -238,6 +289,10 @@ class SoftClayModel {
  private:
   // Strength above the range of the soft clay criteria (away from a layer
   // interface), registered at every evaluation of the node.
+  static bool would_warn(double c) {
+    const int units = pm.options.IUNITS;
+    return (units == kUnitsUS && c > 8.68055534362793) || (units == kUnitsSI && c > 59.85032272338867);
+  }
   static void strength_warning(double c) {
     const int units = pm.options.IUNITS;
     if (units == kUnitsUS && c > 8.68055534362793) Register_Warning(-3041);
@@ -295,7 +350,61 @@ class SoftClayModel {
     e->key = key_of(pt);
     e->at_node = b_AtNode;  // fn_c is the only call of build_new that sets it
     e->site = S;
+    note_in_plan(pt, *e);
   }
+
+  // The nodes after a layer's first that the first sweep of a solution
+  // builds, in order and under one key, make the layer's plan for the
+  // one-pass sweeps that follow. A node built again (a key that changed),
+  // out of order, or one that registers the strength warning spoils it.
+  struct FastNode {
+    SoftClayCurve curve;
+    double pmult = 1.0, ymult = 1.0;
+  };
+  struct LayerPlan {
+    unsigned generation = 0;
+    int top = 0, bottom = 0;
+    int next = 0;         // node expected next
+    int last_second = 0;  // last node whose point sets the second width (0: none)
+    bool with_j = false;
+    bool ok = false;
+    Key key;
+  };
+  static Indexed<FastNode, kNodeArraySize>& fast_nodes() {
+    static Indexed<FastNode, kNodeArraySize> table;
+    return table;
+  }
+  static Indexed<LayerPlan, kMaxLayers>& plans() {
+    static Indexed<LayerPlan, kMaxLayers> table;
+    return table;
+  }
+  void note_in_plan(const Point& pt, const Kept& e) {
+    if (pt.L < 1 || pt.L > kMaxLayers) return;
+    LayerPlan& P = plans()[pt.L];
+    const unsigned g = e.generation;
+    if (P.generation != g || P.top != pyset.CurrentTopNode || P.bottom != pyset.CurrentBottomNode ||
+        P.with_j != with_j_) {
+      P = LayerPlan{};
+      P.generation = g;
+      P.top = pyset.CurrentTopNode;
+      P.bottom = pyset.CurrentBottomNode;
+      P.next = P.top + 1;
+      P.with_j = with_j_;
+      P.ok = true;
+      P.key = e.key;
+    }
+    const py::NodePoint& np = py::node_points[pt.i];
+    const bool warns = !e.at_node && would_warn(e.site.c);
+    if (!P.ok || pt.i != P.next || !(e.key == P.key) || warns || np.generation != g || np.s != pt.s ||
+        np.x != pt.x || np.pmult != pt.pmult || np.ymult != pt.ymult) {
+      P.ok = false;
+      return;
+    }
+    fast_nodes()[pt.i] = FastNode{S_curve(e), pt.pmult, pt.ymult};
+    if (!np.kept_second) P.last_second = pt.i;
+    ++P.next;
+  }
+  static const SoftClayCurve& S_curve(const Kept& e) { return e.site.curve; }
 
   void zero_cohesion(const Point& pt, double c);
   const char* model_name() const { return with_j_ ? "SoftClyJ" : "SoftClay"; }
