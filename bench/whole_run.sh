@@ -35,7 +35,7 @@ wall_ms() {
   : > "$work/times"
   while [ "$i" -lt "$RUNS" ]; do
     t0=$(date +%s%N)
-    "$KAVRO" run "$1" --out "$work/out" > /dev/null
+    "$KAVRO" run "$1" --out "$work/out" > /dev/null || true  # a deck may end with warnings
     t1=$(date +%s%N)
     echo $(( (t1 - t0) / 1000 )) >> "$work/times"
     i=$((i + 1))
@@ -61,7 +61,7 @@ for deck in "$@"; do
   if [ "$have_callgrind" -eq 1 ]; then
     rm -f "$work"/cg.*
     valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$work/cg.%p" \
-      "$KAVRO" run "$deck" --out "$work/out" > /dev/null 2> "$work/vg.log"
+      "$KAVRO" run "$deck" --out "$work/out" > /dev/null 2> "$work/vg.log" || true
     both=0
     child=""
     parent_file=""

@@ -124,6 +124,7 @@ class SoftClayModel {
     int i = from;
     for (; i <= last; ++i) {
       const FastNode& f = fast[i];
+      if (f.warns) strength_warning(f.c);  // as the node-by-node path registers it, node by node
       const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
       const double Es = f.curve.secant(yrel, f.pmult, f.ymult);
       if (std::isnan(Es)) break;
@@ -355,11 +356,13 @@ class SoftClayModel {
 
   // The nodes after a layer's first that the first sweep of a solution
   // builds, in order and under one key, make the layer's plan for the
-  // one-pass sweeps that follow. A node built again (a key that changed),
-  // out of order, or one that registers the strength warning spoils it.
+  // one-pass sweeps that follow. A node built again (a key that changed) or
+  // out of order spoils it.
   struct FastNode {
     SoftClayCurve curve;
     double pmult = 1.0, ymult = 1.0;
+    double c = 0;        // shear strength, for the strength warning
+    bool warns = false;  // the node registers the strength warning at every sweep
   };
   struct LayerPlan {
     unsigned generation = 0;
@@ -394,17 +397,15 @@ class SoftClayModel {
       P.key = e.key;
     }
     const py::NodePoint& np = py::node_points[pt.i];
-    const bool warns = !e.at_node && would_warn(e.site.c);
-    if (!P.ok || pt.i != P.next || !(e.key == P.key) || warns || np.generation != g || np.s != pt.s ||
+    if (!P.ok || pt.i != P.next || !(e.key == P.key) || np.generation != g || np.s != pt.s ||
         np.x != pt.x || np.pmult != pt.pmult || np.ymult != pt.ymult) {
       P.ok = false;
       return;
     }
-    fast_nodes()[pt.i] = FastNode{S_curve(e), pt.pmult, pt.ymult};
+    fast_nodes()[pt.i] = FastNode{e.site.curve, pt.pmult, pt.ymult, e.site.c, !e.at_node && would_warn(e.site.c)};
     if (!np.kept_second) P.last_second = pt.i;
     ++P.next;
   }
-  static const SoftClayCurve& S_curve(const Kept& e) { return e.site.curve; }
 
   void zero_cohesion(const Point& pt, double c);
   const char* model_name() const { return with_j_ ? "SoftClyJ" : "SoftClay"; }
