@@ -117,21 +117,10 @@ class SoftClayModel {
     layer_key_ = k;
     layer_key_formed_ = true;
 
-    const auto& fast = fast_nodes();
     double integral = pyset.LayerPuIntegral[L];
     double pu_prev = pu_prev_;
-    const double h = nodes.h;
-    int i = from;
-    for (; i <= last; ++i) {
-      const FastNode& f = fast[i];
-      if (f.warns) strength_warning(f.c);  // as the node-by-node path registers it, node by node
-      const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
-      const double Es = f.curve.secant(yrel, f.pmult, f.ymult);
-      if (std::isnan(Es)) break;
-      nodes.SoilModulusEs[i] = Es;
-      integral += (pu_prev + f.curve.pu) * h / 2.0;
-      pu_prev = f.curve.pu;
-    }
+    const int i = P.any_warns ? kept_pass<true>(from, last, integral, pu_prev)
+                              : kept_pass<false>(from, last, integral, pu_prev);
     if (i == from) return from;
     // What the node-by-node path leaves behind after node i - 1.
     pyset.LayerPuIntegral[L] = integral;
@@ -143,6 +132,33 @@ class SoftClayModel {
       for (int j = i - 1; j >= from && second == 0; --j)
         if (!py::node_points[j].kept_second) second = j;
     if (second != 0) nodes.LastSecondWidth = py::node_points[second].second_width;
+    return i;
+  }
+
+  // The moduli of nodes from..last from their kept curves, the layer
+  // integral carried in `integral` and `pu_prev`; the first node whose
+  // modulus is not a number stops the pass (nothing done for it). With
+  // Warns, the nodes that register the strength warning register it.
+  template <bool Warns>
+  static int kept_pass(int from, int last, double& integral, double& pu_prev) {
+    const auto& fast = fast_nodes();
+    const double h = nodes.h;
+    double sum = integral, prev = pu_prev;
+    int i = from;
+    for (; i <= last; ++i) {
+      const FastNode& f = fast[i];
+      const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
+      const double Es = f.curve.secant(yrel, f.pmult, f.ymult);
+      if (std::isnan(Es)) break;
+      if constexpr (Warns) {
+        if (f.warns) strength_warning(f.c);  // as the node-by-node path registers it, node by node
+      }
+      nodes.SoilModulusEs[i] = Es;
+      sum += (prev + f.curve.pu) * h / 2.0;
+      prev = f.curve.pu;
+    }
+    integral = sum;
+    pu_prev = prev;
     return i;
   }
 
@@ -371,6 +387,7 @@ class SoftClayModel {
     int last_second = 0;  // last node whose point sets the second width (0: none)
     bool with_j = false;
     bool ok = false;
+    bool any_warns = false;  // a node of the plan registers the strength warning
     Key key;
   };
   static Indexed<FastNode, kNodeArraySize>& fast_nodes() {
@@ -402,7 +419,14 @@ class SoftClayModel {
       P.ok = false;
       return;
     }
-    fast_nodes()[pt.i] = FastNode{e.site.curve, pt.pmult, pt.ymult, e.site.c, !e.at_node && would_warn(e.site.c)};
+    const bool warns = !e.at_node && would_warn(e.site.c);
+    FastNode& f = fast_nodes()[pt.i];
+    f.curve = e.site.curve;
+    f.pmult = pt.pmult;
+    f.ymult = pt.ymult;
+    f.c = e.site.c;
+    f.warns = warns;
+    P.any_warns |= warns;
     if (!np.kept_second) P.last_second = pt.i;
     ++P.next;
   }
