@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/errors.h"
 #include "tests/soil/soil_fixture.h"
 
 namespace kavro::test {
@@ -16,8 +17,10 @@ namespace {
 struct SweepRecord {
   std::vector<std::uint64_t> es;        // bit patterns of every node's modulus after each sweep
   std::vector<std::uint64_t> integral;  // layer integrals and equivalent depths after each sweep
+  std::vector<std::uint64_t> left;      // second width and strength flag each sweep leaves behind
   int warnings_3041 = 0;
   int fatal = 0;
+  int sweeps = 0;                       // sweeps completed
 };
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
@@ -27,7 +30,9 @@ class SweepReuse : public SoilTest {
   // Soft clay over soft clay with J (an interface node, the layering
   // correction), strengths above the high-strength warning limit in the
   // upper layer, a p-multiplier table and optionally sloping ground.
-  void profile(double slope_degrees) {
+  // zero_ymult_below: a y-multiplier of zero from that position down (the
+  // soft-clay modulus is then not a number there: runtime error 34).
+  void profile(double slope_degrees, double zero_ymult_below = -1.0) {
     pile(600, 24);
     add_layer({kSoftClay, 0, 240, 0.02, 0.025, 9.0, 9.5, 0.01, 0.01});
     add_layer({kSoftClyJ, 240, 600, 0.03, 0.035, 4.0, 6.0, 0.01, 0.005});
@@ -39,6 +44,13 @@ class SweepReuse : public SoilTest {
     d.PMultiplier[1] = 0.8;
     d.PMultiplier[2] = 1.0;
     d.YMultiplier[1] = d.YMultiplier[2] = 1.0;
+    if (zero_ymult_below > 0.0) {
+      d.NumPYModifierRows = 4;
+      d.PMultiplierX[2] = d.PMultiplierX[3] = zero_ymult_below;
+      d.PMultiplierX[4] = 600;
+      d.PMultiplier[2] = d.PMultiplier[3] = d.PMultiplier[4] = 1.0;
+      d.YMultiplier[3] = d.YMultiplier[4] = 0.0;
+    }
     d.EffectiveSlopeAngle = slope_degrees * std::numbers::pi / 180.0;
     discretise(50);
   }
@@ -55,6 +67,10 @@ class SweepReuse : public SoilTest {
       if (afresh) Assign_Nodes_To_Layers(nodes.NumNodes);  // forgets the kept values
       Compute_PY_Curves(false);
       for (int m = 1; m <= nodes.NumNodes; ++m) r.es.push_back(bits(nodes.SoilModulusEs[m]));
+      r.left.push_back(bits(nodes.LastSecondWidth));
+      r.left.push_back(b_AtNode ? 1 : 0);
+      if (stopped()) break;
+      ++r.sweeps;
       for (int L = 1; L <= 2; ++L) {
         r.integral.push_back(bits(pyset.LayerPuIntegral[L]));
         r.integral.push_back(bits(EquivalentTopDepth()[L]));
@@ -82,9 +98,40 @@ TEST_F(SweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
     EXPECT_EQ(kept.fatal, 0) << slope;
     EXPECT_EQ(kept.es, afresh.es) << "slope " << slope;
     EXPECT_EQ(kept.integral, afresh.integral) << "slope " << slope;
+    EXPECT_EQ(kept.left, afresh.left) << "slope " << slope;
     // The high-strength warning is registered at every sweep either way.
     EXPECT_GT(afresh.warnings_3041, 0) << slope;
     EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << slope;
+  }
+}
+
+TEST_F(SweepReuse, AModulusThatIsNotANumberStopsAtTheSameNodeWithTheSameMoments) {
+  // The upper layer's lower part, then the lower layer from its second node
+  // on: the first later sweep stops at the first node below 200 in.
+  struct Case {
+    double below;
+    int fatal;  // runtime error 34 in soft clay, 36 in soft clay with J
+  };
+  for (const auto& [below, fatal] : {Case{200.0, 234}, Case{300.0, 236}}) {
+    SetUp();
+    profile(0.0, below);
+    const SweepRecord afresh = run(true);
+    const std::string afresh_report = report();
+    TearDown();
+
+    SetUp();
+    profile(0.0, below);
+    const SweepRecord kept = run(false);
+    const std::string kept_report = report();
+    TearDown();
+
+    EXPECT_EQ(afresh.fatal, fatal) << below;
+    EXPECT_EQ(afresh.sweeps, 0) << below;
+    EXPECT_EQ(kept.fatal, afresh.fatal) << below;
+    EXPECT_EQ(kept.es, afresh.es) << below;
+    EXPECT_EQ(kept.left, afresh.left) << below;
+    EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << below;
+    EXPECT_EQ(kept_report, afresh_report) << below;
   }
 }
 
