@@ -1,6 +1,7 @@
 #include "analysis/fd_solver.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "engine/errors.h"
@@ -215,12 +216,28 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
     d[m] = g * d[v] / D;
   }
   // Every other node up to the head; above node 1 the stiffness is R(1).
+  // The stiffness-only parts of the coefficients are formed again when the
+  // stiffnesses or the thrust term differ in any bit from those they were
+  // formed from; the sums then continue from them in the same order.
+  if (s.n0 != n || std::memcmp(&s.Qh2_0, &Qh2, sizeof Qh2) != 0 ||
+      std::memcmp(&s.R0[1], &R[1], sizeof(double) * v) != 0) {
+    for (int m = 1; m <= v; ++m) s.R0[m] = R[m];
+    s.Qh2_0 = Qh2;
+    s.n0 = n;
+    for (int m = v - 2; m >= 1; --m) {
+      const double Rm1 = m > 1 ? R[m - 1] : R[1];
+      const double Rm = R[m], Rp = R[m + 1];
+      s.alpha0[m] = -2.0 * Rm - 2.0 * Rp + Qh2;
+      s.D0[m] = Rm1 + 4.0 * Rm + Rp - 2.0 * Qh2;
+      s.a0[m] = 2.0 * Rm1 + 2.0 * Rm - Qh2;
+    }
+  }
   for (int m = v - 2; m >= 1; --m) {
     const double Rm1 = m > 1 ? R[m - 1] : R[1];
-    const double Rm = R[m], Rp = R[m + 1];
-    const double alpha = -2.0 * Rm - 2.0 * Rp + Qh2 + Rp * a[m + 2];
-    const double D = Rm1 + 4.0 * Rm + Rp - 2.0 * Qh2 + K[m] * h4 - Rp * b[m + 2] + alpha * a[m + 1];
-    a[m] = (2.0 * Rm1 + 2.0 * Rm - Qh2 + alpha * b[m + 1]) / D;
+    const double Rp = R[m + 1];
+    const double alpha = s.alpha0[m] + Rp * a[m + 2];
+    const double D = s.D0[m] + K[m] * h4 - Rp * b[m + 2] + alpha * a[m + 1];
+    a[m] = (s.a0[m] + alpha * b[m + 1]) / D;
     b[m] = Rm1 / D;
     c[m] = (W[m] * h4 - Rp * c[m + 2] - alpha * c[m + 1]) / D;
     d[m] = (-Rp * d[m + 2] - alpha * d[m + 1]) / D;

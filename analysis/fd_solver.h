@@ -86,6 +86,14 @@ struct BeamColumnState {
   double rhs[5]{};
   double x[5]{};
   int SystemSize = 0;
+  // Parts of the recurrence coefficients that depend only on the bending
+  // stiffness and the thrust, kept while neither changes (an elastic pile
+  // keeps them for a whole load case): for node m, -2R(m) - 2R(m+1) + Qh^2,
+  // R(m-1) + 4R(m) + R(m+1) - 2Qh^2 and 2R(m-1) + 2R(m) - Qh^2, and the
+  // stiffnesses and Qh^2 they were formed from.
+  Indexed<double, kMaxNodes + 1> alpha0{}, D0{}, a0{}, R0{};
+  double Qh2_0 = 0;
+  int n0 = 0;  // increments they were formed for (0: none)
 };
 
 extern BeamColumnState fd;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -479,6 +481,42 @@ TEST(FdSolverChangeMeasure, FirstAndRepeatedSolves) {
   // A new series (iteration 1) forgets the previous measure.
   Solve_Beam_Column(pile->p, 1, pile->s);
   EXPECT_EQ(pile->s.DeltadYmax, pile->s.dYmax);
+}
+
+// A state that solved before gives the deflections of a fresh state after
+// any change of the bending stiffness or of the thrust: the stiffness-only parts of the coefficients it keeps
+// are never stale.
+TEST(FdSolverChangeMeasure, KeptStiffnessPartsFollowEveryChange) {
+  Hetenyi c;
+  auto used = uniform_pile(100, c.L, c.EI, c.k);
+  auto fresh = uniform_pile(100, c.L, c.EI, c.k);
+  struct Change {
+    const char* what;
+    void (*apply)(Pile&);
+  };
+  const Change changes[] = {
+      {"nothing", [](Pile&) {}},
+      {"EI of node 37 raised by half", [](Pile& q) { q.EI[37] *= 1.5; }},
+      {"EI of the tip node halved", [](Pile& q) { q.EI[q.nodes()] *= 0.5; }},
+      {"EI of node 1 doubled", [](Pile& q) { q.EI[1] *= 2.0; }},
+      {"thrust", [](Pile& q) { q.p.Q = 2.0e5; }},
+      {"thrust back to zero", [](Pile& q) { q.p.Q = 0.0; }},
+  };
+  used->p.LoadType = fresh->p.LoadType = 1;
+  used->p.LoadValue1 = fresh->p.LoadValue1 = c.V;
+  Reset_Beam_Column(used->s);
+  Solve_Beam_Column(used->p, 1, used->s);
+  for (const Change& ch : changes) {
+    ch.apply(*used);
+    ch.apply(*fresh);
+    Solve_Beam_Column(used->p, 2, used->s);
+    BeamColumnState clean;
+    fresh->y.fill(0.0);
+    Solve_Beam_Column(fresh->p, 1, clean);
+    for (int m = 1; m <= used->nodes(); ++m)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(used->y[m]), std::bit_cast<std::uint64_t>(fresh->y[m]))
+          << ch.what << ", node " << m;
+  }
 }
 
 // ---------------------------------------------------------------------------
