@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "analysis/nodes.h"
 #include "engine/errors.h"
@@ -28,28 +30,52 @@ enum MemoItem : unsigned {
 };
 
 struct NodeProperties {
-  unsigned generation = 0;  // memo generation the values belong to
+  unsigned epoch = 0;       // soil epoch the values belong to
   unsigned have = 0;        // MemoItem bits of the values held
   double x = 0;             // the node's depth
   double c = 0, qu = 0, phi = 0, rqd = 0, eps50 = 0, J = 0, gamma = 0, avg_c = 0;
   bool c_at_node = false, qu_at_node = false;
 };
 
+// The values are functions of the depth, the soil profile, the pile length
+// and the increment length alone: they stay valid from one solution to the
+// next (the next load case, a push-over step, ...) while the soil profile
+// and those lengths are the same in every bit. Each arming compares them
+// with a copy taken when the epoch began and starts a new epoch when any of
+// them differs (a model that writes into the soil profile during a sweep
+// thus ends the epoch at the next arming).
 struct PropertyMemo {
   Indexed<NodeProperties, kNodeArraySize> node;
   unsigned last_generation = 0;
+  unsigned epoch = 0;  // 0: none yet
+  SoilLayers soil;     // the profile and lengths the epoch's values belong to
+  double pile_length = 0, h = 0;
 };
 PropertyMemo memo;
+static_assert(std::is_trivially_copyable_v<SoilLayers>, "the soil profile is compared and copied as bytes");
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void begin_epoch_unless_unchanged() {
+  if (memo.epoch != 0 && std::memcmp(&memo.soil, &pm.soil, sizeof(SoilLayers)) == 0 &&
+      same_bits(memo.pile_length, nodes.PileLength) && same_bits(memo.h, nodes.h))
+    return;
+  std::memcpy(&memo.soil, &pm.soil, sizeof(SoilLayers));
+  memo.pile_length = nodes.PileLength;
+  memo.h = nodes.h;
+  if (++memo.epoch == 0) memo.epoch = 1;  // wrapped: 0 is none
+}
 
 // The entry of the current node when x is its depth and the memo is armed.
 NodeProperties* memo_entry(double x) {
   const NodePropertyMemoState& st = node_memo_state;
   if (st.generation == 0 || st.current < 1 || st.current > kNodeArraySize) return nullptr;
   NodeProperties& e = memo.node[st.current];
-  if (e.generation != st.generation) {
-    e.generation = st.generation;
+  const double xv = nodes.xv[st.current];
+  if (e.epoch != memo.epoch || !same_bits(e.x, xv)) {
+    e.epoch = memo.epoch;
     e.have = 0;
-    e.x = nodes.xv[st.current];
+    e.x = xv;
   }
   return e.x == x ? &e : nullptr;
 }
@@ -470,6 +496,7 @@ void Arm_Node_Property_Memo() {
   node_memo_state.generation = ++memo.last_generation;
   if (node_memo_state.generation == 0) node_memo_state.generation = ++memo.last_generation;  // wrapped: 0 is disarmed
   node_memo_state.current = 0;
+  begin_epoch_unless_unchanged();
 }
 
 void Disarm_Node_Property_Memo() { node_memo_state = NodePropertyMemoState{}; }
