@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -421,7 +422,7 @@ class SoftClayModel {
     }
     const bool warns = !e.at_node && would_warn(e.site.c);
     FastNode& f = fast_nodes()[pt.i];
-    f.curve = e.site.curve;
+    std::memcpy(static_cast<void*>(&f.curve), &e.site.curve, sizeof f.curve);  // trivially copyable
     f.pmult = pt.pmult;
     f.ymult = pt.ymult;
     f.c = e.site.c;
