@@ -139,6 +139,19 @@ PileProperties Pile_Properties_At_X(double z, bool& kept_second_width) {
   return r;
 }
 
+PileProperties Node_Pile_Properties(int m, bool& kept_second_width) {
+  if (m < 1 || m > std::min(nodes.NumNodes, kNodeArraySize)) {
+    const double x = m >= 1 && m <= kNodeArraySize ? nodes.x[m] : 0.0;
+    return Pile_Properties_At_X(x, kept_second_width);
+  }
+  PileProperties r = nodes.Properties[m];
+  kept_second_width = nodes.PropertiesKeptSecond[m];
+  // A node on a property point returns the second width of the call before.
+  if (kept_second_width) r.SecondWidth = nodes.LastSecondWidth;
+  nodes.LastSecondWidth = r.SecondWidth;
+  return r;
+}
+
 double Distributed_Load_At_Node(double x) {
   const Loading& ld = pm.loads;
   const int np = std::min(ld.NumDistLoadPoints, kMaxDistLoadPoints);
@@ -192,7 +205,10 @@ void Build_Node_Table(double pile_length) {
 
   for (int m = 1; m <= n + 1; ++m) {
     nodes.Section[m] = m == 1 ? 1 : Section_At_X(nodes.x[m]);
-    nodes.EI[m] = Pile_Properties_At_X(nodes.x[m]).EI;
+    bool kept = false;
+    nodes.Properties[m] = Pile_Properties_At_X(nodes.x[m], kept);
+    nodes.PropertiesKeptSecond[m] = kept;
+    nodes.EI[m] = nodes.Properties[m].EI;
     nodes.DistributedLoad[m] = Distributed_Load_At_Node(nodes.x[m]);
     nodes.SoilMovementForce[m] = nodes.DistributedLoad[m];
   }

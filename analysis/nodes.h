@@ -32,6 +32,15 @@ namespace kavro {
 inline constexpr int kMaxNodes = kMaxIncrements + 1;  // 501 real nodes
 inline constexpr int kNodeArraySize = 505;            // real nodes plus the node below the tip
 
+// Pile properties at a position along the pile.
+struct PileProperties {
+  double Width = 0;        // pile width (diameter)
+  double SecondWidth = 0;  // second width of non-circular and pole shapes
+  double Inertia = 0;      // moment of inertia I
+  double Area = 0;         // cross-sectional area A
+  double EI = 0;           // bending stiffness E*I
+};
+
 struct NodeTable {
   int NumIncrements = 0;   // n
   int NumNodes = 0;        // n + 1
@@ -41,6 +50,11 @@ struct NodeTable {
   Indexed<double, kNodeArraySize> x;        // position along the pile axis from the head
   Indexed<double, kNodeArraySize> xv;       // vertical depth: x * cos(batter)
   Indexed<int, kNodeArraySize> Section;     // pile section containing the node (1-based)
+  // Pile properties at each node as Build_Node_Table found them, and whether
+  // that call kept the second width (a node on a property point): see
+  // Node_Pile_Properties.
+  Indexed<PileProperties, kNodeArraySize> Properties;
+  Indexed<bool, kNodeArraySize> PropertiesKeptSecond;
   Indexed<double, kNodeArraySize> EI;       // bending stiffness used by the solver
   Indexed<double, kNodeArraySize> SoilModulusEs;       // secant soil modulus p/y (force/length^2)
   Indexed<double, kNodeArraySize> DistributedLoad;     // lateral load from the input profile (force/length)
@@ -63,14 +77,6 @@ struct NodeTable {
 // The process-wide node table.
 extern NodeTable nodes;
 
-// Pile properties at a position along the pile.
-struct PileProperties {
-  double Width = 0;        // pile width (diameter)
-  double SecondWidth = 0;  // second width of non-circular and pole shapes
-  double Inertia = 0;      // moment of inertia I
-  double Area = 0;         // cross-sectional area A
-  double EI = 0;           // bending stiffness E*I
-};
 
 // True when soil movements act on the pile (option set and at least two points).
 bool soil_movements_given();
@@ -91,6 +97,17 @@ PileProperties Pile_Properties_At_X(double z);
 // nodes.LastSecondWidth as it was (a position on a property point) instead
 // of setting it to the SecondWidth returned.
 PileProperties Pile_Properties_At_X(double z, bool& kept_second_width);
+
+// Pile_Properties_At_X(nodes.x[m], kept_second_width) for node m of the
+// node table, from the values Build_Node_Table stored, with the same effect
+// on nodes.LastSecondWidth. The pile sections must not change between
+// building the node table and this call (the analysis builds the table
+// again for every solution).
+PileProperties Node_Pile_Properties(int m, bool& kept_second_width);
+inline PileProperties Node_Pile_Properties(int m) {
+  bool kept = false;
+  return Node_Pile_Properties(m, kept);
+}
 
 // Pile width at axial position z (the soil models' b).
 inline double PileWidthAtX(double z) { return Pile_Properties_At_X(z).Width; }

@@ -46,7 +46,7 @@ int node_section(int m) {
 // depth, d/2 = sqrt(3 I/A); an embedded pole is measured by its own
 // diameter, the second width.
 double combined_stress(int m, double M, double Q) {
-  const PileProperties pp = Pile_Properties_At_X(nodes.x[m]);
+  const PileProperties pp = Node_Pile_Properties(m);
   if (pp.Area == 0.0 || pp.Inertia == 0.0) return 0.0;
   const int s = node_section(m);
   double c = pp.Width / 2.0;

@@ -181,7 +181,7 @@ void load_point(int L, int i, bool first, Point& pt) {
   } else {
     pt.z = pt.x - pm.soil.GroundSurfaceDepth;
     bool kept_second = false;
-    const PileProperties pp = Pile_Properties_At_X(pt.s, kept_second);
+    const PileProperties pp = Node_Pile_Properties(i, kept_second);
     pt.b = pp.Width;
     pt.pmult = PMultiplier_At_X(pt.s);
     pt.ymult = YMultiplier_At_X(pt.s);
