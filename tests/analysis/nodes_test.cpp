@@ -3,6 +3,7 @@
 // modulus and the layer-too-thin message.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "tests/soil/soil_fixture.h"
 
@@ -125,6 +126,53 @@ TEST_F(Nodes, TaperedElasticSectionsAreRecomputedFromTheirShape) {
   EXPECT_DOUBLE_EQ(r.Width, 36);
   EXPECT_DOUBLE_EQ(r.SecondWidth, 15);
   EXPECT_NEAR(r.Inertia, pi / 64 * std::pow(15.0, 4), 1e-9);
+}
+
+// The properties the node table keeps for each node are those of a call at
+// the node's position, in every bit, with the same second width left behind
+// (a node on a property point returns the one of the call before it).
+TEST_F(Nodes, KeptNodePropertiesEqualACallAtTheNode) {
+  struct Case {
+    const char* what;
+    int type, shape;
+  };
+  const Case cases[] = {{"two sections on property points", 1, 0},
+                        {"tapered elastic pipe", 11, 3},
+                        {"embedded pole", 12, 6}};
+  auto bits = [](const PileProperties& r) {
+    return std::vector<double>{r.Width, r.SecondWidth, r.Inertia, r.Area, r.EI};
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    two_sections();
+    for (int k = 1; k <= 4; ++k) pm.pile.PropertyPoint[k].SecondWidth = 3.0 * k;
+    for (int sec = 1; sec <= 2; ++sec) {
+      PileSection& s = pm.pile.Section[sec];
+      s.SectionType = c.type;
+      s.SectionShape = c.shape;
+      s.ElasticModulus = 29e6;
+      s.TopWidth = 24 + sec;
+      s.BottomWidth = 18;
+      s.TopDepth = 1.0;
+      s.BottomDepth = 0.5;
+    }
+    pm.options.NumIncrements = 40;
+    Build_Node_Table(480);
+    // Visit the nodes out of order, as the stress column after a sweep does.
+    for (int m : {21, 22, 1, 41, 20, 21, 5, 22}) {
+      nodes.LastSecondWidth = 100.0 + m;
+      bool kept_direct = false;
+      const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept_direct);
+      const double left_direct = nodes.LastSecondWidth;
+      nodes.LastSecondWidth = 100.0 + m;
+      bool kept = false;
+      const PileProperties r = Node_Pile_Properties(m, kept);
+      EXPECT_EQ(bits(r), bits(direct)) << c.what << ", node " << m;
+      EXPECT_EQ(kept, kept_direct) << c.what << ", node " << m;
+      EXPECT_EQ(nodes.LastSecondWidth, left_direct) << c.what << ", node " << m;
+    }
+    TearDown();
+  }
 }
 
 TEST_F(Nodes, DistributedLoadIsAveragedOverEachNodesTributaryWindow) {
