@@ -104,13 +104,22 @@ class SoftClayModel {
   // whose modulus is not a number (for the node-by-node path to report).
   int sweep_kept_range(int L, int from, int last) {
     const unsigned g = Node_Property_Memo_Generation();
-    if (g == 0 || py::print_mode() || pyset.FirstPass || std::fabs(theta_) > 1e-20 || pm.options.UseSoilMovement)
-      return from;
+    if (g == 0 || py::print_mode() || std::fabs(theta_) > 1e-20 || pm.options.UseSoilMovement) return from;
     if (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6) return from;
-    const LayerPlan& P = plans()[L];
-    if (P.generation != g || !P.ok || P.with_j != with_j_ || P.top != from - 1 || P.bottom != last ||
-        P.next != last + 1)
-      return from;
+    LayerPlan& P = plans()[L];
+    if (!P.ok || P.with_j != with_j_ || P.top != from - 1 || P.bottom != last || P.next != last + 1) return from;
+    if (P.generation != g) {
+      // The plan of an earlier solution holds for this one when every input
+      // of its curves is the same: the soil, lengths, data and options (one
+      // epoch), and each node's position and pile width.
+      if (P.epoch == 0 || P.epoch != Curve_Inputs_Epoch()) return from;
+      const auto& fast = fast_nodes();
+      for (int i = from; i <= last; ++i) {
+        const FastNode& f = fast[i];
+        if (f.x != nodes.x[i] || f.xv != nodes.xv[i] || f.width != nodes.Properties[i].Width) return from;
+      }
+      P.generation = g;
+    }
     Key k;
     k.layering = py::layering_applies(L);
     if (k.layering) k.equivalent_depth = EquivalentTopDepth()[L];
@@ -123,16 +132,19 @@ class SoftClayModel {
     const int i = P.any_warns ? kept_pass<true>(from, last, integral, pu_prev)
                               : kept_pass<false>(from, last, integral, pu_prev);
     if (i == from) return from;
-    // What the node-by-node path leaves behind after node i - 1.
+    // What the node-by-node path leaves behind after node i - 1: the layer
+    // integral, the memo node, the strength flag of fn_c and the second
+    // width of the last node whose pile-property call sets it.
     pyset.LayerPuIntegral[L] = integral;
     pu_prev_ = pu_prev;
     Set_Property_Memo_Node(i - 1);
-    b_AtNode = kept()[i - 1].at_node;
-    int second = i > last ? P.last_second : 0;
-    if (i <= last)
-      for (int j = i - 1; j >= from && second == 0; --j)
-        if (!py::node_points[j].kept_second) second = j;
-    if (second != 0) nodes.LastSecondWidth = py::node_points[second].second_width;
+    b_AtNode = fast_nodes()[i - 1].at_node;
+    for (int j = i - 1; j >= from; --j) {
+      if (!nodes.PropertiesKeptSecond[j]) {
+        nodes.LastSecondWidth = nodes.Properties[j].SecondWidth;
+        break;
+      }
+    }
     return i;
   }
 
@@ -378,14 +390,16 @@ class SoftClayModel {
   struct FastNode {
     SoftClayCurve curve;
     double pmult = 1.0, ymult = 1.0;
-    double c = 0;        // shear strength, for the strength warning
-    bool warns = false;  // the node registers the strength warning at every sweep
+    double c = 0;          // shear strength, for the strength warning
+    bool warns = false;    // the node registers the strength warning at every sweep
+    bool at_node = false;  // b_AtNode as fn_c leaves it for the node
+    double x = 0, xv = 0, width = 0;  // position, vertical depth and pile width it was built for
   };
   struct LayerPlan {
     unsigned generation = 0;
     int top = 0, bottom = 0;
+    unsigned epoch = 0;   // Curve_Inputs_Epoch of the solution that built it
     int next = 0;         // node expected next
-    int last_second = 0;  // last node whose point sets the second width (0: none)
     bool with_j = false;
     bool ok = false;
     bool any_warns = false;  // a node of the plan registers the strength warning
@@ -407,6 +421,7 @@ class SoftClayModel {
         P.with_j != with_j_) {
       P = LayerPlan{};
       P.generation = g;
+      P.epoch = Curve_Inputs_Epoch();
       P.top = pyset.CurrentTopNode;
       P.bottom = pyset.CurrentBottomNode;
       P.next = P.top + 1;
@@ -427,8 +442,11 @@ class SoftClayModel {
     f.ymult = pt.ymult;
     f.c = e.site.c;
     f.warns = warns;
+    f.at_node = e.at_node;
+    f.x = pt.s;
+    f.xv = pt.x;
+    f.width = pt.b;
     P.any_warns |= warns;
-    if (!np.kept_second) P.last_second = pt.i;
     ++P.next;
   }
 

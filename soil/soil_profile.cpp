@@ -50,20 +50,48 @@ struct PropertyMemo {
   unsigned epoch = 0;  // 0: none yet
   SoilLayers soil;     // the profile and lengths the epoch's values belong to
   double pile_length = 0, h = 0;
+  // The wider epoch of the inputs of a node's p-y curve besides its position
+  // and pile width: the soil epoch's, the analysis data (multipliers, slope,
+  // batter, ...) and the options (units, loading).
+  unsigned inputs_epoch = 0;
+  AnalysisData data;
+  RunOptions options;
 };
 PropertyMemo memo;
-static_assert(std::is_trivially_copyable_v<SoilLayers>, "the soil profile is compared and copied as bytes");
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-void begin_epoch_unless_unchanged() {
-  if (memo.epoch != 0 && std::memcmp(&memo.soil, &pm.soil, sizeof(SoilLayers)) == 0 &&
-      same_bits(memo.pile_length, nodes.PileLength) && same_bits(memo.h, nodes.h))
-    return;
-  std::memcpy(&memo.soil, &pm.soil, sizeof(SoilLayers));
-  memo.pile_length = nodes.PileLength;
-  memo.h = nodes.h;
-  if (++memo.epoch == 0) memo.epoch = 1;  // wrapped: 0 is none
+template <class T>
+bool same_bytes(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>, "compared as bytes");
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <class T>
+void copy_bytes(T& to, const T& from) {
+  static_assert(std::is_trivially_copyable_v<T>, "copied as bytes");
+  std::memcpy(static_cast<void*>(&to), &from, sizeof(T));
+}
+
+void next(unsigned& epoch) {
+  if (++epoch == 0) epoch = 1;  // wrapped: 0 is none
+}
+
+void begin_epochs_unless_unchanged() {
+  const bool soil_same = memo.epoch != 0 && same_bytes(memo.soil, pm.soil) &&
+                         same_bits(memo.pile_length, nodes.PileLength) && same_bits(memo.h, nodes.h);
+  const bool rest_same = memo.inputs_epoch != 0 && same_bytes(memo.data, pm.data) && same_bytes(memo.options, pm.options);
+  if (!soil_same) {
+    copy_bytes(memo.soil, pm.soil);
+    memo.pile_length = nodes.PileLength;
+    memo.h = nodes.h;
+    next(memo.epoch);
+  }
+  if (!soil_same || !rest_same) {
+    copy_bytes(memo.data, pm.data);
+    copy_bytes(memo.options, pm.options);
+    next(memo.inputs_epoch);
+  }
 }
 
 // The entry of the current node when x is its depth and the memo is armed.
@@ -496,8 +524,10 @@ void Arm_Node_Property_Memo() {
   node_memo_state.generation = ++memo.last_generation;
   if (node_memo_state.generation == 0) node_memo_state.generation = ++memo.last_generation;  // wrapped: 0 is disarmed
   node_memo_state.current = 0;
-  begin_epoch_unless_unchanged();
+  begin_epochs_unless_unchanged();
 }
+
+unsigned Curve_Inputs_Epoch() { return node_memo_state.generation != 0 ? memo.inputs_epoch : 0; }
 
 void Disarm_Node_Property_Memo() { node_memo_state = NodePropertyMemoState{}; }
 

@@ -83,6 +83,12 @@ extern NodePropertyMemoState node_memo_state;
 inline void Set_Property_Memo_Node(int i) { node_memo_state.current = i; }
 // Generation of the armed memo, 0 when disarmed.
 inline unsigned Node_Property_Memo_Generation() { return node_memo_state.generation; }
+// While the memo is armed, a number that stays the same from one solution
+// to the next as long as the soil profile, the pile and increment lengths,
+// the analysis data and the options are the same in every bit (0 when
+// disarmed): with the node positions and pile widths, what a p-y curve kept
+// from an earlier solution may depend on.
+unsigned Curve_Inputs_Epoch();
 
 // Fills layer_nodes from the vertical depths of nodes 1..N of the node table.
 void Assign_Nodes_To_Layers(int Num_Nodes_To_Assign);

@@ -162,5 +162,56 @@ TEST_F(SweepReuse, ARebuiltNodeTableTakesTheNewSoilAndPile) {
   EXPECT_EQ(fn_c(nodes.xv[m]), 2.0 * (9.0 + (9.5 - 9.0) * 120.0 / 240.0));
 }
 
+// Values kept by one solution serve the next (the next load case) only
+// while every input of the curves is the same: after any one change between
+// two solutions, both sweeps of the second equal sweeps computed afresh.
+TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
+  struct Change {
+    const char* what;
+    void (*apply)();
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"strength of the upper layer", [] { pm.soil.StrengthC[2] *= 1.5; }},
+      {"unit weight of the lower layer", [] { pm.soil.GammaEff[4] *= 1.2; }},
+      {"pile width alone", [] { for (int k = 1; k <= 2; ++k) pm.pile.PropertyPoint[k].Width = 30; }},
+      {"p-multiplier", [] { pm.data.PMultiplier[2] = 0.6; }},
+      {"y-multiplier", [] { pm.data.YMultiplier[1] = 1.3; }},
+      {"cyclic loading", [] { pm.options.LoadingIsCyclic = true; }},
+      {"batter (vertical depths)", [] { pm.data.BatterAngle = 0.2; }},
+      {"increments", [] { pm.options.NumIncrements = 60; }},
+  };
+  // A solution's first sweep and one later sweep. Afresh, neither arms the
+  // memo (the node table was just built, so nothing kept is used).
+  auto solve = [](bool afresh) {
+    std::vector<std::uint64_t> es;
+    Build_Node_Table(pm.pile.PileLength);
+    Assign_Nodes_To_Layers(nodes.NumNodes);
+    Set_Starting_Soil_Moduli();
+    Compute_PY_Curves(!afresh);
+    for (int m = 1; m <= nodes.NumNodes; ++m) es.push_back(bits(nodes.SoilModulusEs[m]));
+    for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 0.4 * std::cos(0.1 * m);
+    Compute_PY_Curves(false);
+    for (int m = 1; m <= nodes.NumNodes; ++m) es.push_back(bits(nodes.SoilModulusEs[m]));
+    for (int L = 1; L <= 2; ++L) es.push_back(bits(pyset.LayerPuIntegral[L]));
+    return es;
+  };
+  for (const Change& c : changes) {
+    SetUp();
+    profile(0.0);
+    solve(false);  // the first solution keeps its values
+    c.apply();
+    const std::vector<std::uint64_t> kept = solve(false);
+    TearDown();
+
+    SetUp();
+    profile(0.0);
+    c.apply();
+    const std::vector<std::uint64_t> afresh = solve(true);
+    TearDown();
+    EXPECT_EQ(kept, afresh) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kavro::test
