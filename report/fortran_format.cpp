@@ -61,10 +61,8 @@ void put_field(std::string& out, std::size_t blanks, std::string_view a, std::st
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
 // when it fits, else "Inf"; NaN never has a sign.
-long non_finite = 0;
-
 void put_infnan(std::string& out, int w, double x) {
-  ++non_finite;
+  ++detail::non_finite;
   if (std::isnan(x)) return w < 3 ? put_stars(out, w) : put_right(out, "NaN", w);
   if (std::signbit(x)) return w < 4 ? put_stars(out, w) : put_right(out, w < 9 ? "-Inf" : "-Infinity", w);
   return w < 3 ? put_stars(out, w) : put_right(out, w < 8 ? "Inf" : "Infinity", w);
@@ -594,43 +592,58 @@ void append_E(std::string& out, int w, int d, double x) {
 
 namespace {
 
+// The common adaptive field (width 9 to 22, a finite value): the blank and
+// the field composed ending at `end`, the branch chosen by a few comparisons
+// with powers of ten that all lie inside the table. False when the value
+// takes the general path.
+[[gnu::always_inline]] inline bool compose_adaptive(char* end, double x, int E_) {
+  double a = std::fabs(x);
+  if (!(E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity())) return false;  // NaN too
+  const int w = E_ - 1;
+  constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+  bool neg = std::signbit(x);
+  if (a < p10(-12)) {
+    a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+    neg = false;
+  }
+  Composed c;
+  if (a == 0.0 || a < p10(-25))
+    c = compose_F(end, w, E_ - 8, neg, a);
+  else if (a > p10(E_ - 3) - 1.0)
+    c = compose_E(end, w, E_ - 8, neg, a);
+  else if (a > 10000.0)
+    c = compose_F(end, w, 0, neg, a);
+  else if (a > p10(9 - E_))
+    c = compose_F(end, w, E_ - 7, neg, a);
+  else if (a >= p10(7 - E_))
+    c = compose_F(end, w, E_ - 5, neg, a);
+  else
+    c = compose_E(end, w, E_ - 8, neg, a);
+  return c == Composed::field;
+}
+
 // The adaptive field; inlined into append_adaptive once with the width the
 // node tables use as a constant, so that the compiler folds the edit
 // descriptors of that width, and once for any other width.
 [[gnu::always_inline]] inline void adaptive_field(std::string& out, double x, int E_) {
+  {
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), x, E_)) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
+  }
   if (std::isnan(x)) {
-    ++non_finite;
+    ++detail::non_finite;
     out += "  Not-a-Number";
     return;
   }
   double a = std::fabs(x);
   const int w = E_ - 1;
   if (E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity()) {
-    // The common field: the branch from a few comparisons with powers of
-    // ten that all lie inside the table, then the blank and the field
-    // composed in one buffer and appended at once.
-    constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
-    bool neg = std::signbit(x);
-    if (a < p10(-12)) {
-      a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
-      neg = false;
+    // A common field that did not compose: the general path below, with
+    // the value the composition took.
+    if (a < pow10_single(-12)) {
+      x = 0.0;
+      a = 0.0;
     }
-    FieldBuffer fb;
-    Composed c;
-    if (a == 0.0 || a < p10(-25))
-      c = compose_F(fb.end(), w, E_ - 8, neg, a);
-    else if (a > p10(E_ - 3) - 1.0)
-      c = compose_E(fb.end(), w, E_ - 8, neg, a);
-    else if (a > 10000.0)
-      c = compose_F(fb.end(), w, 0, neg, a);
-    else if (a > p10(9 - E_))
-      c = compose_F(fb.end(), w, E_ - 7, neg, a);
-    else if (a >= p10(7 - E_))
-      c = compose_F(fb.end(), w, E_ - 5, neg, a);
-    else
-      c = compose_E(fb.end(), w, E_ - 8, neg, a);
-    if (c == Composed::field) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
-    if (neg) x = -a; else x = a;  // the general path below, with the same value
   } else if (a < pow10_single(-12)) {
     x = 0.0;
     a = 0.0;
@@ -696,8 +709,6 @@ std::string A(std::string_view s, int w) {
   return out;
 }
 
-long non_finite_fields() { return non_finite; }
-
 std::string adaptive(double x, int E_) {
   std::string s;
   append_adaptive(s, x, E_);
@@ -710,74 +721,76 @@ std::string ivar(long long v, int width) {
   return s;
 }
 
+void Line::grow(std::size_t need) {
+  std::size_t n = buf_.size() < 128 ? 256 : 2 * buf_.size();
+  while (n < need) n *= 2;
+  buf_.resize(n);
+}
+
 Line& Line::text(std::string_view s) {
-  if (pos_ >= buf_.size()) {
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
-    buf_ += s;
-  } else {
-    const std::size_t keep = buf_.size() - pos_;
-    if (s.size() <= keep) {
-      buf_.replace(pos_, s.size(), s);
-    } else {
-      buf_.resize(pos_);
-      buf_ += s;
-    }
+  const std::size_t n = s.size();
+  if (pos_ + n > len_) {
+    reserve(pos_ + n - len_);
+    if (pos_ > len_) std::memset(buf_.data() + len_, ' ', pos_ - len_);
+    len_ = pos_ + n;
   }
-  pos_ += s.size();
+  if (n != 0) std::memcpy(buf_.data() + pos_, s.data(), n);
+  pos_ += n;
   return *this;
 }
 
 Line& Line::x(int n) {
   if (n > 0) {
     pos_ += static_cast<std::size_t>(n);
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
+    if (pos_ > len_) {
+      reserve(pos_ - len_);
+      std::memset(buf_.data() + len_, ' ', pos_ - len_);
+      len_ = pos_;
+    }
   }
   return *this;
 }
 
 Line& Line::tab(int c) {
   pos_ = c > 1 ? static_cast<std::size_t>(c - 1) : 0;
-  if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
+  if (pos_ > len_) {
+    reserve(pos_ - len_);
+    std::memset(buf_.data() + len_, ' ', pos_ - len_);
+    len_ = pos_;
+  }
   return *this;
 }
 
 template <class Append>
 Line& Line::field(Append append) {
-  if (pos_ >= buf_.size()) {
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
-    append(buf_);
-    pos_ = buf_.size();
-    return *this;
-  }
-  std::string tmp;
-  append(tmp);
-  return text(tmp);
+  scratch_.clear();
+  append(scratch_);
+  return text(scratch_);
 }
 
 template <class Append>
 Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (kept.edit == edit && kept.bits == bits) {
-    if (pos_ != buf_.size()) return text({kept.text, kept.size});
+    if (pos_ != len_) return text({kept.text, kept.size});
     // The common case, at the end of the line: the whole kept buffer copied
-    // at a fixed size, then the line cut back to the kept text's end.
-    const std::size_t at = buf_.size();
-    buf_.append(kept.text, sizeof kept.text);
-    buf_.resize(at + kept.size);
-    pos_ = buf_.size();
+    // at a fixed size, the line's end put after the kept text.
+    reserve(sizeof kept.text);
+    std::memcpy(buf_.data() + len_, kept.text, sizeof kept.text);
+    len_ += kept.size;
+    pos_ = len_;
     return *this;
   }
-  if (pos_ < buf_.size() || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
-  buf_.resize(pos_, ' ');
-  append(buf_);
-  const std::size_t n = buf_.size() - pos_;
+  if (pos_ < len_ || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
+  const std::size_t at = len_;
+  field(append);
+  const std::size_t n = len_ - at;
   if (n <= sizeof kept.text) {
-    std::memcpy(kept.text, buf_.data() + pos_, n);
+    std::memcpy(kept.text, buf_.data() + at, n);
     kept.size = static_cast<std::uint8_t>(n);
     kept.bits = bits;
     kept.edit = edit;
   }
-  pos_ = buf_.size();
   return *this;
 }
 
@@ -802,42 +815,105 @@ Line& Line::i0(long long v) {
 Line& Line::f(int w, int d, double v) {
   return field([&](std::string& o) { append_F(o, w, d, v); });
 }
-Line& Line::e(int w, int d, double v) {
-  if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
-    // The common field at the end of the line, composed and appended here.
+
+// E15.7 (the plot records' field) with the widths as constants: composed
+// and copied onto the end of the line.
+[[gnu::always_inline]] inline void Line::e_15_7(double v) {
+  if (pos_ == len_ && std::isfinite(v)) {
     FieldBuffer fb;
-    if (w == 15 && d == 7) {
-      // E15.7 (the plot records' field) with the widths as constants.
-      if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
-        buf_.append(fb.end() - 15, 15);
-        pos_ += 15;
-        return *this;
-      }
-    } else if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
-      buf_.append(fb.end() - w, static_cast<std::size_t>(w));
-      pos_ += static_cast<std::size_t>(w);
+    if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
+      reserve(15);
+      std::memcpy(buf_.data() + len_, fb.end() - 15, 15);
+      len_ += 15;
+      pos_ = len_;
+      return;
+    }
+  }
+  field([&](std::string& o) { append_E(o, 15, 7, v); });
+}
+
+// The node tables' adaptive field of width 11, the same way.
+[[gnu::always_inline]] inline void Line::num_11(double v) {
+  if (pos_ == len_) {
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), v, 11)) {
+      reserve(11);
+      std::memcpy(buf_.data() + len_, fb.end() - 11, 11);
+      len_ += 11;
+      pos_ = len_;
+      return;
+    }
+  }
+  field([&](std::string& o) { append_adaptive(o, v, 11); });
+}
+
+Line& Line::e(int w, int d, double v) {
+  if (w == 15 && d == 7) {
+    e_15_7(v);
+    return *this;
+  }
+  if (pos_ == len_ && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
+    // The common field at the end of the line, composed and copied here.
+    FieldBuffer fb;
+    if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
+      const auto n = static_cast<std::size_t>(w);
+      reserve(n);
+      std::memcpy(buf_.data() + len_, fb.end() - w, n);
+      len_ += n;
+      pos_ = len_;
       return *this;
     }
   }
   return field([&](std::string& o) { append_E(o, w, d, v); });
 }
+
 Line& Line::num(double v, int E_) {
-  if (pos_ == buf_.size()) {
-    if (E_ == 11)
-      adaptive_field(buf_, v, 11);  // the node tables' field, composed here
-    else
-      append_adaptive(buf_, v, E_);
-    pos_ = buf_.size();
+  if (E_ == 11) {
+    num_11(v);
     return *this;
+  }
+  if (pos_ == len_) {
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), v, E_)) {
+      const auto n = static_cast<std::size_t>(E_);
+      reserve(n);
+      std::memcpy(buf_.data() + len_, fb.end() - E_, n);
+      len_ += n;
+      pos_ = len_;
+      return *this;
+    }
   }
   return field([&](std::string& o) { append_adaptive(o, v, E_); });
 }
+
+Line& Line::e_fields(int w, int d, std::initializer_list<double> values) {
+  if (w == 15 && d == 7) {
+    for (double v : values) e_15_7(v);
+  } else {
+    for (double v : values) e(w, d, v);
+  }
+  return *this;
+}
+
+Line& Line::num_fields(std::initializer_list<double> values, int E_) {
+  if (E_ == 11) {
+    for (double v : values) num_11(v);
+  } else {
+    for (double v : values) num(v, E_);
+  }
+  return *this;
+}
+
 Line& Line::iv(long long v, int width) {
   return field([&](std::string& o) { append_ivar(o, v, width); });
 }
 
 void Line::end() {
-  if (sink_ != nullptr) sink_->emit(buf_);
+  if (sink_ != nullptr) {
+    reserve(0);
+    buf_[len_] = '\n';
+    sink_->emit_line(buf_.data(), len_);
+  }
   clear();
 }
 

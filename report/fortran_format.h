@@ -4,7 +4,9 @@
 // decided by the exact binary value, a field too narrow filled with
 // asterisks, and negative values that round to zero keep their minus sign.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,10 @@ std::string adaptive(double x, int E);
 
 // Number of fields formatted so far (in the process) whose value is not
 // finite: a run that writes one cannot end normally.
-long non_finite_fields();
+namespace detail {
+inline long non_finite = 0;
+}
+inline long non_finite_fields() { return detail::non_finite; }
 // Integer right-justified in `width` columns; widths outside 1..16 become 10.
 std::string ivar(long long v, int width);
 
@@ -44,6 +49,9 @@ void append_ivar(std::string& out, long long v, int width);
 class LineSink {
  public:
   virtual void emit(const std::string& line) = 0;
+  // A finished line of `size` characters followed by its newline
+  // (text[size] is '\n'); handed to emit() unless the sink takes it as it is.
+  virtual void emit_line(const char* text, std::size_t size) { emit(std::string(text, size)); }
  protected:
   ~LineSink() = default;
 };
@@ -80,24 +88,41 @@ class Line {
   Line& e(int w, int d, double v, KeptField& kept);
   Line& num(double v, int E, KeptField& kept);
   Line& iv(long long v, int width);
+  // Several fields of one edit descriptor, one after the other: the same
+  // text as one e() or num() call per value.
+  Line& e_fields(int w, int d, std::initializer_list<double> values);
+  Line& num_fields(std::initializer_list<double> values, int E);
   // Hands the line to its sink (if any) and starts a new empty line.
   void end();
-  const std::string& str() const { return buf_; }
-  int column() const { return pos_ + 1; }  // column the next character goes to
-  void clear() { buf_.clear(); pos_ = 0; }
+  const std::string& str() const {
+    text_.assign(buf_.data(), len_);
+    return text_;
+  }
+  std::size_t size() const { return len_; }
+  int column() const { return static_cast<int>(pos_) + 1; }  // column the next character goes to
+  void clear() { len_ = pos_ = 0; }
 
  private:
-  // Appends a field written by append(std::string&) at the current column:
-  // straight onto the end of the line, or through text() where it overwrites
-  // characters behind a tab.
+  // Room for n more characters after the end of the line (and one more for
+  // the newline end() puts after it).
+  void reserve(std::size_t n) {
+    if (len_ + n >= buf_.size()) grow(len_ + n + 1);
+  }
+  void grow(std::size_t need);
+  // The text of a field written by append(std::string&) at the current column.
   template <class Append>
   Line& field(Append append);
   template <class Append>
   Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
+  void e_15_7(double v);
+  void num_11(double v);
 
   LineSink* sink_ = nullptr;
-  std::string buf_;
+  std::string buf_;        // storage: the line is its first len_ characters
+  std::size_t len_ = 0;
   std::size_t pos_ = 0;
+  std::string scratch_;    // a field composed apart
+  mutable std::string text_;  // what str() returns
 };
 
 }  // namespace kavro::fmt

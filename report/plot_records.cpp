@@ -1,7 +1,6 @@
 #include "report/plot_records.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "analysis/nodes.h"
@@ -207,40 +206,22 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
     fmt::KeptField x, EI;
   };
   static std::array<KeptNodeFields, kNodeArraySize + 1> kept_fields;
+  static constexpr std::string_view kTail[] = {") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)",
+                                               ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"};
   KeptNodeFields& kept = kept_fields[m >= 1 && m <= kNodeArraySize ? m : 0];
   fmt::Line& l = plot()
                      .e(15, 7, x, kept.x)
-                     .e(15, 7, y)
-                     .e(15, 7, moment)
-                     .e(15, 7, shear)
-                     .e(15, 7, p)
-                     .e(15, 7, EI, kept.EI);
-  const std::string_view tail = us() ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                     : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
-  if (m < 0 || m > 999) {
-    l.at(kLabelColumn, "Line 10(").i(3, m).text(tail).end();
-    return;
+                     .e_fields(15, 7, {y, moment, shear, p})
+                     .e(15, 7, EI, kept.EI)
+                     .at(kLabelColumn, "Line 10(");
+  if (m >= 0 && m <= 999) {
+    const char n[3] = {m >= 100 ? static_cast<char>('0' + m / 100) : ' ',
+                       m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ', static_cast<char>('0' + m % 10)};
+    l.text({n, 3});
+  } else {
+    l.i(3, m);
   }
-  // The label composed at once: the blanks up to its column when the line
-  // ends short of it (the six fields), "Line 10(", the node number in three
-  // columns, the rest.
-  const int col = l.column();
-  const bool pad = col <= kLabelColumn && static_cast<std::size_t>(col) == l.str().size() + 1;
-  const std::size_t blanks = pad ? static_cast<std::size_t>(kLabelColumn - col) : 0;
-  char label[kLabelColumn + 96];
-  std::memset(label, ' ', blanks);
-  constexpr std::string_view head = "Line 10(";
-  std::memcpy(label + blanks, head.data(), head.size());
-  char* n = label + blanks + head.size();
-  n[0] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
-  n[1] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
-  n[2] = static_cast<char>('0' + m % 10);
-  std::memcpy(n + 3, tail.data(), tail.size());
-  const std::string_view text{label, blanks + head.size() + 3 + tail.size()};
-  if (pad)
-    l.text(text).end();
-  else
-    l.at(kLabelColumn, text).end();
+  l.text(kTail[us() ? 0 : 1]).end();
 }
 
 void Plot_Line_11(int num_points, int k) {
