@@ -592,6 +592,162 @@ void append_E(std::string& out, int w, int d, double x) {
 
 namespace {
 
+// ---- the two fields of the node records, written in place ----
+//
+// The plot records' E15.7 and the node tables' adaptive field of width 11
+// are most of a fully printed run's output. Their common values are
+// written straight into the line: the digits of the rounded integer, eight
+// at a time, set into the field's fixed layout with a few stores. Values
+// these do not take (zero, not normal, a three-digit exponent, the E forms
+// of the adaptive field, a rounding the exact path settles) go the general
+// way, which writes the same text.
+
+// The eight decimal digits of n (n < 10^8), leading zeros included, as
+// characters in memory order (the first digit in the lowest byte): the
+// halves, their pairs and the digits of the pairs split in parallel lanes
+// by multiplying with scaled reciprocals.
+inline std::uint64_t eight_digits(std::uint32_t n) {
+  static_assert(std::endian::native == std::endian::little, "digits stored in memory order");
+  const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+  std::uint64_t x = hi | (static_cast<std::uint64_t>(lo) << 32);
+  const std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007Full;  // v / 100 for v < 10000
+  x = q | ((x - q * 100) << 16);
+  const std::uint64_t t = ((x * 103) >> 10) & 0x000F000F000F000Full;  // v / 10 for v < 100
+  x = t | ((x - t * 10) << 8);
+  return x + 0x3030303030303030ull;
+}
+
+// 10^k as a factor and a divisor, one of them 1 (|k| <= 22, both exact):
+// a * factor / divisor is a * 10^k correctly rounded.
+constexpr std::array<double, 2 * kDoublePow10 + 1> kScaleFactor = [] {
+  std::array<double, 2 * kDoublePow10 + 1> t{};
+  for (int k = -kDoublePow10; k <= kDoublePow10; ++k)
+    t[static_cast<std::size_t>(k + kDoublePow10)] = k > 0 ? kPow10Double[static_cast<std::size_t>(k + kDoublePow10)] : 1.0;
+  return t;
+}();
+constexpr std::array<double, 2 * kDoublePow10 + 1> kScaleDivisor = [] {
+  std::array<double, 2 * kDoublePow10 + 1> t{};
+  for (int k = -kDoublePow10; k <= kDoublePow10; ++k)
+    t[static_cast<std::size_t>(k + kDoublePow10)] = k < 0 ? kPow10Double[static_cast<std::size_t>(-k + kDoublePow10)] : 1.0;
+  return t;
+}();
+
+// a * 10^k rounded to the nearest integer from one correctly rounded
+// scaling (|k| <= 22), taken when it lies clearly away from a tie, as
+// rounded_scaled decides it (P below 2^53).
+[[gnu::always_inline]] inline bool quick_scaled(double a, int k, std::uint64_t& N) {
+  const auto i = static_cast<std::size_t>(k + kDoublePow10);
+  const double P = a * kScaleFactor[i] / kScaleDivisor[i];
+  const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(P));
+  const double frac = P - static_cast<double>(whole);
+  if (!(std::fabs(frac - 0.5) > P * 0x1p-50)) return false;
+  N = whole + (frac > 0.5 ? 1u : 0u);
+  return true;
+}
+
+// significant_value for the common magnitudes in straight-line code: the
+// exponent from the binary one (never too high, at most one too low), the
+// value rounded at that exponent, and at the next one when it reaches past
+// the next decade. False for everything else (zero, not normal, magnitudes
+// whose scale is not exact, near ties): significant_value then settles the
+// value exactly.
+[[gnu::always_inline]] inline bool quick_significant(double a, int d, std::uint64_t& N, int& e) {
+  const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;  // a >= 0
+  int e10 = (b2 * 78913) >> 18;  // floor(log10(2^b2)): 10^e10 <= a for a normal a
+  const int k = d - 1 - e10;
+  if (k <= -kDoublePow10 || k > kDoublePow10) return false;  // k and k - 1 within the exact powers
+  const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]), hi = 10 * lo;
+  if (!quick_scaled(a, k, N)) return false;
+  if (N > hi) {  // the exponent is one higher
+    ++e10;
+    if (!quick_scaled(a, k - 1, N)) return false;
+  }
+  if (N == hi) {  // rounded up to the next decade
+    N = lo;
+    ++e10;
+  }
+  if (N < lo || N >= hi) return false;
+  e = e10;
+  return true;
+}
+
+inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+// E15.7 of v into out[0..14]: "  0.ddddddd" (" -0.ddddddd") and "E+xx".
+[[gnu::always_inline]] inline bool put_e15_7(char* out, double v) {
+  std::uint64_t N = 0;
+  int e10 = 0;
+  if (!quick_significant(std::fabs(v), 7, N, e10)) return false;  // also zero, not normal, not finite
+  const int exp = e10 + 1;  // 0.ddd form is one decade up
+  const int aexp = exp < 0 ? -exp : exp;
+  if (aexp > 99) return false;
+  // N has seven digits: the eighth (a leading zero) becomes the point.
+  const std::uint64_t digits = (eight_digits(static_cast<std::uint32_t>(N)) & ~std::uint64_t{0xFF}) | '.';
+  store4(out, std::signbit(v) ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
+  store8(out + 3, digits);
+  const char e[4] = {'E', exp < 0 ? '-' : '+', kDigitPairs[2 * aexp], kDigitPairs[2 * aexp + 1]};
+  std::memcpy(out + 11, e, 4);
+  return true;
+}
+
+// The adaptive field of width 11 of x into out[0..10]: a zero, the fixed
+// forms F10.0, F10.4 and F10.6, and E10.3 with a two-digit exponent (the
+// limits are those of compose_adaptive).
+[[gnu::always_inline]] inline bool put_adaptive_11(char* out, double x) {
+  constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+  const double a = std::fabs(x);
+  if (!(a < std::numeric_limits<double>::infinity())) return false;  // not finite
+  if (a < p10(-12)) {
+    std::memcpy(out, "      0.000", 11);
+    return true;
+  }
+  const bool neg = std::signbit(x);
+  std::uint64_t N = 0;
+  if (a > p10(8) - 1.0 || a < p10(-4)) {
+    // E10.3: "0.ddd" and "E+xx".
+    int e10 = 0;
+    if (!quick_significant(a, 3, N, e10)) return false;
+    const int exp = e10 + 1;  // 0.ddd form is one decade up
+    const int aexp = exp < 0 ? -exp : exp;
+    if (aexp > 99) return false;
+    store4(out, neg ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
+    store4(out + 4, static_cast<std::uint32_t>(eight_digits(static_cast<std::uint32_t>(N)) >> 40));
+    const char e[4] = {'E', exp < 0 ? '-' : '+', kDigitPairs[2 * aexp], kDigitPairs[2 * aexp + 1]};
+    std::memcpy(out + 7, e, 4);
+    return true;
+  }
+  int lz = 0;  // leading zeros of the integer digits set in the field, shown as blanks
+  if (a > 10000.0) {
+    // F10.0: five to eight digits and the point.
+    if (!rounded_scaled(a, 0, N) || N >= 100000000u) return false;
+    lz = N >= 10000000u ? 0 : N >= 1000000u ? 1 : N >= 100000u ? 2 : 3;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    store4(out, 0x20202020u);
+    store8(out + 2, z - (0x1010101010101010ull & ((std::uint64_t{1} << (8 * lz)) - 1)));
+    out[10] = '.';
+  } else if (a > p10(-2)) {
+    // F10.4: up to four integer digits (at least one), the point, four decimals.
+    if (!rounded_scaled(a, 4, N) || N >= 100000000u) return false;
+    const std::uint64_t ip = N / 10000;
+    lz = ip >= 1000 ? 0 : ip >= 100 ? 1 : ip >= 10 ? 2 : 3;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    const std::uint64_t whole = (z & 0xFFFFFFFFu) - (0x10101010u & ((std::uint64_t{1} << (8 * lz)) - 1));
+    store8(out, 0x2020u | (whole << 16) | (std::uint64_t{'.'} << 48) | ((z >> 32) & 0xFF) << 56);
+    store4(out + 7, static_cast<std::uint32_t>(z >> 32));
+  } else {
+    // F10.6: "0." and six decimals.
+    if (!rounded_scaled(a, 6, N) || N >= 1000000u) return false;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    store8(out, 0x2020u | ((neg ? std::uint64_t{'-'} : std::uint64_t{' '}) << 16) | (std::uint64_t{'0'} << 24) |
+                    (std::uint64_t{'.'} << 32) | ((z >> 16) & 0xFFFFFFu) << 40);
+    store4(out + 7, static_cast<std::uint32_t>(z >> 32));
+    return true;
+  }
+  if (neg) out[1 + lz] = '-';
+  return true;
+}
+
 // The common adaptive field (width 9 to 22, a finite value): the blank and
 // the field composed ending at `end`, the branch chosen by a few comparisons
 // with powers of ten that all lie inside the table. False when the value
@@ -820,6 +976,12 @@ Line& Line::f(int w, int d, double v) {
 // and copied onto the end of the line.
 [[gnu::always_inline]] inline void Line::e_15_7(double v) {
   if (pos_ == len_ && std::isfinite(v)) {
+    reserve(16);
+    if (put_e15_7(buf_.data() + len_, v)) {
+      len_ += 15;
+      pos_ = len_;
+      return;
+    }
     FieldBuffer fb;
     if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
       reserve(15);
@@ -835,6 +997,12 @@ Line& Line::f(int w, int d, double v) {
 // The node tables' adaptive field of width 11, the same way.
 [[gnu::always_inline]] inline void Line::num_11(double v) {
   if (pos_ == len_) {
+    reserve(16);
+    if (put_adaptive_11(buf_.data() + len_, v)) {
+      len_ += 11;
+      pos_ = len_;
+      return;
+    }
     FieldBuffer fb;
     if (compose_adaptive(fb.end(), v, 11)) {
       reserve(11);

@@ -1,6 +1,7 @@
 #include "report/plot_records.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "analysis/nodes.h"
@@ -199,6 +200,30 @@ void Plot_Line_9(int num_load_cases, int num_nodes) {
       .end();
 }
 
+namespace {
+
+// Plot record 10's label for each unit wording: "Line 10(", three columns
+// for the node number, the rest; held in a buffer of fixed size so that it
+// is copied as a whole.
+struct NodeLabel {
+  char text[80] = {};
+  std::size_t size = 0;
+};
+
+constexpr NodeLabel node_label(std::string_view tail) {
+  NodeLabel l;
+  constexpr std::string_view head = "Line 10(   ";
+  for (char c : head) l.text[l.size++] = c;
+  for (char c : tail) l.text[l.size++] = c;
+  return l;
+}
+
+constexpr NodeLabel kNodeLabels[] = {
+    node_label(") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"),
+    node_label(") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)")};
+
+}  // namespace
+
 void Plot_Line_10(int m, double x, double y, double moment, double shear, double p, double EI) {
   // A node's depth and (elastic) stiffness are the same in every load case:
   // their texts are kept by node.
@@ -206,22 +231,23 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
     fmt::KeptField x, EI;
   };
   static std::array<KeptNodeFields, kNodeArraySize + 1> kept_fields;
-  static constexpr std::string_view kTail[] = {") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)",
-                                               ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"};
   KeptNodeFields& kept = kept_fields[m >= 1 && m <= kNodeArraySize ? m : 0];
   fmt::Line& l = plot()
                      .e(15, 7, x, kept.x)
                      .e_fields(15, 7, {y, moment, shear, p})
                      .e(15, 7, EI, kept.EI)
-                     .at(kLabelColumn, "Line 10(");
-  if (m >= 0 && m <= 999) {
-    const char n[3] = {m >= 100 ? static_cast<char>('0' + m / 100) : ' ',
-                       m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ', static_cast<char>('0' + m % 10)};
-    l.text({n, 3});
-  } else {
-    l.i(3, m);
+                     .tab(kLabelColumn);
+  const NodeLabel& label = kNodeLabels[us() ? 0 : 1];
+  if (m < 0 || m > 999) {
+    l.text({label.text, 8}).i(3, m).text({label.text + 11, label.size - 11}).end();
+    return;
   }
-  l.text(kTail[us() ? 0 : 1]).end();
+  char text[sizeof label.text];
+  std::memcpy(text, label.text, sizeof text);
+  text[8] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
+  text[9] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
+  text[10] = static_cast<char>('0' + m % 10);
+  l.text({text, label.size}).end();
 }
 
 void Plot_Line_11(int num_points, int k) {

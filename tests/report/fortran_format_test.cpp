@@ -374,6 +374,38 @@ TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirFor
   }
 }
 
+// The plot records' E15.7 and the node tables' adaptive field of width 11
+// are written in place at the end of a line; around every decade, every
+// boundary of the adaptive forms and every rounding tie of their digits
+// they are the general fields.
+TEST(LineBuilder, FieldsWrittenInPlaceMatchTheGeneralFieldsAtEveryBoundary) {
+  std::vector<double> values;
+  auto around = [&values](double b) {
+    double lo = b, hi = b;
+    for (int k = 0; k < 3; ++k) {
+      lo = std::nextafter(lo, 0.0);
+      hi = std::nextafter(hi, 1e308);
+    }
+    for (double v = lo; v <= hi; v = std::nextafter(v, 1e308)) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  };
+  for (int e = -30; e <= 30; ++e) {
+    const double p = std::pow(10.0, e);
+    around(p);
+    around(static_cast<double>(static_cast<float>(p)));
+    for (double m : {0.99999995, 9.9999995, 0.9995, 9.995, 1.0000005, 1.2345675, 0.5, 5.0}) around(m * p);
+  }
+  for (double b : {99999999.0, 99999999.5, 10000.0, 9999.99995, 0.01, 0.00999995, 0.0001, 0.000099995, 1e-12})
+    around(b);
+  for (double v : values) {
+    Line l;
+    l.text("ab").e(15, 7, v).num(v, 11);
+    ASSERT_EQ(l.str(), "ab" + E(15, 7, v) + adaptive(v, 11)) << std::hexfloat << v;
+  }
+}
+
 // Several fields in one call are the fields of one call per value: at the
 // end of a line, behind a tab, and for values that take the general path
 // (not finite, too wide, tiny).
