@@ -671,6 +671,18 @@ constexpr std::array<double, 2 * kDoublePow10 + 1> kScaleDivisor = [] {
   return true;
 }
 
+// "E-99" to "E+99" as four characters in memory order, by exponent + 99.
+constexpr std::array<std::uint32_t, 199> kExponentText = [] {
+  std::array<std::uint32_t, 199> t{};
+  for (int x = -99; x <= 99; ++x) {
+    const int m = x < 0 ? -x : x;
+    const std::uint32_t sign = x < 0 ? '-' : '+';
+    t[static_cast<std::size_t>(x + 99)] = 'E' | (sign << 8) | (static_cast<std::uint32_t>('0' + m / 10) << 16) |
+                                          (static_cast<std::uint32_t>('0' + m % 10) << 24);
+  }
+  return t;
+}();
+
 inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
 inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
 
@@ -680,14 +692,12 @@ inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
   int e10 = 0;
   if (!quick_significant(std::fabs(v), 7, N, e10)) return false;  // also zero, not normal, not finite
   const int exp = e10 + 1;  // 0.ddd form is one decade up
-  const int aexp = exp < 0 ? -exp : exp;
-  if (aexp > 99) return false;
+  if (exp < -99 || exp > 99) return false;
   // N has seven digits: the eighth (a leading zero) becomes the point.
   const std::uint64_t digits = (eight_digits(static_cast<std::uint32_t>(N)) & ~std::uint64_t{0xFF}) | '.';
   store4(out, std::signbit(v) ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
   store8(out + 3, digits);
-  const char e[4] = {'E', exp < 0 ? '-' : '+', kDigitPairs[2 * aexp], kDigitPairs[2 * aexp + 1]};
-  std::memcpy(out + 11, e, 4);
+  store4(out + 11, kExponentText[static_cast<std::size_t>(exp + 99)]);
   return true;
 }
 
@@ -709,12 +719,10 @@ inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
     int e10 = 0;
     if (!quick_significant(a, 3, N, e10)) return false;
     const int exp = e10 + 1;  // 0.ddd form is one decade up
-    const int aexp = exp < 0 ? -exp : exp;
-    if (aexp > 99) return false;
+    if (exp < -99 || exp > 99) return false;
     store4(out, neg ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
     store4(out + 4, static_cast<std::uint32_t>(eight_digits(static_cast<std::uint32_t>(N)) >> 40));
-    const char e[4] = {'E', exp < 0 ? '-' : '+', kDigitPairs[2 * aexp], kDigitPairs[2 * aexp + 1]};
-    std::memcpy(out + 7, e, 4);
+    store4(out + 7, kExponentText[static_cast<std::size_t>(exp + 99)]);
     return true;
   }
   int lz = 0;  // leading zeros of the integer digits set in the field, shown as blanks
@@ -950,13 +958,13 @@ Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append app
   return *this;
 }
 
-Line& Line::e(int w, int d, double v, KeptField& kept) {
+Line& Line::e_kept(int w, int d, double v, KeptField& kept) {
   if (w < 0 || w > 255 || d < 0 || d > 255) return e(w, d, v);
   const auto edit = (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d);
   return kept_field(kept, edit, v, [&](std::string& o) { append_E(o, w, d, v); });
 }
 
-Line& Line::num(double v, int E_, KeptField& kept) {
+Line& Line::num_kept(double v, int E_, KeptField& kept) {
   if (E_ < 0 || E_ > 255) return num(v, E_);
   const auto edit = (2u << 16) | static_cast<std::uint32_t>(E_);
   return kept_field(kept, edit, v, [&](std::string& o) { append_adaptive(o, v, E_); });

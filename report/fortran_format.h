@@ -4,8 +4,10 @@
 // decided by the exact binary value, a field too narrow filled with
 // asterisks, and negative values that round to zero keep their minus sign.
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -84,9 +86,17 @@ class Line {
   Line& at(int c, std::string_view s) { return tab(c).text(s); }
   Line& num(double v, int E);  // adaptive field
   // The same fields, reusing the text kept in `kept` when v is the value it
-  // was written for.
-  Line& e(int w, int d, double v, KeptField& kept);
-  Line& num(double v, int E, KeptField& kept);
+  // was written for (copied here when the line ends at the current column).
+  Line& e(int w, int d, double v, KeptField& kept) {
+    if (w >= 0 && w <= 255 && d >= 0 && d <= 255 &&
+        kept_hit(kept, (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d), v))
+      return *this;
+    return e_kept(w, d, v, kept);
+  }
+  Line& num(double v, int E, KeptField& kept) {
+    if (E >= 0 && E <= 255 && kept_hit(kept, (2u << 16) | static_cast<std::uint32_t>(E), v)) return *this;
+    return num_kept(v, E, kept);
+  }
   Line& iv(long long v, int width);
   // Several fields of one edit descriptor, one after the other: the same
   // text as one e() or num() call per value.
@@ -116,6 +126,19 @@ class Line {
   Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
   void e_15_7(double v);
   void num_11(double v);
+  Line& e_kept(int w, int d, double v, KeptField& kept);
+  Line& num_kept(double v, int E, KeptField& kept);
+  // The kept text appended when it is the text of v under `edit` and the
+  // line ends at the current column: the whole kept buffer copied at a
+  // fixed size, the line's end put after the kept text.
+  bool kept_hit(const KeptField& kept, std::uint32_t edit, double v) {
+    if (kept.edit != edit || kept.bits != std::bit_cast<std::uint64_t>(v) || pos_ != len_) return false;
+    reserve(sizeof kept.text);
+    std::memcpy(buf_.data() + len_, kept.text, sizeof kept.text);
+    len_ += kept.size;
+    pos_ = len_;
+    return true;
+  }
 
   LineSink* sink_ = nullptr;
   std::string buf_;        // storage: the line is its first len_ characters
