@@ -1062,9 +1062,31 @@ Line& Line::num(double v, int E_) {
   return field([&](std::string& o) { append_adaptive(o, v, E_); });
 }
 
+// A run of fields of width w at the end of the line: room for all of them
+// made once, each written in place by put(out, v), a field put() does not
+// take appended by the general one().
+template <class Put, class One>
+[[gnu::always_inline]] inline void Line::run_in_place(std::initializer_list<double> values, std::size_t w, Put put,
+                                                      One one) {
+  if (pos_ != len_) {
+    for (double v : values) one(v);
+    return;
+  }
+  reserve(values.size() * w + 16);
+  for (double v : values) {
+    if (put(buf_.data() + len_, v)) {
+      len_ += w;
+      pos_ = len_;
+    } else {
+      one(v);  // at the end of the line as well
+      reserve((values.size() - 1) * w + 16);
+    }
+  }
+}
+
 Line& Line::e_fields(int w, int d, std::initializer_list<double> values) {
   if (w == 15 && d == 7) {
-    for (double v : values) e_15_7(v);
+    run_in_place(values, 15, [](char* out, double v) { return put_e15_7(out, v); }, [this](double v) { e_15_7(v); });
   } else {
     for (double v : values) e(w, d, v);
   }
@@ -1073,7 +1095,8 @@ Line& Line::e_fields(int w, int d, std::initializer_list<double> values) {
 
 Line& Line::num_fields(std::initializer_list<double> values, int E_) {
   if (E_ == 11) {
-    for (double v : values) num_11(v);
+    run_in_place(values, 11, [](char* out, double v) { return put_adaptive_11(out, v); },
+                 [this](double v) { num_11(v); });
   } else {
     for (double v : values) num(v, E_);
   }

@@ -126,6 +126,8 @@ class Line {
   Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
   void e_15_7(double v);
   void num_11(double v);
+  template <class Put, class One>
+  void run_in_place(std::initializer_list<double> values, std::size_t w, Put put, One one);
   Line& e_kept(int w, int d, double v, KeptField& kept);
   Line& num_kept(double v, int E, KeptField& kept);
   // The kept text appended when it is the text of v under `edit` and the
