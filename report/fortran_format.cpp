@@ -932,8 +932,8 @@ Line& Line::field(Append append) {
   return text(scratch_);
 }
 
-template <class Append>
-Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
+template <class Plain>
+Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Plain plain) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (kept.edit == edit && kept.bits == bits) {
     if (pos_ != len_) return text({kept.text, kept.size});
@@ -945,9 +945,12 @@ Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append app
     pos_ = len_;
     return *this;
   }
-  if (pos_ < len_ || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
+  if (pos_ < len_ || !std::isfinite(v)) {  // not kept: overwrite, or counted as non-finite
+    plain();
+    return *this;
+  }
   const std::size_t at = len_;
-  field(append);
+  plain();
   const std::size_t n = len_ - at;
   if (n <= sizeof kept.text) {
     std::memcpy(kept.text, buf_.data() + at, n);
@@ -961,13 +964,13 @@ Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append app
 Line& Line::e_kept(int w, int d, double v, KeptField& kept) {
   if (w < 0 || w > 255 || d < 0 || d > 255) return e(w, d, v);
   const auto edit = (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d);
-  return kept_field(kept, edit, v, [&](std::string& o) { append_E(o, w, d, v); });
+  return kept_field(kept, edit, v, [&] { e(w, d, v); });
 }
 
 Line& Line::num_kept(double v, int E_, KeptField& kept) {
   if (E_ < 0 || E_ > 255) return num(v, E_);
   const auto edit = (2u << 16) | static_cast<std::uint32_t>(E_);
-  return kept_field(kept, edit, v, [&](std::string& o) { append_adaptive(o, v, E_); });
+  return kept_field(kept, edit, v, [&] { num(v, E_); });
 }
 
 Line& Line::i(int w, long long v) {

@@ -122,8 +122,9 @@ class Line {
   // The text of a field written by append(std::string&) at the current column.
   template <class Append>
   Line& field(Append append);
-  template <class Append>
-  Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
+  // A field kept in `kept`, written by plain() when its text is not kept.
+  template <class Plain>
+  Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Plain plain);
   void e_15_7(double v);
   void num_11(double v);
   template <class Put, class One>

@@ -202,16 +202,19 @@ void Plot_Line_9(int num_load_cases, int num_nodes) {
 
 namespace {
 
-// Plot record 10's label for each unit wording: "Line 10(", three columns
-// for the node number, the rest; held in a buffer of fixed size so that it
-// is copied as a whole.
+// Plot record 10's label for each unit wording, after kLabelBlanks blanks:
+// "Line 10(", three columns for the node number, the rest; held in a buffer
+// of fixed size so that it is copied as a whole. A line of six fields ends
+// at column 90: the label follows 14 of the blanks.
+constexpr std::size_t kLabelBlanks = 16;
 struct NodeLabel {
-  char text[80] = {};
+  char text[96] = {};
   std::size_t size = 0;
 };
 
 constexpr NodeLabel node_label(std::string_view tail) {
   NodeLabel l;
+  while (l.size < kLabelBlanks) l.text[l.size++] = ' ';
   constexpr std::string_view head = "Line 10(   ";
   for (char c : head) l.text[l.size++] = c;
   for (char c : tail) l.text[l.size++] = c;
@@ -235,19 +238,28 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
   fmt::Line& l = plot()
                      .e(15, 7, x, kept.x)
                      .e_fields(15, 7, {y, moment, shear, p})
-                     .e(15, 7, EI, kept.EI)
-                     .tab(kLabelColumn);
+                     .e(15, 7, EI, kept.EI);
   const NodeLabel& label = kNodeLabels[us() ? 0 : 1];
+  const char* head = label.text + kLabelBlanks;  // "Line 10("
   if (m < 0 || m > 999) {
-    l.text({label.text, 8}).i(3, m).text({label.text + 11, label.size - 11}).end();
+    l.tab(kLabelColumn).text({head, 8}).i(3, m).text({head + 11, label.size - kLabelBlanks - 11}).end();
     return;
   }
   char text[sizeof label.text];
   std::memcpy(text, label.text, sizeof text);
-  text[8] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
-  text[9] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
-  text[10] = static_cast<char>('0' + m % 10);
-  l.text({text, label.size}).end();
+  char* n = text + kLabelBlanks + 8;
+  n[0] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
+  n[1] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
+  n[2] = static_cast<char>('0' + m % 10);
+  // The blanks up to the label's column come with it when the line ends
+  // short of that column; else the label is set at its column.
+  const auto col = static_cast<std::size_t>(l.column());
+  if (col == l.size() + 1 && col <= kLabelColumn && kLabelColumn - col <= kLabelBlanks) {
+    const std::size_t blanks = kLabelColumn - col;
+    l.text({text + kLabelBlanks - blanks, label.size - kLabelBlanks + blanks}).end();
+  } else {
+    l.tab(kLabelColumn).text({text + kLabelBlanks, label.size - kLabelBlanks}).end();
+  }
 }
 
 void Plot_Line_11(int num_points, int k) {
