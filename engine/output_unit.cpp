@@ -34,8 +34,9 @@ inline void put_chars(std::FILE* out, const char* text, std::size_t n) {
 #ifdef __GLIBC__
   const std::ptrdiff_t room = out->_IO_write_end - out->_IO_write_ptr;
   if (room > 0 && static_cast<std::size_t>(room) >= n) {
-    std::memcpy(out->_IO_write_ptr, text, n);
-    out->_IO_write_ptr += n;
+    char* to = out->_IO_write_ptr;
+    out->_IO_write_ptr = to + n;
+    std::memcpy(to, text, n);
     return;
   }
 #endif
@@ -53,8 +54,8 @@ void OutputUnit::emit(const std::string& text) {
 }
 
 void OutputUnit::emit_line(const char* text, std::size_t size) {
-  put_chars(f_ ? f_ : stderr, text, size + 1);  // the line and its newline
   written(text, size);
+  put_chars(f_ != nullptr ? f_ : stderr, text, size + 1);  // the line and its newline
 }
 
 void OutputUnit::noted(const char* text, std::size_t size) {

@@ -885,7 +885,11 @@ std::string ivar(long long v, int width) {
   return s;
 }
 
-void Line::grow(std::size_t need) {
+// Kept out of line: Line::end() calls the sink's own emit_line without a
+// guess at this one inlined around the call.
+[[gnu::noinline]] void LineSink::emit_line(const char* text, std::size_t size) { emit(std::string(text, size)); }
+
+[[gnu::noinline]] void Line::grow(std::size_t need) {
   std::size_t n = buf_.size() < 128 ? 256 : 2 * buf_.size();
   while (n < need) n *= 2;
   buf_.resize(n);
@@ -1111,12 +1115,13 @@ Line& Line::iv(long long v, int width) {
 }
 
 void Line::end() {
+  const std::size_t n = len_;
+  clear();  // the text stays in the buffer for the sink
   if (sink_ != nullptr) {
-    reserve(0);
-    buf_[len_] = '\n';
-    sink_->emit_line(buf_.data(), len_);
+    if (n >= buf_.size()) grow(n + 1);
+    buf_[n] = '\n';
+    sink_->emit_line(buf_.data(), n);
   }
-  clear();
 }
 
 }  // namespace kavro::fmt

@@ -53,7 +53,7 @@ class LineSink {
   virtual void emit(const std::string& line) = 0;
   // A finished line of `size` characters followed by its newline
   // (text[size] is '\n'); handed to emit() unless the sink takes it as it is.
-  virtual void emit_line(const char* text, std::size_t size) { emit(std::string(text, size)); }
+  virtual void emit_line(const char* text, std::size_t size);
  protected:
   ~LineSink() = default;
 };
