@@ -801,14 +801,7 @@ inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
   }
   double a = std::fabs(x);
   const int w = E_ - 1;
-  if (E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity()) {
-    // A common field that did not compose: the general path below, with
-    // the value the composition took.
-    if (a < pow10_single(-12)) {
-      x = 0.0;
-      a = 0.0;
-    }
-  } else if (a < pow10_single(-12)) {
+  if (a < pow10_single(-12)) {
     x = 0.0;
     a = 0.0;
   }
@@ -940,13 +933,7 @@ template <class Plain>
 Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Plain plain) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (kept.edit == edit && kept.bits == bits) {
-    if (pos_ != len_) return text({kept.text, kept.size});
-    // The common case, at the end of the line: the whole kept buffer copied
-    // at a fixed size, the line's end put after the kept text.
-    reserve(sizeof kept.text);
-    std::memcpy(buf_.data() + len_, kept.text, sizeof kept.text);
-    len_ += kept.size;
-    pos_ = len_;
+    if (!kept_hit(kept, edit, v)) text({kept.text, kept.size});  // behind a tab
     return *this;
   }
   if (pos_ < len_ || !std::isfinite(v)) {  // not kept: overwrite, or counted as non-finite

@@ -104,6 +104,7 @@ class Line {
   Line& num_fields(std::initializer_list<double> values, int E);
   // Hands the line to its sink (if any) and starts a new empty line.
   void end();
+  // The text of the line (valid until the next call).
   const std::string& str() const {
     text_.assign(buf_.data(), len_);
     return text_;
