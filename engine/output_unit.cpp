@@ -2,6 +2,9 @@
 
 #include <stdio.h>
 
+#include <cstddef>
+#include <cstring>
+
 namespace kavro {
 
 bool OutputUnit::open(const std::string& path) {
@@ -15,24 +18,51 @@ bool OutputUnit::open(const std::string& path) {
 }
 
 void OutputUnit::close() {
-  if (!line_.str().empty()) line_.end();
+  if (line_.size() != 0) line_.end();
   if (f_) std::fclose(f_);
   f_ = nullptr;
 }
 
+namespace {
+
+// n characters onto the stream: into its buffer at once when they fit in
+// the room the stream leaves there (what putc_unlocked does for one
+// character; a stream that is unbuffered, line-buffered or not yet written
+// leaves none), else through fwrite_unlocked.
+inline void put_chars(std::FILE* out, const char* text, std::size_t n) {
+  if (n == 0) return;
+#ifdef __GLIBC__
+  const std::ptrdiff_t room = out->_IO_write_end - out->_IO_write_ptr;
+  if (room > 0 && static_cast<std::size_t>(room) >= n) {
+    char* to = out->_IO_write_ptr;
+    out->_IO_write_ptr = to + n;
+    std::memcpy(to, text, n);
+    return;
+  }
+#endif
+  fwrite_unlocked(text, 1, n, out);
+}
+
+}  // namespace
+
+// One unit is written by one thread: the stream's lock is not needed.
 void OutputUnit::emit(const std::string& text) {
   std::FILE* out = f_ ? f_ : stderr;
-  // One unit is written by one thread: the stream's lock is not needed.
-  fwrite_unlocked(text.data(), 1, text.size(), out);
+  put_chars(out, text.data(), text.size());
   putc_unlocked('\n', out);
-  ++lines_;
-  const long n = fmt::non_finite_fields();
-  if (n != fields_seen_) {
-    fields_seen_ = n;
-    if (non_finite_line_ == 0) {
-      non_finite_line_ = lines_;
-      non_finite_text_ = text;
-    }
+  written(text.data(), text.size());
+}
+
+void OutputUnit::emit_line(const char* text, std::size_t size) {
+  written(text, size);
+  put_chars(f_ != nullptr ? f_ : stderr, text, size + 1);  // the line and its newline
+}
+
+void OutputUnit::noted(const char* text, std::size_t size) {
+  fields_seen_ = fmt::non_finite_fields();
+  if (non_finite_line_ == 0) {
+    non_finite_line_ = lines_;
+    non_finite_text_.assign(text, size);
   }
 }
 

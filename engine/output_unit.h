@@ -3,6 +3,7 @@
 // connected to a named file writes to the standard error stream, so that
 // messages of a run that stopped before its files were open are not lost.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -36,6 +37,7 @@ class OutputUnit final : public fmt::LineSink {
   void flush();
 
   void emit(const std::string& line) override;
+  void emit_line(const char* text, std::size_t size) override;
 
   // The first line written since open() that holds a field whose value is
   // not finite (line number 0: none), and its text.
@@ -43,6 +45,14 @@ class OutputUnit final : public fmt::LineSink {
   const std::string& first_non_finite_text() const { return non_finite_text_; }
 
  private:
+  // Counts the line just written and notes it when it holds a field whose
+  // value is not finite.
+  void written(const char* text, std::size_t size) {
+    ++lines_;
+    if (fmt::non_finite_fields() != fields_seen_) noted(text, size);
+  }
+  void noted(const char* text, std::size_t size);
+
   int number_;
   std::FILE* f_ = nullptr;
   fmt::Line line_;

@@ -61,10 +61,8 @@ void put_field(std::string& out, std::size_t blanks, std::string_view a, std::st
 
 // Infinity and NaN as gfortran writes them in an F or E field: "Infinity"
 // when it fits, else "Inf"; NaN never has a sign.
-long non_finite = 0;
-
 void put_infnan(std::string& out, int w, double x) {
-  ++non_finite;
+  ++detail::non_finite;
   if (std::isnan(x)) return w < 3 ? put_stars(out, w) : put_right(out, "NaN", w);
   if (std::signbit(x)) return w < 4 ? put_stars(out, w) : put_right(out, w < 9 ? "-Inf" : "-Infinity", w);
   return w < 3 ? put_stars(out, w) : put_right(out, w < 8 ? "Inf" : "Infinity", w);
@@ -594,44 +592,216 @@ void append_E(std::string& out, int w, int d, double x) {
 
 namespace {
 
+// ---- the two fields of the node records, written in place ----
+//
+// The plot records' E15.7 and the node tables' adaptive field of width 11
+// are most of a fully printed run's output. Their common values are
+// written straight into the line: the digits of the rounded integer, eight
+// at a time, set into the field's fixed layout with a few stores. Values
+// these do not take (zero, not normal, a three-digit exponent, the E forms
+// of the adaptive field, a rounding the exact path settles) go the general
+// way, which writes the same text.
+
+// The eight decimal digits of n (n < 10^8), leading zeros included, as
+// characters in memory order (the first digit in the lowest byte): the
+// halves, their pairs and the digits of the pairs split in parallel lanes
+// by multiplying with scaled reciprocals.
+inline std::uint64_t eight_digits(std::uint32_t n) {
+  static_assert(std::endian::native == std::endian::little, "digits stored in memory order");
+  const std::uint32_t hi = n / 10000, lo = n - hi * 10000;
+  std::uint64_t x = hi | (static_cast<std::uint64_t>(lo) << 32);
+  const std::uint64_t q = ((x * 10486) >> 20) & 0x0000007F0000007Full;  // v / 100 for v < 10000
+  x = q | ((x - q * 100) << 16);
+  const std::uint64_t t = ((x * 103) >> 10) & 0x000F000F000F000Full;  // v / 10 for v < 100
+  x = t | ((x - t * 10) << 8);
+  return x + 0x3030303030303030ull;
+}
+
+// 10^k as a factor and a divisor, one of them 1 (|k| <= 22, both exact):
+// a * factor / divisor is a * 10^k correctly rounded.
+constexpr std::array<double, 2 * kDoublePow10 + 1> kScaleFactor = [] {
+  std::array<double, 2 * kDoublePow10 + 1> t{};
+  for (int k = -kDoublePow10; k <= kDoublePow10; ++k)
+    t[static_cast<std::size_t>(k + kDoublePow10)] = k > 0 ? kPow10Double[static_cast<std::size_t>(k + kDoublePow10)] : 1.0;
+  return t;
+}();
+constexpr std::array<double, 2 * kDoublePow10 + 1> kScaleDivisor = [] {
+  std::array<double, 2 * kDoublePow10 + 1> t{};
+  for (int k = -kDoublePow10; k <= kDoublePow10; ++k)
+    t[static_cast<std::size_t>(k + kDoublePow10)] = k < 0 ? kPow10Double[static_cast<std::size_t>(-k + kDoublePow10)] : 1.0;
+  return t;
+}();
+
+// a * 10^k rounded to the nearest integer from one correctly rounded
+// scaling (|k| <= 22), taken when it lies clearly away from a tie, as
+// rounded_scaled decides it (P below 2^53).
+[[gnu::always_inline]] inline bool quick_scaled(double a, int k, std::uint64_t& N) {
+  const auto i = static_cast<std::size_t>(k + kDoublePow10);
+  const double P = a * kScaleFactor[i] / kScaleDivisor[i];
+  const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(P));
+  const double frac = P - static_cast<double>(whole);
+  if (!(std::fabs(frac - 0.5) > P * 0x1p-50)) return false;
+  N = whole + (frac > 0.5 ? 1u : 0u);
+  return true;
+}
+
+// significant_value for the common magnitudes in straight-line code: the
+// exponent from the binary one (never too high, at most one too low), the
+// value rounded at that exponent, and at the next one when it reaches past
+// the next decade. False for everything else (zero, not normal, magnitudes
+// whose scale is not exact, near ties): significant_value then settles the
+// value exactly.
+[[gnu::always_inline]] inline bool quick_significant(double a, int d, std::uint64_t& N, int& e) {
+  const int b2 = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;  // a >= 0
+  int e10 = (b2 * 78913) >> 18;  // floor(log10(2^b2)): 10^e10 <= a for a normal a
+  const int k = d - 1 - e10;
+  if (k <= -kDoublePow10 || k > kDoublePow10) return false;  // k and k - 1 within the exact powers
+  const std::uint64_t lo = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d - 1)]), hi = 10 * lo;
+  if (!quick_scaled(a, k, N)) return false;
+  if (N > hi) {  // the exponent is one higher
+    ++e10;
+    if (!quick_scaled(a, k - 1, N)) return false;
+  }
+  if (N == hi) {  // rounded up to the next decade
+    N = lo;
+    ++e10;
+  }
+  if (N < lo || N >= hi) return false;
+  e = e10;
+  return true;
+}
+
+// "E-99" to "E+99" as four characters in memory order, by exponent + 99.
+constexpr std::array<std::uint32_t, 199> kExponentText = [] {
+  std::array<std::uint32_t, 199> t{};
+  for (int x = -99; x <= 99; ++x) {
+    const int m = x < 0 ? -x : x;
+    const std::uint32_t sign = x < 0 ? '-' : '+';
+    t[static_cast<std::size_t>(x + 99)] = 'E' | (sign << 8) | (static_cast<std::uint32_t>('0' + m / 10) << 16) |
+                                          (static_cast<std::uint32_t>('0' + m % 10) << 24);
+  }
+  return t;
+}();
+
+inline void store8(char* p, std::uint64_t v) { std::memcpy(p, &v, 8); }
+inline void store4(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
+
+// E15.7 of v into out[0..14]: "  0.ddddddd" (" -0.ddddddd") and "E+xx".
+[[gnu::always_inline]] inline bool put_e15_7(char* out, double v) {
+  std::uint64_t N = 0;
+  int e10 = 0;
+  if (!quick_significant(std::fabs(v), 7, N, e10)) return false;  // also zero, not normal, not finite
+  const int exp = e10 + 1;  // 0.ddd form is one decade up
+  if (exp < -99 || exp > 99) return false;
+  // N has seven digits: the eighth (a leading zero) becomes the point.
+  const std::uint64_t digits = (eight_digits(static_cast<std::uint32_t>(N)) & ~std::uint64_t{0xFF}) | '.';
+  store4(out, std::signbit(v) ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
+  store8(out + 3, digits);
+  store4(out + 11, kExponentText[static_cast<std::size_t>(exp + 99)]);
+  return true;
+}
+
+// The adaptive field of width 11 of x into out[0..10]: a zero, the fixed
+// forms F10.0, F10.4 and F10.6, and E10.3 with a two-digit exponent (the
+// limits are those of compose_adaptive).
+[[gnu::always_inline]] inline bool put_adaptive_11(char* out, double x) {
+  constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+  const double a = std::fabs(x);
+  if (!(a < std::numeric_limits<double>::infinity())) return false;  // not finite
+  if (a < p10(-12)) {
+    std::memcpy(out, "      0.000", 11);
+    return true;
+  }
+  const bool neg = std::signbit(x);
+  std::uint64_t N = 0;
+  if (a > p10(8) - 1.0 || a < p10(-4)) {
+    // E10.3: "0.ddd" and "E+xx".
+    int e10 = 0;
+    if (!quick_significant(a, 3, N, e10)) return false;
+    const int exp = e10 + 1;  // 0.ddd form is one decade up
+    if (exp < -99 || exp > 99) return false;
+    store4(out, neg ? 0x2E302D20u : 0x2E302020u);  // " -0." or "  0."
+    store4(out + 4, static_cast<std::uint32_t>(eight_digits(static_cast<std::uint32_t>(N)) >> 40));
+    store4(out + 7, kExponentText[static_cast<std::size_t>(exp + 99)]);
+    return true;
+  }
+  int lz = 0;  // leading zeros of the integer digits set in the field, shown as blanks
+  if (a > 10000.0) {
+    // F10.0: five to eight digits and the point.
+    if (!rounded_scaled(a, 0, N) || N >= 100000000u) return false;
+    lz = N >= 10000000u ? 0 : N >= 1000000u ? 1 : N >= 100000u ? 2 : 3;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    store4(out, 0x20202020u);
+    store8(out + 2, z - (0x1010101010101010ull & ((std::uint64_t{1} << (8 * lz)) - 1)));
+    out[10] = '.';
+  } else if (a > p10(-2)) {
+    // F10.4: up to four integer digits (at least one), the point, four decimals.
+    if (!rounded_scaled(a, 4, N) || N >= 100000000u) return false;
+    const std::uint64_t ip = N / 10000;
+    lz = ip >= 1000 ? 0 : ip >= 100 ? 1 : ip >= 10 ? 2 : 3;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    const std::uint64_t whole = (z & 0xFFFFFFFFu) - (0x10101010u & ((std::uint64_t{1} << (8 * lz)) - 1));
+    store8(out, 0x2020u | (whole << 16) | (std::uint64_t{'.'} << 48) | ((z >> 32) & 0xFF) << 56);
+    store4(out + 7, static_cast<std::uint32_t>(z >> 32));
+  } else {
+    // F10.6: "0." and six decimals.
+    if (!rounded_scaled(a, 6, N) || N >= 1000000u) return false;
+    const std::uint64_t z = eight_digits(static_cast<std::uint32_t>(N));
+    store8(out, 0x2020u | ((neg ? std::uint64_t{'-'} : std::uint64_t{' '}) << 16) | (std::uint64_t{'0'} << 24) |
+                    (std::uint64_t{'.'} << 32) | ((z >> 16) & 0xFFFFFFu) << 40);
+    store4(out + 7, static_cast<std::uint32_t>(z >> 32));
+    return true;
+  }
+  if (neg) out[1 + lz] = '-';
+  return true;
+}
+
+// The common adaptive field (width 9 to 22, a finite value): the blank and
+// the field composed ending at `end`, the branch chosen by a few comparisons
+// with powers of ten that all lie inside the table. False when the value
+// takes the general path.
+[[gnu::always_inline]] inline bool compose_adaptive(char* end, double x, int E_) {
+  double a = std::fabs(x);
+  if (!(E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity())) return false;  // NaN too
+  const int w = E_ - 1;
+  constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
+  bool neg = std::signbit(x);
+  if (a < p10(-12)) {
+    a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
+    neg = false;
+  }
+  Composed c;
+  if (a == 0.0 || a < p10(-25))
+    c = compose_F(end, w, E_ - 8, neg, a);
+  else if (a > p10(E_ - 3) - 1.0)
+    c = compose_E(end, w, E_ - 8, neg, a);
+  else if (a > 10000.0)
+    c = compose_F(end, w, 0, neg, a);
+  else if (a > p10(9 - E_))
+    c = compose_F(end, w, E_ - 7, neg, a);
+  else if (a >= p10(7 - E_))
+    c = compose_F(end, w, E_ - 5, neg, a);
+  else
+    c = compose_E(end, w, E_ - 8, neg, a);
+  return c == Composed::field;
+}
+
 // The adaptive field; inlined into append_adaptive once with the width the
 // node tables use as a constant, so that the compiler folds the edit
 // descriptors of that width, and once for any other width.
 [[gnu::always_inline]] inline void adaptive_field(std::string& out, double x, int E_) {
+  {
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), x, E_)) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
+  }
   if (std::isnan(x)) {
-    ++non_finite;
+    ++detail::non_finite;
     out += "  Not-a-Number";
     return;
   }
   double a = std::fabs(x);
   const int w = E_ - 1;
-  if (E_ >= 9 && E_ <= 22 && a < std::numeric_limits<double>::infinity()) {
-    // The common field: the branch from a few comparisons with powers of
-    // ten that all lie inside the table, then the blank and the field
-    // composed in one buffer and appended at once.
-    constexpr auto p10 = [](int n) { return static_cast<double>(kPow10Single[static_cast<std::size_t>(n - kPow10Lo)]); };
-    bool neg = std::signbit(x);
-    if (a < p10(-12)) {
-      a = 0.0;  // also turns -0.0 and tiny negatives into a plain zero
-      neg = false;
-    }
-    FieldBuffer fb;
-    Composed c;
-    if (a == 0.0 || a < p10(-25))
-      c = compose_F(fb.end(), w, E_ - 8, neg, a);
-    else if (a > p10(E_ - 3) - 1.0)
-      c = compose_E(fb.end(), w, E_ - 8, neg, a);
-    else if (a > 10000.0)
-      c = compose_F(fb.end(), w, 0, neg, a);
-    else if (a > p10(9 - E_))
-      c = compose_F(fb.end(), w, E_ - 7, neg, a);
-    else if (a >= p10(7 - E_))
-      c = compose_F(fb.end(), w, E_ - 5, neg, a);
-    else
-      c = compose_E(fb.end(), w, E_ - 8, neg, a);
-    if (c == Composed::field) return out.append(fb.end() - E_, static_cast<std::size_t>(E_)), void();
-    if (neg) x = -a; else x = a;  // the general path below, with the same value
-  } else if (a < pow10_single(-12)) {
+  if (a < pow10_single(-12)) {
     x = 0.0;
     a = 0.0;
   }
@@ -696,8 +866,6 @@ std::string A(std::string_view s, int w) {
   return out;
 }
 
-long non_finite_fields() { return non_finite; }
-
 std::string adaptive(double x, int E_) {
   std::string s;
   append_adaptive(s, x, E_);
@@ -710,87 +878,90 @@ std::string ivar(long long v, int width) {
   return s;
 }
 
+// Kept out of line: Line::end() calls the sink's own emit_line without a
+// guess at this one inlined around the call.
+[[gnu::noinline]] void LineSink::emit_line(const char* text, std::size_t size) { emit(std::string(text, size)); }
+
+[[gnu::noinline]] void Line::grow(std::size_t need) {
+  std::size_t n = buf_.size() < 128 ? 256 : 2 * buf_.size();
+  while (n < need) n *= 2;
+  buf_.resize(n);
+}
+
 Line& Line::text(std::string_view s) {
-  if (pos_ >= buf_.size()) {
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
-    buf_ += s;
-  } else {
-    const std::size_t keep = buf_.size() - pos_;
-    if (s.size() <= keep) {
-      buf_.replace(pos_, s.size(), s);
-    } else {
-      buf_.resize(pos_);
-      buf_ += s;
-    }
+  const std::size_t n = s.size();
+  if (pos_ + n > len_) {
+    reserve(pos_ + n - len_);
+    if (pos_ > len_) std::memset(buf_.data() + len_, ' ', pos_ - len_);
+    len_ = pos_ + n;
   }
-  pos_ += s.size();
+  if (n != 0) std::memcpy(buf_.data() + pos_, s.data(), n);
+  pos_ += n;
   return *this;
 }
 
 Line& Line::x(int n) {
   if (n > 0) {
     pos_ += static_cast<std::size_t>(n);
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
+    if (pos_ > len_) {
+      reserve(pos_ - len_);
+      std::memset(buf_.data() + len_, ' ', pos_ - len_);
+      len_ = pos_;
+    }
   }
   return *this;
 }
 
 Line& Line::tab(int c) {
   pos_ = c > 1 ? static_cast<std::size_t>(c - 1) : 0;
-  if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
+  if (pos_ > len_) {
+    reserve(pos_ - len_);
+    std::memset(buf_.data() + len_, ' ', pos_ - len_);
+    len_ = pos_;
+  }
   return *this;
 }
 
 template <class Append>
 Line& Line::field(Append append) {
-  if (pos_ >= buf_.size()) {
-    if (pos_ > buf_.size()) buf_.resize(pos_, ' ');
-    append(buf_);
-    pos_ = buf_.size();
-    return *this;
-  }
-  std::string tmp;
-  append(tmp);
-  return text(tmp);
+  scratch_.clear();
+  append(scratch_);
+  return text(scratch_);
 }
 
-template <class Append>
-Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Append append) {
+template <class Plain>
+Line& Line::kept_field(KeptField& kept, std::uint32_t edit, double v, Plain plain) {
   const auto bits = std::bit_cast<std::uint64_t>(v);
   if (kept.edit == edit && kept.bits == bits) {
-    if (pos_ != buf_.size()) return text({kept.text, kept.size});
-    // The common case, at the end of the line: the whole kept buffer copied
-    // at a fixed size, then the line cut back to the kept text's end.
-    const std::size_t at = buf_.size();
-    buf_.append(kept.text, sizeof kept.text);
-    buf_.resize(at + kept.size);
-    pos_ = buf_.size();
+    if (!kept_hit(kept, edit, v)) text({kept.text, kept.size});  // behind a tab
     return *this;
   }
-  if (pos_ < buf_.size() || !std::isfinite(v)) return field(append);  // not kept: overwrite, or counted as non-finite
-  buf_.resize(pos_, ' ');
-  append(buf_);
-  const std::size_t n = buf_.size() - pos_;
+  if (pos_ < len_ || !std::isfinite(v)) {  // not kept: overwrite, or counted as non-finite
+    plain();
+    return *this;
+  }
+  const std::size_t at = len_;
+  plain();
+  const std::size_t n = len_ - at;
   if (n <= sizeof kept.text) {
-    std::memcpy(kept.text, buf_.data() + pos_, n);
+    std::memcpy(kept.text, buf_.data() + at, n);
     kept.size = static_cast<std::uint8_t>(n);
     kept.bits = bits;
     kept.edit = edit;
   }
-  pos_ = buf_.size();
   return *this;
 }
 
-Line& Line::e(int w, int d, double v, KeptField& kept) {
+Line& Line::e_kept(int w, int d, double v, KeptField& kept) {
   if (w < 0 || w > 255 || d < 0 || d > 255) return e(w, d, v);
   const auto edit = (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d);
-  return kept_field(kept, edit, v, [&](std::string& o) { append_E(o, w, d, v); });
+  return kept_field(kept, edit, v, [&] { e(w, d, v); });
 }
 
-Line& Line::num(double v, int E_, KeptField& kept) {
+Line& Line::num_kept(double v, int E_, KeptField& kept) {
   if (E_ < 0 || E_ > 255) return num(v, E_);
   const auto edit = (2u << 16) | static_cast<std::uint32_t>(E_);
-  return kept_field(kept, edit, v, [&](std::string& o) { append_adaptive(o, v, E_); });
+  return kept_field(kept, edit, v, [&] { num(v, E_); });
 }
 
 Line& Line::i(int w, long long v) {
@@ -802,43 +973,142 @@ Line& Line::i0(long long v) {
 Line& Line::f(int w, int d, double v) {
   return field([&](std::string& o) { append_F(o, w, d, v); });
 }
-Line& Line::e(int w, int d, double v) {
-  if (pos_ == buf_.size() && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
-    // The common field at the end of the line, composed and appended here.
+
+// E15.7 (the plot records' field) with the widths as constants: composed
+// and copied onto the end of the line.
+[[gnu::always_inline]] inline void Line::e_15_7(double v) {
+  if (pos_ == len_ && std::isfinite(v)) {
+    reserve(16);
+    if (put_e15_7(buf_.data() + len_, v)) {
+      len_ += 15;
+      pos_ = len_;
+      return;
+    }
     FieldBuffer fb;
-    if (w == 15 && d == 7) {
-      // E15.7 (the plot records' field) with the widths as constants.
-      if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
-        buf_.append(fb.end() - 15, 15);
-        pos_ += 15;
-        return *this;
-      }
-    } else if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
-      buf_.append(fb.end() - w, static_cast<std::size_t>(w));
-      pos_ += static_cast<std::size_t>(w);
+    if (compose_E(fb.end(), 15, 7, std::signbit(v), std::fabs(v)) == Composed::field) {
+      reserve(15);
+      std::memcpy(buf_.data() + len_, fb.end() - 15, 15);
+      len_ += 15;
+      pos_ = len_;
+      return;
+    }
+  }
+  field([&](std::string& o) { append_E(o, 15, 7, v); });
+}
+
+// The node tables' adaptive field of width 11, the same way.
+[[gnu::always_inline]] inline void Line::num_11(double v) {
+  if (pos_ == len_) {
+    reserve(16);
+    if (put_adaptive_11(buf_.data() + len_, v)) {
+      len_ += 11;
+      pos_ = len_;
+      return;
+    }
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), v, 11)) {
+      reserve(11);
+      std::memcpy(buf_.data() + len_, fb.end() - 11, 11);
+      len_ += 11;
+      pos_ = len_;
+      return;
+    }
+  }
+  field([&](std::string& o) { append_adaptive(o, v, 11); });
+}
+
+Line& Line::e(int w, int d, double v) {
+  if (w == 15 && d == 7) {
+    e_15_7(v);
+    return *this;
+  }
+  if (pos_ == len_ && w <= FieldBuffer::kWidest && d >= 1 && d <= 17 && d <= w - 5 && std::isfinite(v)) {
+    // The common field at the end of the line, composed and copied here.
+    FieldBuffer fb;
+    if (compose_E(fb.end(), w, d, std::signbit(v), std::fabs(v)) == Composed::field) {
+      const auto n = static_cast<std::size_t>(w);
+      reserve(n);
+      std::memcpy(buf_.data() + len_, fb.end() - w, n);
+      len_ += n;
+      pos_ = len_;
       return *this;
     }
   }
   return field([&](std::string& o) { append_E(o, w, d, v); });
 }
+
 Line& Line::num(double v, int E_) {
-  if (pos_ == buf_.size()) {
-    if (E_ == 11)
-      adaptive_field(buf_, v, 11);  // the node tables' field, composed here
-    else
-      append_adaptive(buf_, v, E_);
-    pos_ = buf_.size();
+  if (E_ == 11) {
+    num_11(v);
     return *this;
+  }
+  if (pos_ == len_) {
+    FieldBuffer fb;
+    if (compose_adaptive(fb.end(), v, E_)) {
+      const auto n = static_cast<std::size_t>(E_);
+      reserve(n);
+      std::memcpy(buf_.data() + len_, fb.end() - E_, n);
+      len_ += n;
+      pos_ = len_;
+      return *this;
+    }
   }
   return field([&](std::string& o) { append_adaptive(o, v, E_); });
 }
+
+// A run of fields of width w at the end of the line: room for all of them
+// made once, each written in place by put(out, v), a field put() does not
+// take appended by the general one().
+template <class Put, class One>
+[[gnu::always_inline]] inline void Line::run_in_place(std::initializer_list<double> values, std::size_t w, Put put,
+                                                      One one) {
+  if (pos_ != len_) {
+    for (double v : values) one(v);
+    return;
+  }
+  reserve(values.size() * w + 16);
+  for (double v : values) {
+    if (put(buf_.data() + len_, v)) {
+      len_ += w;
+      pos_ = len_;
+    } else {
+      one(v);  // at the end of the line as well
+      reserve((values.size() - 1) * w + 16);
+    }
+  }
+}
+
+Line& Line::e_fields(int w, int d, std::initializer_list<double> values) {
+  if (w == 15 && d == 7) {
+    run_in_place(values, 15, [](char* out, double v) { return put_e15_7(out, v); }, [this](double v) { e_15_7(v); });
+  } else {
+    for (double v : values) e(w, d, v);
+  }
+  return *this;
+}
+
+Line& Line::num_fields(std::initializer_list<double> values, int E_) {
+  if (E_ == 11) {
+    run_in_place(values, 11, [](char* out, double v) { return put_adaptive_11(out, v); },
+                 [this](double v) { num_11(v); });
+  } else {
+    for (double v : values) num(v, E_);
+  }
+  return *this;
+}
+
 Line& Line::iv(long long v, int width) {
   return field([&](std::string& o) { append_ivar(o, v, width); });
 }
 
 void Line::end() {
-  if (sink_ != nullptr) sink_->emit(buf_);
-  clear();
+  const std::size_t n = len_;
+  clear();  // the text stays in the buffer for the sink
+  if (sink_ != nullptr) {
+    if (n >= buf_.size()) grow(n + 1);
+    buf_[n] = '\n';
+    sink_->emit_line(buf_.data(), n);
+  }
 }
 
 }  // namespace kavro::fmt

@@ -4,7 +4,11 @@
 // decided by the exact binary value, a field too narrow filled with
 // asterisks, and negative values that round to zero keep their minus sign.
 #pragma once
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,7 +32,10 @@ std::string adaptive(double x, int E);
 
 // Number of fields formatted so far (in the process) whose value is not
 // finite: a run that writes one cannot end normally.
-long non_finite_fields();
+namespace detail {
+inline long non_finite = 0;
+}
+inline long non_finite_fields() { return detail::non_finite; }
 // Integer right-justified in `width` columns; widths outside 1..16 become 10.
 std::string ivar(long long v, int width);
 
@@ -44,6 +51,9 @@ void append_ivar(std::string& out, long long v, int width);
 class LineSink {
  public:
   virtual void emit(const std::string& line) = 0;
+  // A finished line of `size` characters followed by its newline
+  // (text[size] is '\n'); handed to emit() unless the sink takes it as it is.
+  virtual void emit_line(const char* text, std::size_t size);
  protected:
   ~LineSink() = default;
 };
@@ -76,28 +86,70 @@ class Line {
   Line& at(int c, std::string_view s) { return tab(c).text(s); }
   Line& num(double v, int E);  // adaptive field
   // The same fields, reusing the text kept in `kept` when v is the value it
-  // was written for.
-  Line& e(int w, int d, double v, KeptField& kept);
-  Line& num(double v, int E, KeptField& kept);
+  // was written for (copied here when the line ends at the current column).
+  Line& e(int w, int d, double v, KeptField& kept) {
+    if (w >= 0 && w <= 255 && d >= 0 && d <= 255 &&
+        kept_hit(kept, (1u << 16) | (static_cast<std::uint32_t>(w) << 8) | static_cast<std::uint32_t>(d), v))
+      return *this;
+    return e_kept(w, d, v, kept);
+  }
+  Line& num(double v, int E, KeptField& kept) {
+    if (E >= 0 && E <= 255 && kept_hit(kept, (2u << 16) | static_cast<std::uint32_t>(E), v)) return *this;
+    return num_kept(v, E, kept);
+  }
   Line& iv(long long v, int width);
+  // Several fields of one edit descriptor, one after the other: the same
+  // text as one e() or num() call per value.
+  Line& e_fields(int w, int d, std::initializer_list<double> values);
+  Line& num_fields(std::initializer_list<double> values, int E);
   // Hands the line to its sink (if any) and starts a new empty line.
   void end();
-  const std::string& str() const { return buf_; }
-  int column() const { return pos_ + 1; }  // column the next character goes to
-  void clear() { buf_.clear(); pos_ = 0; }
+  // The text of the line (valid until the next call).
+  const std::string& str() const {
+    text_.assign(buf_.data(), len_);
+    return text_;
+  }
+  std::size_t size() const { return len_; }
+  int column() const { return static_cast<int>(pos_) + 1; }  // column the next character goes to
+  void clear() { len_ = pos_ = 0; }
 
  private:
-  // Appends a field written by append(std::string&) at the current column:
-  // straight onto the end of the line, or through text() where it overwrites
-  // characters behind a tab.
+  // Room for n more characters after the end of the line (and one more for
+  // the newline end() puts after it).
+  void reserve(std::size_t n) {
+    if (len_ + n >= buf_.size()) grow(len_ + n + 1);
+  }
+  void grow(std::size_t need);
+  // The text of a field written by append(std::string&) at the current column.
   template <class Append>
   Line& field(Append append);
-  template <class Append>
-  Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Append append);
+  // A field kept in `kept`, written by plain() when its text is not kept.
+  template <class Plain>
+  Line& kept_field(KeptField& kept, std::uint32_t edit, double v, Plain plain);
+  void e_15_7(double v);
+  void num_11(double v);
+  template <class Put, class One>
+  void run_in_place(std::initializer_list<double> values, std::size_t w, Put put, One one);
+  Line& e_kept(int w, int d, double v, KeptField& kept);
+  Line& num_kept(double v, int E, KeptField& kept);
+  // The kept text appended when it is the text of v under `edit` and the
+  // line ends at the current column: the whole kept buffer copied at a
+  // fixed size, the line's end put after the kept text.
+  bool kept_hit(const KeptField& kept, std::uint32_t edit, double v) {
+    if (kept.edit != edit || kept.bits != std::bit_cast<std::uint64_t>(v) || pos_ != len_) return false;
+    reserve(sizeof kept.text);
+    std::memcpy(buf_.data() + len_, kept.text, sizeof kept.text);
+    len_ += kept.size;
+    pos_ = len_;
+    return true;
+  }
 
   LineSink* sink_ = nullptr;
-  std::string buf_;
+  std::string buf_;        // storage: the line is its first len_ characters
+  std::size_t len_ = 0;
   std::size_t pos_ = 0;
+  std::string scratch_;    // a field composed apart
+  mutable std::string text_;  // what str() returns
 };
 
 }  // namespace kavro::fmt

@@ -200,6 +200,33 @@ void Plot_Line_9(int num_load_cases, int num_nodes) {
       .end();
 }
 
+namespace {
+
+// Plot record 10's label for each unit wording, after kLabelBlanks blanks:
+// "Line 10(", three columns for the node number, the rest; held in a buffer
+// of fixed size so that it is copied as a whole. A line of six fields ends
+// at column 90: the label follows 14 of the blanks.
+constexpr std::size_t kLabelBlanks = 16;
+struct NodeLabel {
+  char text[96] = {};
+  std::size_t size = 0;
+};
+
+constexpr NodeLabel node_label(std::string_view tail) {
+  NodeLabel l;
+  while (l.size < kLabelBlanks) l.text[l.size++] = ' ';
+  constexpr std::string_view head = "Line 10(   ";
+  for (char c : head) l.text[l.size++] = c;
+  for (char c : tail) l.text[l.size++] = c;
+  return l;
+}
+
+constexpr NodeLabel kNodeLabels[] = {
+    node_label(") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"),
+    node_label(") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)")};
+
+}  // namespace
+
 void Plot_Line_10(int m, double x, double y, double moment, double shear, double p, double EI) {
   // A node's depth and (elastic) stiffness are the same in every load case:
   // their texts are kept by node.
@@ -210,37 +237,29 @@ void Plot_Line_10(int m, double x, double y, double moment, double shear, double
   KeptNodeFields& kept = kept_fields[m >= 1 && m <= kNodeArraySize ? m : 0];
   fmt::Line& l = plot()
                      .e(15, 7, x, kept.x)
-                     .e(15, 7, y)
-                     .e(15, 7, moment)
-                     .e(15, 7, shear)
-                     .e(15, 7, p)
+                     .e_fields(15, 7, {y, moment, shear, p})
                      .e(15, 7, EI, kept.EI);
-  const std::string_view tail = us() ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                     : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)";
+  const NodeLabel& label = kNodeLabels[us() ? 0 : 1];
+  const char* head = label.text + kLabelBlanks;  // "Line 10("
   if (m < 0 || m > 999) {
-    l.at(kLabelColumn, "Line 10(").i(3, m).text(tail).end();
+    l.tab(kLabelColumn).text({head, 8}).i(3, m).text({head + 11, label.size - kLabelBlanks - 11}).end();
     return;
   }
-  // The label composed at once: the blanks up to its column when the line
-  // ends short of it (the six fields), "Line 10(", the node number in three
-  // columns, the rest.
-  const int col = l.column();
-  const bool pad = col <= kLabelColumn && static_cast<std::size_t>(col) == l.str().size() + 1;
-  const std::size_t blanks = pad ? static_cast<std::size_t>(kLabelColumn - col) : 0;
-  char label[kLabelColumn + 96];
-  std::memset(label, ' ', blanks);
-  constexpr std::string_view head = "Line 10(";
-  std::memcpy(label + blanks, head.data(), head.size());
-  char* n = label + blanks + head.size();
+  char text[sizeof label.text];
+  std::memcpy(text, label.text, sizeof text);
+  char* n = text + kLabelBlanks + 8;
   n[0] = m >= 100 ? static_cast<char>('0' + m / 100) : ' ';
   n[1] = m >= 10 ? static_cast<char>('0' + m / 10 % 10) : ' ';
   n[2] = static_cast<char>('0' + m % 10);
-  std::memcpy(n + 3, tail.data(), tail.size());
-  const std::string_view text{label, blanks + head.size() + 3 + tail.size()};
-  if (pad)
-    l.text(text).end();
-  else
-    l.at(kLabelColumn, text).end();
+  // The blanks up to the label's column come with it when the line ends
+  // short of that column; else the label is set at its column.
+  const auto col = static_cast<std::size_t>(l.column());
+  if (col == l.size() + 1 && col <= kLabelColumn && kLabelColumn - col <= kLabelBlanks) {
+    const std::size_t blanks = kLabelColumn - col;
+    l.text({text + kLabelBlanks - blanks, label.size - kLabelBlanks + blanks}).end();
+  } else {
+    l.tab(kLabelColumn).text({text + kLabelBlanks, label.size - kLabelBlanks}).end();
+  }
 }
 
 void Plot_Line_11(int num_points, int k) {

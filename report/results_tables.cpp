@@ -220,14 +220,12 @@ void node_table(const HeadCondition& hc) {
     KeptNodeFields& kept = kept_node_fields(m);
     r.line()
         .num(report_depth(nodes.x[m]), 10, kept.depth)
-        .num(clean(nodes.y[m]), 11)
-        .num(clean(nodes.M[m]), 11)
-        .num(clean(nodes.V[m]), 11)
-        .num(nodes.S[m], 11)
-        .num(m <= kNodeArraySize ? recorded_stress[static_cast<std::size_t>(m)] : combined_stress(m, nodes.M[m], hc.Q), 11)
+        .num_fields({clean(nodes.y[m]), clean(nodes.M[m]), clean(nodes.V[m]), nodes.S[m],
+                     m <= kNodeArraySize ? recorded_stress[static_cast<std::size_t>(m)]
+                                         : combined_stress(m, nodes.M[m], hc.Q)},
+                    11)
         .num(nodes.EI[m], 11, kept.EI)
-        .num(clean(nodes.p[m]), 11)
-        .num(spring, 11)
+        .num_fields({clean(nodes.p[m]), spring}, 11)
         .num(nodes.DistributedLoad[m], 11, kept.load)
         .end();
     if (step > nn) break;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <utility>
@@ -370,6 +371,69 @@ TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirFor
       ASSERT_EQ(end_of_line.str(), "ab" + want) << std::hexfloat << v << " E=" << E_;
       ASSERT_EQ(behind_tab.str().substr(0, 2 + want.size()), "##" + want) << std::hexfloat << v << " E=" << E_;
     }
+  }
+}
+
+// The plot records' E15.7 and the node tables' adaptive field of width 11
+// are written in place at the end of a line; around every decade, every
+// boundary of the adaptive forms and every rounding tie of their digits
+// they are the general fields.
+TEST(LineBuilder, FieldsWrittenInPlaceMatchTheGeneralFieldsAtEveryBoundary) {
+  std::vector<double> values;
+  auto around = [&values](double b) {
+    double lo = b, hi = b;
+    for (int k = 0; k < 3; ++k) {
+      lo = std::nextafter(lo, 0.0);
+      hi = std::nextafter(hi, 1e308);
+    }
+    for (double v = lo; v <= hi; v = std::nextafter(v, 1e308)) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  };
+  for (int e = -30; e <= 30; ++e) {
+    const double p = std::pow(10.0, e);
+    around(p);
+    around(static_cast<double>(static_cast<float>(p)));
+    for (double m : {0.99999995, 9.9999995, 0.9995, 9.995, 1.0000005, 1.2345675, 0.5, 5.0}) around(m * p);
+  }
+  for (double b : {99999999.0, 99999999.5, 10000.0, 9999.99995, 0.01, 0.00999995, 0.0001, 0.000099995, 1e-12})
+    around(b);
+  for (double v : values) {
+    Line l;
+    l.text("ab").e(15, 7, v).num(v, 11);
+    ASSERT_EQ(l.str(), "ab" + E(15, 7, v) + adaptive(v, 11)) << std::hexfloat << v;
+  }
+}
+
+// Several fields in one call are the fields of one call per value: at the
+// end of a line, behind a tab, and for values that take the general path
+// (not finite, too wide, tiny).
+TEST(LineBuilder, FieldRunsWriteTheSameTextAsSingleFields) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::initializer_list<double> values = {0.0,     -0.0,   1.44,   -3.5e7, 7.393125e10, 1e-30, -1e-13,
+                                                9.99e99, -1e300, 0.0718, inf,    -inf,        std::nan("")};
+  for (const auto& [w, d] : {std::pair{15, 7}, std::pair{12, 4}, std::pair{9, 3}}) {
+    Line one, run, one_back, run_back;
+    for (double v : values) one.e(w, d, v);
+    run.e_fields(w, d, values);
+    EXPECT_EQ(run.str(), one.str()) << "E" << w << "." << d;
+    one_back.text(std::string(300, '#')).tab(3);
+    run_back.text(std::string(300, '#')).tab(3);
+    for (double v : values) one_back.e(w, d, v);
+    run_back.e_fields(w, d, values);
+    EXPECT_EQ(run_back.str(), one_back.str()) << "E" << w << "." << d << " behind a tab";
+  }
+  for (int E_ : {11, 10, 15, 6}) {
+    Line one, run, one_back, run_back;
+    for (double v : values) one.num(v, E_);
+    run.num_fields(values, E_);
+    EXPECT_EQ(run.str(), one.str()) << "E=" << E_;
+    one_back.text(std::string(300, '#')).tab(3);
+    run_back.text(std::string(300, '#')).tab(3);
+    for (double v : values) one_back.num(v, E_);
+    run_back.num_fields(values, E_);
+    EXPECT_EQ(run_back.str(), one_back.str()) << "E=" << E_ << " behind a tab";
   }
 }
 
