@@ -82,40 +82,11 @@ ReeseSandCurve ReeseSandCurve::make(double ps, double A, double B, double b, dou
   return c;
 }
 
-double ReeseSandCurve::p(double y, bool* initial) const {
-  const double line = kz * y;
-  double r;
-  bool lin = false;
-  if (y <= yk && y < ym) {
-    r = line;
-    lin = true;
-  } else if (y <= ym) {
-    r = n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
-  } else if (y <= yu) {
-    r = pm + m * (y - ym);
-  } else {
-    r = pu;
-  }
-  if (line <= r) {
-    r = line;
-    lin = true;
-  }
-  if (initial) *initial = lin;
-  return r;
-}
-
 int ReeseSandCurve::shape() const {
   if (yk < ym) return 1;
   if (ym < yk && yk < yu) return 2;
   if (yk > yu) return 3;
   return 0;
-}
-
-// ---- API sand curve ----
-
-double APISandCurve::p(double y) const {
-  if (zc < 1e-10 || !(pu > 0.0)) return 0.0;
-  return pu * std::tanh(kz * y / pu);
 }
 
 // ---- liquefied sand curve ----

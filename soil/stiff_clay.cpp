@@ -16,29 +16,8 @@
 
 namespace kavro {
 
-namespace {
-constexpr double kSmallAW = 2e-5;    // small-deflection limit of "StfClyAW", in pile widths
-constexpr double kSmallY = 1e-14;    // below this deflection the modulus is k zc
-}  // namespace
-
 // ---- stiff clay without free water ----
 
-double StiffClayCurve::p(double y) const {
-  double r;
-  if (!cyclic)
-    r = y <= 16.0 * y50 ? 0.5 * pu * std::pow(y / y50, 0.25) : pu;
-  else
-    r = std::min(pu, 0.5 * pu * std::pow(y / (cycle_scale * y50), 0.25));
-  if (with_k) r = std::min(r, kz * y);
-  return r;
-}
-
-double StiffClayCurve::secant(double y, double pmult, double ymult) const {
-  if (with_k) return y >= kSmallY ? pmult * p(y) / (std::fabs(y) * ymult) : kz;
-  if (y >= kSmallAW * b) return pmult * p(y) / (std::fabs(y) * ymult);
-  // The static curve's secant at 2e-5 b: finite at zero deflection.
-  return (pmult / ymult) * 0.5 * pu * std::pow(y50 / (kSmallAW * b), 0.75) / y50;
-}
 
 // ---- stiff clay with free water ----
 
@@ -75,10 +54,6 @@ double StiffClayWaterCurve::p(double y) const {
   return std::min(r, kz * y);
 }
 
-double StiffClayWaterCurve::secant(double y, double pmult, double ymult) const {
-  if (y >= kSmallY) return pmult * p(y) / (std::fabs(y) * ymult);
-  return kz;
-}
 
 namespace {
 
