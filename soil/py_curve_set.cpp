@@ -359,19 +359,22 @@ double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
     if (F > 1e20) F = 100.0;
   }
 
-  // Within one solution (a generation of the node-property memo) the soil
-  // and the options do not change: the depth is a function of the layer,
-  // the first node's values and F alone, and the sweeps that find the same
-  // ones take the depth the first computed.
+  // The depth is a function of the first node's values, F, the loading
+  // type and the depths of the layer top and the ground surface: the sweeps
+  // of one solution (a generation of the node-property memo) that find the
+  // same ones take the depth the first computed.
   struct Kept {
     unsigned generation = 0;
     EquivalentDepthInput in;
-    double F = 0, zeq = 0;
+    double F = 0, top = 0, surface = 0, zeq = 0;
+    bool cyclic = false;
   };
   static Indexed<Kept, kMaxLayers> kept;
   const unsigned generation = pyset.PrintPyMode ? 0u : Node_Property_Memo_Generation();
   Kept& memo = kept[L];
-  if (generation != 0 && memo.generation == generation && same_input(memo.in, in) && same_bits(memo.F, F)) {
+  const double top = pm.soil.XLayerTop[L], surface = pm.soil.GroundSurfaceDepth;
+  if (generation != 0 && memo.generation == generation && same_input(memo.in, in) && same_bits(memo.F, F) &&
+      same_bits(memo.top, top) && same_bits(memo.surface, surface) && memo.cyclic == pm.options.LoadingIsCyclic) {
     EquivalentTopDepth()[L] = memo.zeq;
     return memo.zeq;
   }
@@ -427,7 +430,7 @@ double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
       return EquivalentTopDepth()[L];  // the other models take no layering correction
   }
   EquivalentTopDepth()[L] = zeq;
-  if (generation != 0) memo = Kept{generation, in, F, zeq};
+  if (generation != 0) memo = Kept{generation, in, F, top, surface, zeq, pm.options.LoadingIsCyclic};
   return zeq;
 }
 

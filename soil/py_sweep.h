@@ -210,9 +210,10 @@ void table_row(double y, double p);
 //
 // Within one generation of the node-property memo a node's depth-only values
 // do not change, so the curve a model builds for it depends on them and on a
-// few values of the sweep alone: the layering correction in force and, on
-// sloping ground, the side the pile moves to (each model states its own rule
-// for the side). A model keeps the curve its first sweep built for each node
+// few values of the sweep alone: the layering correction in force, the
+// layer's subgrade moduli (read from the soil table, where the models write
+// their defaults) and, on sloping ground, the side the pile moves to (each
+// model states its own rule for the side). A model keeps the curve its first sweep built for each node
 // after its layer's first (that node computes the layer's equivalent depth
 // and is always built) and hands it back while the key still holds.
 //
@@ -224,6 +225,7 @@ void table_row(double y, double p);
 struct CurveKey {
   bool layering = false;        // the layering correction applies
   double equivalent_depth = 0;  // the layer's equivalent depth, when it applies
+  double k_top = 0, k_bottom = 0;  // the layer's subgrade moduli in the soil table
   int side = 0;                 // sloping-ground side in the model's own terms (0 on level ground)
   int extra = 0;                // any other value of the sweep the model's curve reads
   bool operator==(const CurveKey&) const = default;
@@ -234,6 +236,8 @@ inline CurveKey layer_curve_key(int L) {
   CurveKey k;
   k.layering = layering_applies(L);
   if (k.layering) k.equivalent_depth = EquivalentTopDepth()[L];
+  k.k_top = pm.soil.kTopOfLayer[L];
+  k.k_bottom = pm.soil.kBottomOfLayer[L];
   return k;
 }
 

@@ -109,11 +109,6 @@ LiquefiedSandCurve LiquefiedSandCurve::make(double zl, double bm, int units) {
   return c;
 }
 
-double LiquefiedSandCurve::p(double y) const {
-  if (to_mm == 0.0) return 0.0;
-  return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) * to_force);
-}
-
 namespace {
 
 using py::Point;
@@ -754,6 +749,38 @@ class LiquefiedModel {
   }
 
   void build(const Point& pt, LiqSite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    tables().remember(pt, 0, py::CurveKey{}, false, S, Fast{S.curve, pt.pmult, pt.ymult, S.curve.pu, false});
+  }
+
+  // The curve an earlier sweep of the solution built for the node (it
+  // depends on the node's depth-only values alone); null when there is none.
+  const LiqSite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, 0, py::CurveKey{});
+    return e != nullptr ? &e->site : nullptr;
+  }
+
+  // Nodes from..last of layer L in one pass (see py::run_kept_range), with
+  // the substitute integral the layer leaves; hands back the first node not
+  // taken.
+  int sweep_kept_range(int L, int from, int last) {
+    const auto* P = tables().plan(L, from, last, 0, py::CurveKey{});
+    if (P == nullptr) return from;
+    const int i = py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+    if (i > from) pyset.LayerPuIntegralLiq[L] = pyset.LayerPuIntegral[L];
+    return i;
+  }
+  struct Fast {
+    LiquefiedSandCurve curve;
+    double pmult = 1.0, ymult = 1.0;
+    double pu = 0;
+    bool warns = false;
+  };
+  double fast_modulus(const Fast& f, double yrel) const { return liquefied_modulus(f.curve, yrel, f.pmult, f.ymult); }
+  void replay(const Fast&) const {}
+
+  void build_new(const Point& pt, LiqSite& S) {
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     const int units = pm.options.IUNITS;
@@ -767,8 +794,7 @@ class LiquefiedModel {
   }
 
   double modulus(const Point& pt, const LiqSite& S) const {
-    if (pt.yrel == 0.0) return 0.0;
-    return (pt.pmult / pt.ymult) * S.curve.p(pt.yrel) / pt.yrel;
+    return liquefied_modulus(S.curve, pt.yrel, pt.pmult, pt.ymult);
   }
 
   void not_a_number(const Point&, const LiqSite&) {}
@@ -783,6 +809,15 @@ class LiquefiedModel {
   void print(const Point& pt, const LiqSite& S);
 
  private:
+  static double liquefied_modulus(const LiquefiedSandCurve& c, double y, double pmult, double ymult) {
+    if (y == 0.0) return 0.0;
+    return (pmult / ymult) * c.p(y) / y;
+  }
+  static py::KeptCurves<LiqSite, Fast>& tables() {
+    static py::KeptCurves<LiqSite, Fast> t;
+    return t;
+  }
+
   double pu_prev_ = 0.0;
 };
 

@@ -3,6 +3,7 @@
 // sand ("Liq Sand"), with the default subgrade modulus shared by the first two.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace kavro {
@@ -76,6 +77,11 @@ inline double ReeseSandCurve::p(double y, bool* initial) const {
 inline double APISandCurve::p(double y) const {
   if (zc < 1e-10 || !(pu > 0.0)) return 0.0;
   return pu * std::tanh(kz * y / pu);
+}
+
+inline double LiquefiedSandCurve::p(double y) const {
+  if (to_mm == 0.0) return 0.0;
+  return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) * to_force);
 }
 
 }  // namespace kavro

@@ -116,8 +116,8 @@ TEST_F(SweepReuse, ARebuiltNodeTableTakesTheNewSoilAndPile) {
   EXPECT_EQ(fn_c(nodes.xv[m]), 2.0 * (9.0 + (9.5 - 9.0) * 120.0 / 240.0));
 }
 
-// The sand and stiff clay models keep their curves the same way: layers of
-// each of them, with friction angles and strengths that register warnings at
+// The sand, stiff clay and cemented silt models keep their curves the same
+// way: layers of each of them, with friction angles and strengths that register warnings at
 // every evaluation, default and given k, the layering correction below the
 // first layer, on level and sloping ground, static and cyclic, with and
 // without soil movements, a node that stops moving, and a deflection that is
@@ -183,6 +183,7 @@ class MixedSweepReuse : public SoilTest {
       for (int m = 1; m <= nodes.NumNodes; ++m) r.es.push_back(bits(nodes.SoilModulusEs[m]));
       for (int L = 1; L <= 3; ++L) {
         r.integral.push_back(bits(pyset.LayerPuIntegral[L]));
+        r.integral.push_back(bits(pyset.LayerPuIntegralLiq[L]));
         r.integral.push_back(bits(EquivalentTopDepth()[L]));
       }
     }
@@ -195,7 +196,7 @@ class MixedSweepReuse : public SoilTest {
 };
 
 TEST_F(MixedSweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
-  enum { BW = kStfClyBW, AW = 3, AK = 4, Sand = kSand, API = 6, Liq = 7 };
+  enum { BW = kStfClyBW, AW = 3, AK = 4, Sand = kSand, API = 6, Liq = 7, Silt = 11 };
   const MixedCase cases[] = {
       {"sands over free-water clay", {Sand, API, BW}, 0, false, false, false},
       {"sands over free-water clay, cyclic", {Sand, API, BW}, 0, true, false, false},
@@ -206,6 +207,8 @@ TEST_F(MixedSweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
       {"sloping ground the other way", {AK, BW, Sand}, -6, true, false, false},
       {"soil movement", {API, BW, Sand}, 0, false, true, false},
       {"not a number in the middle layer", {API, Sand, AW}, 0, false, false, true},
+      {"cemented silt and liquefied sand", {Sand, Silt, Liq}, 0, false, false, false},
+      {"cemented silt and liquefied sand, sloping ground", {Silt, Sand, Liq}, -7, true, false, false},
   };
   for (const MixedCase& c : cases) {
     SetUp();
