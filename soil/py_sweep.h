@@ -13,6 +13,11 @@
 //   void integrate(const Point&, const Curve&);        // layer integral, per node
 //   void print(const Point&, const Curve&);            // print mode block
 //   static constexpr bool kChecksNaN, kWritesMovementForce;
+// and may provide, to take later sweeps of a solution from what the first
+// kept (see KeptCurves below),
+//   const Curve* kept_curve(const Point&);             // the kept curve, or null
+//   int sweep_kept_range(int L, int from, int last);   // nodes from..last in one pass
+//   Step step_kept(int L, int i);                      // the whole step of node i
 #pragma once
 
 #include <cmath>
@@ -227,7 +232,7 @@ struct CurveKey {
   double equivalent_depth = 0;  // the layer's equivalent depth, when it applies
   double k_top = 0, k_bottom = 0;  // the layer's subgrade moduli in the soil table
   int side = 0;                 // sloping-ground side in the model's own terms (0 on level ground)
-  int extra = 0;                // any other value of the sweep the model's curve reads
+  double extra = 0;             // any other value of the sweep the model's curve reads
   bool operator==(const CurveKey&) const = default;
 };
 

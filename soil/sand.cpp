@@ -647,7 +647,7 @@ class APIModel {
   // The initial modulus takes the true depth below rock: part of the key.
   static py::CurveKey layer_key(int L) {
     py::CurveKey k = py::layer_curve_key(L);
-    k.extra = pyset.RockAboveCount > 0 ? 1 : 0;
+    k.extra = pyset.RockAboveCount > 0 ? 1.0 : 0.0;
     return k;
   }
   py::CurveKey key_of(const Point& pt) const {

@@ -217,7 +217,7 @@ class StiffClayModel {
   // py::run_kept_range); hands back the first node not taken.
   int sweep_kept_range(int L, int from, int last) {
     if (sided() || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
-    const auto* P = tables().plan(L, from, last, int(kind_), py::layer_curve_key(L));
+    const auto* P = tables().plan(L, from, last, int(kind_), layer_key(L));
     if (P == nullptr) return from;
     const int i = py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
     if (i > from) {
@@ -263,8 +263,15 @@ class StiffClayModel {
   // The sloping-ground factor depends on whether the pile moves to
   // positive deflections (above 1e-20) or not.
   bool sided() const { return std::fabs(theta_) > 1e-20; }
+  // The cyclic curve reads the number of cycles, which the constructors of
+  // the models without free water may raise.
+  static py::CurveKey layer_key(int L) {
+    py::CurveKey k = py::layer_curve_key(L);
+    k.extra = pm.options.NumberOfCycles;
+    return k;
+  }
   py::CurveKey key_of(const Point& pt) const {
-    py::CurveKey k = py::layer_curve_key(pt.L);
+    py::CurveKey k = layer_key(pt.L);
     if (sided()) k.side = pt.y > 1e-20 ? 1 : 0;
     return k;
   }

@@ -129,7 +129,8 @@ struct MixedCase {
   bool cyclic;
   bool movement;
   bool nan_node;  // node 25 (Reese sand in the middle layer) gets a deflection that is not a number
-  double split = 180;  // depth of the first layer's bottom
+  double split = 180;   // depth of the first layer's bottom
+  double cycles = 50;   // number of cycles of cyclic loading
 };
 
 class MixedSweepReuse : public SoilTest {
@@ -151,7 +152,7 @@ class MixedSweepReuse : public SoilTest {
     s.kTopOfLayer[3] = s.kBottomOfLayer[3] = 90.0;
     s.ElasticSubgradeModulus[1] = s.ElasticSubgradeModulus[2] = 200.0;
     pm.options.LoadingIsCyclic = c.cyclic;
-    pm.options.NumberOfCycles = c.cyclic ? 50.0 : 0.0;
+    pm.options.NumberOfCycles = c.cyclic ? c.cycles : 0.0;
     pm.data.EffectiveSlopeAngle = c.slope_degrees * std::numbers::pi / 180.0;
     discretise(47);  // node depths that are not round numbers
     if (c.movement) {
@@ -208,6 +209,9 @@ TEST_F(MixedSweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
       {"soil movement", {API, BW, Sand}, 0, false, true, false},
       {"not a number in the middle layer", {API, Sand, AW}, 0, false, false, true},
       {"cemented silt and liquefied sand", {Sand, Silt, Liq}, 0, false, false, false},
+      // The layer below raises a number of cycles out of range after the
+      // first layer's curves are built.
+      {"number of cycles raised by a layer below", {AK, AW, API}, 0, true, false, false, 180, -5},
       {"cemented silt and liquefied sand, sloping ground", {Silt, Sand, Liq}, -7, true, false, false},
   };
   for (const MixedCase& c : cases) {
