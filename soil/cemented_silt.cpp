@@ -31,30 +31,6 @@ void CementedSiltCurve::complete(double b, double zc) {
   }
 }
 
-double CementedSiltCurve::p(double y) const {
-  const double a = std::fabs(y);
-  const double line = kz * a;
-  double r;
-  if (a <= yk)
-    r = line;
-  else if (a <= y_m)
-    r = n != 0.0 ? C * std::pow(a, 1.0 / n) : 0.0;
-  else if (a <= yu)
-    r = p_m + m * (a - y_m);
-  else
-    r = pu;
-  // The curve never rises above its initial line; a branch left undefined
-  // by a degenerate curve (no resistance at all) falls back to it too.
-  if (!(r <= line)) r = line;
-  return y < 0.0 ? -r : r;
-}
-
-double CementedSiltCurve::secant(double y, double pmult, double ymult) const {
-  const double a = std::fabs(y);
-  if (a < 1e-14) return kz;
-  return pmult * p(a) / (a * ymult);
-}
-
 double Cemented_Silt_Default_k(double c, double gamma, double phi_deg, bool cyclic, int units) {
   if (units != kUnitsUS && units != kUnitsSI) return 0.0;
   const bool si = units == kUnitsSI;
@@ -131,7 +107,40 @@ class CementedSiltModel {
 
   CementedSiltModel() : theta_(pm.data.EffectiveSlopeAngle) {}
 
-  void build(const Point& pt, CementedSiltSite& S);
+  void build(const Point& pt, CementedSiltSite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    tables().remember(pt, 0, key_of(pt), b_AtNode, S, Fast{S.curve, pt.pmult, pt.ymult, S.curve.pu, false});
+  }
+
+  // The curve an earlier sweep of the solution built for the node, when its
+  // key still holds, with the strength flag its build left; null when it
+  // must be built.
+  const CementedSiltSite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, 0, key_of(pt));
+    if (e == nullptr) return nullptr;
+    b_AtNode = e->at_node;
+    return &e->site;
+  }
+
+  // Nodes from..last of layer L in one pass on level ground (see
+  // py::run_kept_range); hands back the first node not taken.
+  int sweep_kept_range(int L, int from, int last) {
+    if (sided() || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
+    const auto* P = tables().plan(L, from, last, 0, py::layer_curve_key(L));
+    if (P == nullptr) return from;
+    const int i = py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+    if (i > from) b_AtNode = tables().entry(i - 1).at_node;
+    return i;
+  }
+  struct Fast {
+    CementedSiltCurve curve;
+    double pmult = 1.0, ymult = 1.0;
+    double pu = 0;
+    bool warns = false;
+  };
+  double fast_modulus(const Fast& f, double yrel) const { return f.curve.secant(yrel, f.pmult, f.ymult); }
+  void replay(const Fast&) const {}
 
   double modulus(const Point& pt, const CementedSiltSite& S) const {
     return S.curve.secant(pt.yrel, pt.pmult, pt.ymult);
@@ -151,6 +160,24 @@ class CementedSiltModel {
   void print(const Point& pt, const CementedSiltSite& S) const;
 
  private:
+  void build_new(const Point& pt, CementedSiltSite& S);
+  // On sloping ground the wedge depends on the side the pile moves to with
+  // a dead band of 1e-14, the cohesive factor with one of 1e-20.
+  bool sided() const { return std::fabs(theta_) > 1e-20; }
+  py::CurveKey key_of(const Point& pt) const {
+    py::CurveKey k = py::layer_curve_key(pt.L);
+    if (sided()) {
+      const double y = pt.y;
+      const int wedge = y > 1e-14 ? 1 : (y < 1e-14 ? -1 : 0);
+      const int cohesive = y > 1e-20 ? 1 : (y < 1e-20 ? -1 : 0);
+      k.side = 1 + 3 * (wedge + 1) + (cohesive + 1);
+    }
+    return k;
+  }
+  static py::KeptCurves<CementedSiltSite, Fast>& tables() {
+    static py::KeptCurves<CementedSiltSite, Fast> t;
+    return t;
+  }
   static void zero_cohesion(const Point& pt, double c);
   static void zero_friction();
   static void slope_steeper_than_friction(int L);
@@ -160,7 +187,7 @@ class CementedSiltModel {
   double pu_prev_ = 0.0;
 };
 
-void CementedSiltModel::build(const Point& pt, CementedSiltSite& S) {
+void CementedSiltModel::build_new(const Point& pt, CementedSiltSite& S) {
   SoilLayers& s = pm.soil;
   const int units = pm.options.IUNITS;
   const bool cyclic = pm.options.LoadingIsCyclic;

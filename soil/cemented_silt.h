@@ -4,6 +4,8 @@
 // with a cohesive resistance of the Matlock soft clay form.
 #pragma once
 
+#include <cmath>
+
 namespace kavro {
 
 // The curve of one node or output depth.
@@ -34,5 +36,31 @@ struct CementedSiltCurve {
 // angle (degrees) and the unit weight (above or below the water table).
 // No default in generic units (0).
 double Cemented_Silt_Default_k(double c, double gamma, double phi_deg, bool cyclic, int units);
+
+// Every iteration evaluates the curve at each node: defined here so that
+// the sweep inlines it.
+inline double CementedSiltCurve::p(double y) const {
+  const double a = std::fabs(y);
+  const double line = kz * a;
+  double r;
+  if (a <= yk)
+    r = line;
+  else if (a <= y_m)
+    r = n != 0.0 ? C * std::pow(a, 1.0 / n) : 0.0;
+  else if (a <= yu)
+    r = p_m + m * (a - y_m);
+  else
+    r = pu;
+  // The curve never rises above its initial line; a branch left undefined
+  // by a degenerate curve (no resistance at all) falls back to it too.
+  if (!(r <= line)) r = line;
+  return y < 0.0 ? -r : r;
+}
+
+inline double CementedSiltCurve::secant(double y, double pmult, double ymult) const {
+  const double a = std::fabs(y);
+  if (a < 1e-14) return kz;
+  return pmult * p(a) / (a * ymult);
+}
 
 }  // namespace kavro

@@ -1,6 +1,8 @@
 #include "soil/py_curve_set.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -334,6 +336,19 @@ double stiff_clay_free_water_depth(const EquivalentDepthInput& in, double F) {
 
 }  // namespace
 
+namespace {
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The same input, bit for bit (a zero's sign and a NaN's payload included).
+bool same_input(const EquivalentDepthInput& a, const EquivalentDepthInput& b) {
+  return a.model == b.model && same_bits(a.b, b.b) && same_bits(a.c, b.c) && same_bits(a.gamma, b.gamma) &&
+         same_bits(a.ca, b.ca) && same_bits(a.J, b.J) && same_bits(a.phi, b.phi) && same_bits(a.K0, b.K0) &&
+         same_bits(a.Ka, b.Ka) && same_bits(a.zn, b.zn);
+}
+
+}  // namespace
+
 double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
   if (L < 1 || L > kMaxLayers) return 0.0;
   // Resistance of all the layers above.
@@ -342,6 +357,26 @@ double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
     if (pyset.LayerPuIntegral[k] < double(0.01f)) pyset.LayerPuIntegral[k] = pyset.LayerPuIntegralLiq[k];
     F += pyset.LayerPuIntegral[k];
     if (F > 1e20) F = 100.0;
+  }
+
+  // The depth is a function of the first node's values, F, the loading
+  // type and the depths of the layer top and the ground surface: the sweeps
+  // of one solution (a generation of the node-property memo) that find the
+  // same ones take the depth the first computed.
+  struct Kept {
+    unsigned generation = 0;
+    EquivalentDepthInput in;
+    double F = 0, top = 0, surface = 0, zeq = 0;
+    bool cyclic = false;
+  };
+  static Indexed<Kept, kMaxLayers> kept;
+  const unsigned generation = pyset.PrintPyMode ? 0u : Node_Property_Memo_Generation();
+  Kept& memo = kept[L];
+  const double top = pm.soil.XLayerTop[L], surface = pm.soil.GroundSurfaceDepth;
+  if (generation != 0 && memo.generation == generation && same_input(memo.in, in) && same_bits(memo.F, F) &&
+      same_bits(memo.top, top) && same_bits(memo.surface, surface) && memo.cyclic == pm.options.LoadingIsCyclic) {
+    EquivalentTopDepth()[L] = memo.zeq;
+    return memo.zeq;
   }
 
   const bool cyclic = pm.options.LoadingIsCyclic;
@@ -395,6 +430,7 @@ double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
       return EquivalentTopDepth()[L];  // the other models take no layering correction
   }
   EquivalentTopDepth()[L] = zeq;
+  if (generation != 0) memo = Kept{generation, in, F, top, surface, zeq, pm.options.LoadingIsCyclic};
   return zeq;
 }
 

@@ -1,12 +1,15 @@
 // The p-y curve set: the soil side of the beam-column solution.
 //
-// No curve is stored as a table. Every sweep re-evaluates, for each node of
+// No curve is stored as a table. Every sweep evaluates, for each node of
 // each soil layer, the closed-form p-y curve of the layer's model at the
 // node's current deflection and writes the secant modulus Es = p/y into
 // nodes.SoilModulusEs (and, with soil movements, nodes.SoilMovementForce).
 // Layers are evaluated from the top down; the layered-soil (equivalent
 // depth) correction of a layer uses the ultimate-resistance integrals the
-// layers above it wrote in the same sweep.
+// layers above it wrote in the same sweep. Within one solution most models
+// build a node's curve once and keep it for the later sweeps, evaluating
+// only what depends on the deflection (soil/py_sweep.h), and a layer's
+// equivalent depth is computed again only when what it depends on changed.
 //
 // How to call it (analysis/nodes.h shows the preparation of the node table):
 //

@@ -13,6 +13,11 @@
 //   void integrate(const Point&, const Curve&);        // layer integral, per node
 //   void print(const Point&, const Curve&);            // print mode block
 //   static constexpr bool kChecksNaN, kWritesMovementForce;
+// and may provide, to take later sweeps of a solution from what the first
+// kept (see KeptCurves below),
+//   const Curve* kept_curve(const Point&);             // the kept curve, or null
+//   int sweep_kept_range(int L, int from, int last);   // nodes from..last in one pass
+//   Step step_kept(int L, int i);                      // the whole step of node i
 #pragma once
 
 #include <cmath>
@@ -205,4 +210,190 @@ void table_header();
 void table_row(double y, double p);
 
 }  // namespace out
+
+// ---- curves kept for the sweeps of one solution ----
+//
+// Within one generation of the node-property memo a node's depth-only values
+// do not change, so the curve a model builds for it depends on them and on a
+// few values of the sweep alone: the layering correction in force, the
+// layer's subgrade moduli (read from the soil table, where the models write
+// their defaults) and, on sloping ground, the side the pile moves to (each
+// model states its own rule for the side). A model keeps the curve its first sweep built for each node
+// after its layer's first (that node computes the layer's equivalent depth
+// and is always built) and hands it back while the key still holds.
+//
+// The nodes after a layer's first that a sweep builds in order under one
+// key make the layer's plan: the later sweeps take them in one pass
+// (run_kept_range) from a compact record per node when the key of the layer
+// is unchanged and nothing of the sweep depends on the node's deflection
+// (no sloping-ground side, no soil movement).
+struct CurveKey {
+  bool layering = false;        // the layering correction applies
+  double equivalent_depth = 0;  // the layer's equivalent depth, when it applies
+  double k_top = 0, k_bottom = 0;  // the layer's subgrade moduli in the soil table
+  int side = 0;                 // sloping-ground side in the model's own terms (0 on level ground)
+  double extra = 0;             // any other value of the sweep the model's curve reads
+  bool operator==(const CurveKey&) const = default;
+};
+
+// The part of the key shared by every node of layer L in a sweep.
+inline CurveKey layer_curve_key(int L) {
+  CurveKey k;
+  k.layering = layering_applies(L);
+  if (k.layering) k.equivalent_depth = EquivalentTopDepth()[L];
+  k.k_top = pm.soil.kTopOfLayer[L];
+  k.k_bottom = pm.soil.kBottomOfLayer[L];
+  return k;
+}
+
+// Site: what the model's build leaves for a node (its Curve type).
+// Fast: the compact record of the one-pass sweeps, with at least
+//   double pmult, ymult;  // multipliers of the node
+//   double pu;            // the node's term of the layer integral
+//   bool warns;           // the node registers a warning at every evaluation
+template <class Site, class Fast>
+class KeptCurves {
+ public:
+  struct Entry {
+    unsigned generation = 0;
+    int L = 0;
+    int variant = 0;  // which model of a class built it
+    double x = 0, z = 0, b = 0;
+    CurveKey key;
+    bool at_node = false;  // b_AtNode as the build left it (models that call fn_c)
+    Site site;
+  };
+  struct Plan {
+    unsigned generation = 0;
+    int top = 0, bottom = 0;
+    int next = 0;         // node expected next
+    int last_second = 0;  // last node whose point sets the second width (0: none)
+    int variant = 0;
+    bool ok = false;
+    CurveKey key;
+  };
+
+  // The site kept for the point under `key`, or null.
+  const Entry* find(const Point& pt, int variant, const CurveKey& key) {
+    Entry* e = slot(pt);
+    if (e == nullptr || e->L != pt.L || e->variant != variant || e->x != pt.x || e->z != pt.z || e->b != pt.b ||
+        !(e->key == key))
+      return nullptr;
+    return e;
+  }
+
+  // Keeps what the build of the point produced (nothing for a layer's first
+  // point, in print mode or with the memo disarmed) and notes it in the
+  // layer's plan.
+  void remember(const Point& pt, int variant, const CurveKey& key, bool at_node, const Site& site, const Fast& fast) {
+    Entry* e = slot(pt);
+    if (e == nullptr) return;
+    e->L = pt.L;
+    e->variant = variant;
+    e->x = pt.x;
+    e->z = pt.z;
+    e->b = pt.b;
+    e->key = key;
+    e->at_node = at_node;
+    e->site = site;
+    note_in_plan(pt, *e, fast);
+  }
+
+  // The plan of nodes from..last of layer L (the nodes after its first), or
+  // null when the one-pass sweep does not apply to them.
+  const Plan* plan(int L, int from, int last, int variant, const CurveKey& key) const {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || print_mode() || pyset.FirstPass || pm.options.UseSoilMovement || L < 1 || L > kMaxLayers)
+      return nullptr;
+    const Plan& P = plans_[L];
+    if (P.generation != g || !P.ok || P.variant != variant || P.top != from - 1 || P.bottom != last ||
+        P.next != last + 1 || !(P.key == key))
+      return nullptr;
+    return &P;
+  }
+
+  const Fast& fast(int i) const { return fast_[i]; }
+  const Entry& entry(int i) const { return entries_[i]; }
+
+ private:
+  Entry* slot(const Point& pt) {
+    const unsigned g = Node_Property_Memo_Generation();
+    if (g == 0 || print_mode() || pt.first || pt.i < 1 || pt.i > kNodeArraySize) return nullptr;
+    Entry& e = entries_[pt.i];
+    if (e.generation != g) {
+      e = Entry{};
+      e.generation = g;
+    }
+    return &e;
+  }
+
+  void note_in_plan(const Point& pt, const Entry& e, const Fast& fast) {
+    if (pt.L < 1 || pt.L > kMaxLayers) return;
+    Plan& P = plans_[pt.L];
+    const unsigned g = e.generation;
+    if (P.generation != g || P.top != pyset.CurrentTopNode || P.bottom != pyset.CurrentBottomNode ||
+        P.variant != e.variant) {
+      P = Plan{};
+      P.generation = g;
+      P.top = pyset.CurrentTopNode;
+      P.bottom = pyset.CurrentBottomNode;
+      P.next = P.top + 1;
+      P.variant = e.variant;
+      P.ok = true;
+      P.key = e.key;
+    }
+    const NodePoint& np = node_points[pt.i];
+    if (!P.ok || pt.i != P.next || !(e.key == P.key) || np.generation != g || np.s != pt.s || np.x != pt.x ||
+        np.pmult != pt.pmult || np.ymult != pt.ymult || fast.pmult != pt.pmult || fast.ymult != pt.ymult) {
+      P.ok = false;
+      return;
+    }
+    fast_[pt.i] = fast;
+    if (!np.kept_second) P.last_second = pt.i;
+    ++P.next;
+  }
+
+  Indexed<Entry, kNodeArraySize> entries_;
+  Indexed<Fast, kNodeArraySize> fast_;
+  Indexed<Plan, kMaxLayers> plans_;
+};
+
+// Nodes from..last of layer L in one pass from the plan P: the moduli (model.fast_modulus(f, yrel),
+// a pure function of the kept record) and the layer integral as the node-by-node path computes
+// them, with the warnings a node registers at every evaluation (model.replay(f)), and, with
+// `tail`, the part of the integral below the layer's bottom node. Leaves the state that path
+// leaves behind after the last node taken (memo node, second width, pu_prev) and hands back the
+// first node not taken: the node whose modulus is not a number, for the node-by-node path to
+// take (and report), or last + 1.
+template <class Model, class Tables>
+int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& P, int L, int from, int last,
+                   bool tail, double& pu_prev_io) {
+  double integral = pyset.LayerPuIntegral[L];
+  double pu_prev = pu_prev_io;
+  const double h = nodes.h;
+  int i = from;
+  for (; i <= last; ++i) {
+    const auto& f = t.fast(i);
+    const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
+    const double Es = model.fast_modulus(f, yrel);
+    if (std::isnan(Es)) break;
+    if (f.warns) model.replay(f);  // as the node-by-node path registers them, node by node
+    nodes.SoilModulusEs[i] = Es;
+    integral += (pu_prev + f.pu) * h / 2.0;
+    pu_prev = f.pu;
+  }
+  if (i == from) return from;
+  if (tail && i > last && last == pyset.CurrentBottomNode)
+    integral += (pm.soil.XLayerBottom[L] - nodes.x[last]) * pu_prev;
+  pyset.LayerPuIntegral[L] = integral;
+  pu_prev_io = pu_prev;
+  Set_Property_Memo_Node(i - 1);
+  int second = i > last ? P.last_second : 0;
+  if (i <= last)
+    for (int j = i - 1; j >= from && second == 0; --j)
+      if (!node_points[j].kept_second) second = j;
+  if (second != 0) nodes.LastSecondWidth = node_points[second].second_width;
+  return i;
+}
+
 }  // namespace kavro::py

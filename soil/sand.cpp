@@ -82,40 +82,11 @@ ReeseSandCurve ReeseSandCurve::make(double ps, double A, double B, double b, dou
   return c;
 }
 
-double ReeseSandCurve::p(double y, bool* initial) const {
-  const double line = kz * y;
-  double r;
-  bool lin = false;
-  if (y <= yk && y < ym) {
-    r = line;
-    lin = true;
-  } else if (y <= ym) {
-    r = n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
-  } else if (y <= yu) {
-    r = pm + m * (y - ym);
-  } else {
-    r = pu;
-  }
-  if (line <= r) {
-    r = line;
-    lin = true;
-  }
-  if (initial) *initial = lin;
-  return r;
-}
-
 int ReeseSandCurve::shape() const {
   if (yk < ym) return 1;
   if (ym < yk && yk < yu) return 2;
   if (yk > yu) return 3;
   return 0;
-}
-
-// ---- API sand curve ----
-
-double APISandCurve::p(double y) const {
-  if (zc < 1e-10 || !(pu > 0.0)) return 0.0;
-  return pu * std::tanh(kz * y / pu);
 }
 
 // ---- liquefied sand curve ----
@@ -136,11 +107,6 @@ LiquefiedSandCurve LiquefiedSandCurve::make(double zl, double bm, int units) {
   const double y15mm = c.p150 >= 15.0 ? std::pow(15.0 / c.A, 1.0 / c.C) / c.B : 150.0;
   c.y15 = y15mm / c.to_mm;
   return c;
-}
-
-double LiquefiedSandCurve::p(double y) const {
-  if (to_mm == 0.0) return 0.0;
-  return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) * to_force);
 }
 
 namespace {
@@ -217,7 +183,42 @@ struct ReeseSite {
   double Ka = 0, Kp = 0;
   double pst = 0, psd = 0, ps = 0, A = 0, B = 0;
   bool k_default = false;
+  bool phi_warns = false;  // friction angle outside 20..48 degrees: warned at every evaluation
 };
+
+// What the one-pass sweeps of a solution keep of a Reese or API node.
+template <class SandCurve>
+struct SandFast {
+  SandCurve curve;
+  double pmult = 1.0, ymult = 1.0;
+  double pu = 0;  // the node's term of the layer integral
+  bool warns = false;
+};
+
+// The Reese sand modulus at relative deflection y.
+inline double reese_modulus(const ReeseSandCurve& c, double y, double pmult, double ymult) {
+  if (y < 1e-14) return c.kz;
+  return pmult * c.p(y) / (std::fabs(y) * ymult);
+}
+
+// The API sand modulus at relative deflection y.
+inline double api_modulus(const APISandCurve& c, double y, double pmult, double ymult) {
+  if (y >= 1e-14) return pmult * c.p(y) / (y * ymult);
+  return c.kz;
+}
+
+// The friction-angle warning of a Reese sand node: the block is written
+// every time such a value is met (every node and sweep), like the warning
+// it goes with.
+void reese_phi_warning() {
+  Register_Warning(-302);
+  write_block({"", "**** Warning ****", "",
+               "An unreasonable value for friction angle was input for a Reese sand layer. ",
+               "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+               "The input data should be checked for correctness.", "",
+               "The input value for friction angle was used in computations."},
+              false);
+}
 
 class ReeseModel {
  public:
@@ -228,6 +229,35 @@ class ReeseModel {
   ReeseModel() : theta_(pm.data.EffectiveSlopeAngle) {}
 
   void build(const Point& pt, ReeseSite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    tables().remember(pt, 0, key_of(pt), false, S,
+                      Fast{S.curve, pt.pmult, pt.ymult, S.curve.pu, S.phi_warns});
+  }
+
+  // The curve an earlier sweep of the solution built for the node, when its
+  // key still holds, with the node's warning registered again as the build
+  // registers it at every sweep; null when it must be built.
+  const ReeseSite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, 0, key_of(pt));
+    if (e == nullptr) return nullptr;
+    if (e->site.phi_warns) reese_phi_warning();
+    return &e->site;
+  }
+
+  // Nodes from..last of layer L in one pass on level ground (see
+  // py::run_kept_range); hands back the first node not taken.
+  int sweep_kept_range(int L, int from, int last) {
+    if (sided() || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
+    const auto* P = tables().plan(L, from, last, 0, py::layer_curve_key(L));
+    if (P == nullptr) return from;
+    return py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+  }
+  using Fast = SandFast<ReeseSandCurve>;
+  double fast_modulus(const Fast& f, double yrel) const { return reese_modulus(f.curve, yrel, f.pmult, f.ymult); }
+  void replay(const Fast&) const { reese_phi_warning(); }
+
+  void build_new(const Point& pt, ReeseSite& S) {
     const double deg = Phi_At_Depth(pt.x);
     if (stopped()) return;
     if (deg < 1e-10) {
@@ -239,17 +269,8 @@ class ReeseModel {
       stop_input_error(8);
       return;
     }
-    if (deg < 20.0 || deg > 48.0) {
-      // The block is written every time such a value is met (every node
-      // and sweep), like the warning it goes with.
-      Register_Warning(-302);
-      write_block({"", "**** Warning ****", "",
-                   "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                   "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                   "The input data should be checked for correctness.", "",
-                   "The input value for friction angle was used in computations."},
-                  false);
-    }
+    S.phi_warns = deg < 20.0 || deg > 48.0;
+    if (S.phi_warns) reese_phi_warning();
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     const double phi = deg / kDeg;
@@ -313,8 +334,7 @@ class ReeseModel {
   }
 
   double modulus(const Point& pt, const ReeseSite& S) const {
-    if (pt.yrel < 1e-14) return S.curve.kz;
-    return pt.pmult * S.curve.p(pt.yrel) / (std::fabs(pt.yrel) * pt.ymult);
+    return reese_modulus(S.curve, pt.yrel, pt.pmult, pt.ymult);
   }
 
   void not_a_number(const Point& pt, const ReeseSite&) {
@@ -336,6 +356,19 @@ class ReeseModel {
   void print(const Point& pt, const ReeseSite& S);
 
  private:
+  // The shallow wedge depends on the side the pile moves to on sloping
+  // ground: above 1e-14, below it, or exactly on it (neither).
+  bool sided() const { return std::fabs(theta_) > 1e-15; }
+  py::CurveKey key_of(const Point& pt) const {
+    py::CurveKey k = py::layer_curve_key(pt.L);
+    if (sided()) k.side = pt.y > 1e-14 ? 1 : (pt.y < 1e-14 ? -1 : 0);
+    return k;
+  }
+  static py::KeptCurves<ReeseSite, Fast>& tables() {
+    static py::KeptCurves<ReeseSite, Fast> t;
+    return t;
+  }
+
   void slope_error(int L) {
     for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
       u->put("**** Input Data Error No. 9 ****");
@@ -469,6 +502,7 @@ struct APISite {
   double phi = 0, gamma = 0, k = 0, A = 0;
   double C1 = 0, C2 = 0, C3 = 0, pst = 0, psd = 0, ps = 0;
   bool k_default = false;
+  bool phi_warns = false;  // friction angle outside 20..48 degrees: warned at every evaluation
 };
 
 class APIModel {
@@ -480,6 +514,35 @@ class APIModel {
   APIModel() : theta_(pm.data.EffectiveSlopeAngle) {}
 
   void build(const Point& pt, APISite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    tables().remember(pt, 0, key_of(pt), false, S,
+                      Fast{S.curve, pt.pmult, pt.ymult, integral_term(pt, S), S.phi_warns});
+  }
+
+  // The curve an earlier sweep of the solution built for the node, when its
+  // key still holds, with the node's warning registered again as the build
+  // registers it at every sweep; null when it must be built.
+  const APISite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, 0, key_of(pt));
+    if (e == nullptr) return nullptr;
+    if (e->site.phi_warns) Register_Warning(-303);
+    return &e->site;
+  }
+
+  // Nodes from..last of layer L in one pass on level ground (see
+  // py::run_kept_range); hands back the first node not taken.
+  int sweep_kept_range(int L, int from, int last) {
+    if (sided() || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
+    const auto* P = tables().plan(L, from, last, 0, layer_key(L));
+    if (P == nullptr) return from;
+    return py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+  }
+  using Fast = SandFast<APISandCurve>;
+  double fast_modulus(const Fast& f, double yrel) const { return api_modulus(f.curve, yrel, f.pmult, f.ymult); }
+  void replay(const Fast&) const { Register_Warning(-303); }
+
+  void build_new(const Point& pt, APISite& S) {
     const double deg = Phi_At_Depth(pt.x);
     if (stopped()) return;
     if (!pt.first && deg < 1e-10) {
@@ -497,7 +560,8 @@ class APIModel {
       stop_input_error(1);
       return;
     }
-    if (deg < 20.0 || deg > 48.0) Register_Warning(-303);
+    S.phi_warns = deg < 20.0 || deg > 48.0;
+    if (S.phi_warns) Register_Warning(-303);
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     const double phi = deg / kDeg;
@@ -564,19 +628,41 @@ class APIModel {
   }
 
   double modulus(const Point& pt, const APISite& S) const {
-    if (pt.yrel >= 1e-14) return pt.pmult * S.curve.p(pt.yrel) / (pt.yrel * pt.ymult);
-    return S.curve.kz;
+    return api_modulus(S.curve, pt.yrel, pt.pmult, pt.ymult);
   }
 
   void not_a_number(const Point&, const APISite&) {}
 
-  void integrate(const Point& pt, const APISite& S) {
-    sand_layer_integral(pt, S.curve.p(3.0 * pt.b / 80.0), pu_prev_);
-  }
+  void integrate(const Point& pt, const APISite& S) { sand_layer_integral(pt, integral_term(pt, S), pu_prev_); }
 
   void print(const Point& pt, const APISite& S);
 
  private:
+  // The resistance at 3b/80 stands for the node in the layer integral.
+  static double integral_term(const Point& pt, const APISite& S) { return S.curve.p(3.0 * pt.b / 80.0); }
+  // The shallow wedge depends on the side the pile moves to on sloping
+  // ground: its sign with a dead band of 1e-14, a deflection of exactly
+  // zero taking the upslope side.
+  bool sided() const { return std::fabs(theta_) > 1e-10; }
+  // The initial modulus takes the true depth below rock: part of the key.
+  static py::CurveKey layer_key(int L) {
+    py::CurveKey k = py::layer_curve_key(L);
+    k.extra = pyset.RockAboveCount > 0 ? 1.0 : 0.0;
+    return k;
+  }
+  py::CurveKey key_of(const Point& pt) const {
+    py::CurveKey k = layer_key(pt.L);
+    if (sided()) {
+      k.side = py::sign_of(pt.y, 1e-14);
+      if (k.side == 0 && pt.y == 0.0) k.side = 2;
+    }
+    return k;
+  }
+  static py::KeptCurves<APISite, Fast>& tables() {
+    static py::KeptCurves<APISite, Fast> t;
+    return t;
+  }
+
   void slope_error(int L) {
     for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
       u->put("**** Input Data Error No. 2 ****");
@@ -663,6 +749,38 @@ class LiquefiedModel {
   }
 
   void build(const Point& pt, LiqSite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    tables().remember(pt, 0, py::CurveKey{}, false, S, Fast{S.curve, pt.pmult, pt.ymult, S.curve.pu, false});
+  }
+
+  // The curve an earlier sweep of the solution built for the node (it
+  // depends on the node's depth-only values alone); null when there is none.
+  const LiqSite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, 0, py::CurveKey{});
+    return e != nullptr ? &e->site : nullptr;
+  }
+
+  // Nodes from..last of layer L in one pass (see py::run_kept_range), with
+  // the substitute integral the layer leaves; hands back the first node not
+  // taken.
+  int sweep_kept_range(int L, int from, int last) {
+    const auto* P = tables().plan(L, from, last, 0, py::CurveKey{});
+    if (P == nullptr) return from;
+    const int i = py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+    if (i > from) pyset.LayerPuIntegralLiq[L] = pyset.LayerPuIntegral[L];
+    return i;
+  }
+  struct Fast {
+    LiquefiedSandCurve curve;
+    double pmult = 1.0, ymult = 1.0;
+    double pu = 0;
+    bool warns = false;
+  };
+  double fast_modulus(const Fast& f, double yrel) const { return liquefied_modulus(f.curve, yrel, f.pmult, f.ymult); }
+  void replay(const Fast&) const {}
+
+  void build_new(const Point& pt, LiqSite& S) {
     S.gamma = AverageGammaEff(pt.x);
     if (stopped()) return;
     const int units = pm.options.IUNITS;
@@ -676,8 +794,7 @@ class LiquefiedModel {
   }
 
   double modulus(const Point& pt, const LiqSite& S) const {
-    if (pt.yrel == 0.0) return 0.0;
-    return (pt.pmult / pt.ymult) * S.curve.p(pt.yrel) / pt.yrel;
+    return liquefied_modulus(S.curve, pt.yrel, pt.pmult, pt.ymult);
   }
 
   void not_a_number(const Point&, const LiqSite&) {}
@@ -692,6 +809,15 @@ class LiquefiedModel {
   void print(const Point& pt, const LiqSite& S);
 
  private:
+  static double liquefied_modulus(const LiquefiedSandCurve& c, double y, double pmult, double ymult) {
+    if (y == 0.0) return 0.0;
+    return (pmult / ymult) * c.p(y) / y;
+  }
+  static py::KeptCurves<LiqSite, Fast>& tables() {
+    static py::KeptCurves<LiqSite, Fast> t;
+    return t;
+  }
+
   double pu_prev_ = 0.0;
 };
 

@@ -3,6 +3,9 @@
 // sand ("Liq Sand"), with the default subgrade modulus shared by the first two.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace kavro {
 
 // Default subgrade modulus k for friction angle phi (radians) and average
@@ -46,5 +49,39 @@ struct LiquefiedSandCurve {
   static LiquefiedSandCurve make(double zl, double bm, int units);
   double p(double y) const;
 };
+
+// Every iteration evaluates the curves at each node: defined here so that
+// the sweep inlines them.
+inline double ReeseSandCurve::p(double y, bool* initial) const {
+  const double line = kz * y;
+  double r;
+  bool lin = false;
+  if (y <= yk && y < ym) {
+    r = line;
+    lin = true;
+  } else if (y <= ym) {
+    r = n == 0.0 ? 0.0 : C * std::pow(y, 1.0 / n);
+  } else if (y <= yu) {
+    r = pm + m * (y - ym);
+  } else {
+    r = pu;
+  }
+  if (line <= r) {
+    r = line;
+    lin = true;
+  }
+  if (initial) *initial = lin;
+  return r;
+}
+
+inline double APISandCurve::p(double y) const {
+  if (zc < 1e-10 || !(pu > 0.0)) return 0.0;
+  return pu * std::tanh(kz * y / pu);
+}
+
+inline double LiquefiedSandCurve::p(double y) const {
+  if (to_mm == 0.0) return 0.0;
+  return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) * to_force);
+}
 
 }  // namespace kavro

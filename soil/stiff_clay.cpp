@@ -16,29 +16,8 @@
 
 namespace kavro {
 
-namespace {
-constexpr double kSmallAW = 2e-5;    // small-deflection limit of "StfClyAW", in pile widths
-constexpr double kSmallY = 1e-14;    // below this deflection the modulus is k zc
-}  // namespace
-
 // ---- stiff clay without free water ----
 
-double StiffClayCurve::p(double y) const {
-  double r;
-  if (!cyclic)
-    r = y <= 16.0 * y50 ? 0.5 * pu * std::pow(y / y50, 0.25) : pu;
-  else
-    r = std::min(pu, 0.5 * pu * std::pow(y / (cycle_scale * y50), 0.25));
-  if (with_k) r = std::min(r, kz * y);
-  return r;
-}
-
-double StiffClayCurve::secant(double y, double pmult, double ymult) const {
-  if (with_k) return y >= kSmallY ? pmult * p(y) / (std::fabs(y) * ymult) : kz;
-  if (y >= kSmallAW * b) return pmult * p(y) / (std::fabs(y) * ymult);
-  // The static curve's secant at 2e-5 b: finite at zero deflection.
-  return (pmult / ymult) * 0.5 * pu * std::pow(y50 / (kSmallAW * b), 0.75) / y50;
-}
 
 // ---- stiff clay with free water ----
 
@@ -75,10 +54,6 @@ double StiffClayWaterCurve::p(double y) const {
   return std::min(r, kz * y);
 }
 
-double StiffClayWaterCurve::secant(double y, double pmult, double ymult) const {
-  if (y >= kSmallY) return pmult * p(y) / (std::fabs(y) * ymult);
-  return kz;
-}
 
 namespace {
 
@@ -123,18 +98,27 @@ double default_k(Kind kind, double c, bool si, bool cyclic) {
   return kind == Kind::FreeWater ? kSIFreeWater[l][n] : kSINoWater[l][n];
 }
 
-// Strength outside 500..8000 psf (or the same pressures in kPa).
-void strength_warnings(Kind kind, double c) {
+// Strength outside 500..8000 psf (or the same pressures in kPa): the
+// warnings to register, in order; their number.
+int strength_warning_codes(Kind kind, double c, int (&codes)[2]) {
   const int units = pm.options.IUNITS;
   const int base = kind == Kind::NoWater ? 3061 : kind == Kind::NoWaterK ? 3261 : 3051;
+  int n = 0;
   if (units == kUnitsUS) {
-    if (c < 3.472222328186035) Register_Warning(-base);
-    if (c > 55.55555725097656) Register_Warning(-(base + 1));
+    if (c < 3.472222328186035) codes[n++] = -base;
+    if (c > 55.55555725097656) codes[n++] = -(base + 1);
   } else if (units == kUnitsSI) {
     const bool bw = kind == Kind::FreeWater;
-    if (c < (bw ? 23.940128326416016 : 23.940000534057617)) Register_Warning(-(base + 2));
-    if (c > (bw ? 383.04205322265625 : 383.0400085449219)) Register_Warning(-(base + 3));
+    if (c < (bw ? 23.940128326416016 : 23.940000534057617)) codes[n++] = -(base + 2);
+    if (c > (bw ? 383.04205322265625 : 383.0400085449219)) codes[n++] = -(base + 3);
   }
+  return n;
+}
+
+void strength_warnings(Kind kind, double c) {
+  int codes[2];
+  const int n = strength_warning_codes(kind, c, codes);
+  for (int k = 0; k < n; ++k) Register_Warning(codes[k]);
 }
 
 // Generic units have no default strain or modulus: the curve would be
@@ -175,8 +159,19 @@ double layer_k(Kind kind, int L, double x, double c, bool& missing) {
 struct StiffClaySite {
   double c = 0, gamma = 0, eps50 = 0, cavg = 0, ca = 0, k = 0, zc = 0, f = 1;
   double pct = 0, pcd = 0;
+  double c_sum = 0;         // running integral of c over the layer down to the point
   StiffClayCurve dry;       // "StfClyAW", "StfClyAK"
   StiffClayWaterCurve wet;  // "StfClyBW"
+};
+
+// What the one-pass sweeps of a solution keep of a node.
+struct StiffClayFast {
+  StiffClayCurve dry;
+  StiffClayWaterCurve wet;
+  double pmult = 1.0, ymult = 1.0;
+  double pu = 0;       // the node's term of the layer integral
+  double c = 0;        // shear strength, for the strength warnings
+  bool warns = false;  // the node registers a strength warning at every sweep
 };
 
 class StiffClayModel {
@@ -195,7 +190,48 @@ class StiffClayModel {
     slope_B_ = std::cos(t) * s / std::cos(std::numbers::pi / 4.0 + t);
   }
 
-  void build(const Point& pt, StiffClaySite& S);
+  void build(const Point& pt, StiffClaySite& S) {
+    build_new(pt, S);
+    if (stopped()) return;
+    int codes[2];
+    const bool warns = !b_AtNode && strength_warning_codes(kind_, S.c, codes) > 0;
+    tables().remember(pt, int(kind_), key_of(pt), b_AtNode, S,
+                      Fast{S.dry, S.wet, pt.pmult, pt.ymult, integral_term(S), S.c, warns});
+  }
+
+  // The curve an earlier sweep of the solution built for the node, when its
+  // key still holds, with what the build leaves behind (the strength flag,
+  // the running average of the layer) and the strength warnings registered
+  // again as the build registers them at every sweep; null when it must be
+  // built.
+  const StiffClaySite* kept_curve(const Point& pt) {
+    const auto* e = tables().find(pt, int(kind_), key_of(pt));
+    if (e == nullptr) return nullptr;
+    b_AtNode = e->at_node;
+    if (!b_AtNode) strength_warnings(kind_, e->site.c);
+    resume_average(*e);
+    return &e->site;
+  }
+
+  // Nodes from..last of layer L in one pass on level ground (see
+  // py::run_kept_range); hands back the first node not taken.
+  int sweep_kept_range(int L, int from, int last) {
+    if (sided() || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
+    const auto* P = tables().plan(L, from, last, int(kind_), layer_key(L));
+    if (P == nullptr) return from;
+    const int i = py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
+    if (i > from) {
+      const auto& e = tables().entry(i - 1);
+      b_AtNode = e.at_node;
+      resume_average(e);
+    }
+    return i;
+  }
+  using Fast = StiffClayFast;
+  double fast_modulus(const Fast& f, double yrel) const {
+    return kind_ != Kind::FreeWater ? f.dry.secant(yrel, f.pmult, f.ymult) : f.wet.secant(yrel, f.pmult, f.ymult);
+  }
+  void replay(const Fast& f) const { strength_warnings(kind_, f.c); }
 
   double modulus(const Point& pt, const StiffClaySite& S) const {
     if (kind_ != Kind::FreeWater) return S.dry.secant(pt.yrel, pt.pmult, pt.ymult);
@@ -208,7 +244,7 @@ class StiffClayModel {
 
   void integrate(const Point& pt, const StiffClaySite& S) {
     const bool wet = kind_ == Kind::FreeWater;
-    const double pu = wet ? S.wet.pr() : S.dry.pu;
+    const double pu = integral_term(S);
     py::add_layer_pu(pt, pu, pu_prev_);
     const SoilLayers& s = pm.soil;
     if (pt.i == pyset.CurrentBottomNode) pyset.LayerPuIntegral[pt.L] += (s.XLayerBottom[pt.L] - pt.s) * pu;
@@ -221,6 +257,36 @@ class StiffClayModel {
   void print(const Point& pt, const StiffClaySite& S);
 
  private:
+  void build_new(const Point& pt, StiffClaySite& S);
+  // The residual resistance (free water) or pu stands for the node in the layer integral.
+  double integral_term(const StiffClaySite& S) const { return kind_ == Kind::FreeWater ? S.wet.pr() : S.dry.pu; }
+  // The sloping-ground factor depends on whether the pile moves to
+  // positive deflections (above 1e-20) or not.
+  bool sided() const { return std::fabs(theta_) > 1e-20; }
+  // The cyclic curve reads the number of cycles, which the constructors of
+  // the models without free water may raise.
+  static py::CurveKey layer_key(int L) {
+    py::CurveKey k = py::layer_curve_key(L);
+    k.extra = pm.options.NumberOfCycles;
+    return k;
+  }
+  py::CurveKey key_of(const Point& pt) const {
+    py::CurveKey k = layer_key(pt.L);
+    if (sided()) k.side = pt.y > 1e-20 ? 1 : 0;
+    return k;
+  }
+  using Tables = py::KeptCurves<StiffClaySite, Fast>;
+  static Tables& tables() {
+    static Tables t;
+    return t;
+  }
+  // The running average of the layer's strength as the build of the kept
+  // node left it.
+  void resume_average(const Tables::Entry& e) {
+    c_sum_ = e.site.c_sum;
+    c_prev_ = e.site.c;
+    x_prev_ = e.x;
+  }
   void zero_cohesion();
   void print_no_water(const Point& pt, const StiffClaySite& S);
   void print_free_water(const Point& pt, const StiffClaySite& S);
@@ -232,7 +298,7 @@ class StiffClayModel {
   double c_sum_ = 0.0, x_first_ = 0.0, x_prev_ = 0.0, c_prev_ = 0.0;
 };
 
-void StiffClayModel::build(const Point& pt, StiffClaySite& S) {
+void StiffClayModel::build_new(const Point& pt, StiffClaySite& S) {
   const int units = pm.options.IUNITS;
   const bool generic = units != kUnitsUS && units != kUnitsSI;
   const bool wet = kind_ == Kind::FreeWater;
@@ -267,6 +333,7 @@ void StiffClayModel::build(const Point& pt, StiffClaySite& S) {
   }
   c_prev_ = S.c;
   x_prev_ = pt.x;
+  S.c_sum = c_sum_;
   if (wet && pt.L == 1) S.ca = S.cavg;
 
   const double b = pt.b, c = S.c;

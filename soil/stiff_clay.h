@@ -3,7 +3,15 @@
 // with free water after Reese, Cox and Koop ("StfClyBW").
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace kavro {
+
+namespace stiff_clay {
+inline constexpr double kSmallAW = 2e-5;  // small-deflection limit of "StfClyAW", in pile widths
+inline constexpr double kSmallY = 1e-14;  // below this deflection the modulus is k zc
+}  // namespace stiff_clay
 
 // Stiff clay without free water: a quarter-power curve reaching pu at
 // 16 y50 (static); cyclic loading stretches the deflection axis by
@@ -46,5 +54,29 @@ struct StiffClayWaterCurve {
   // Secant modulus; kz below a deflection of 1e-14.
   double secant(double y, double pmult, double ymult) const;
 };
+
+// Every iteration evaluates these at each node: defined here so that the
+// sweep inlines them.
+inline double StiffClayCurve::p(double y) const {
+  double r;
+  if (!cyclic)
+    r = y <= 16.0 * y50 ? 0.5 * pu * std::pow(y / y50, 0.25) : pu;
+  else
+    r = std::min(pu, 0.5 * pu * std::pow(y / (cycle_scale * y50), 0.25));
+  if (with_k) r = std::min(r, kz * y);
+  return r;
+}
+
+inline double StiffClayCurve::secant(double y, double pmult, double ymult) const {
+  if (with_k) return y >= stiff_clay::kSmallY ? pmult * p(y) / (std::fabs(y) * ymult) : kz;
+  if (y >= stiff_clay::kSmallAW * b) return pmult * p(y) / (std::fabs(y) * ymult);
+  // The static curve's secant at 2e-5 b: finite at zero deflection.
+  return (pmult / ymult) * 0.5 * pu * std::pow(y50 / (stiff_clay::kSmallAW * b), 0.75) / y50;
+}
+
+inline double StiffClayWaterCurve::secant(double y, double pmult, double ymult) const {
+  if (y >= stiff_clay::kSmallY) return pmult * p(y) / (std::fabs(y) * ymult);
+  return kz;
+}
 
 }  // namespace kavro

@@ -213,5 +213,128 @@ TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
   }
 }
 
+// The sand, stiff clay and cemented silt models keep their curves the same
+// way: layers of each of them, with friction angles and strengths that register warnings at
+// every evaluation, default and given k, the layering correction below the
+// first layer, on level and sloping ground, static and cyclic, with and
+// without soil movements, a node that stops moving, and a deflection that is
+// not a number in a later sweep (the Reese sand modulus then stops the run).
+struct MixedCase {
+  const char* name;
+  int codes[3];
+  double slope_degrees;
+  bool cyclic;
+  bool movement;
+  bool nan_node;  // node 25 (Reese sand in the middle layer) gets a deflection that is not a number
+  double split = 180;   // depth of the first layer's bottom
+  double cycles = 50;   // number of cycles of cyclic loading
+};
+
+class MixedSweepReuse : public SoilTest {
+ protected:
+  void profile(const MixedCase& c) {
+    pile(600, 24);
+    // Strengths in psi: 3.0 and 0.5 are below and 60 above the range of the
+    // stiff clay criteria, the steep rise in the middle layer lets its
+    // running average matter; friction angles of 18 and 50 degrees are outside 20..48.
+    add_layer({c.codes[0], 0, c.split, 0.04, 0.04, 3.0, 20.0, 0.005, 0.006});
+    add_layer({c.codes[1], c.split, 400, 0.035, 0.02, 0.5, 60.0, 0.0, 0.004});
+    add_layer({c.codes[2], 400, 700, 0.021, 0.022, 30.0, 40.0, 0.005, 0.005});
+    SoilLayers& s = pm.soil;
+    const double phi[6] = {18, 34, 36, 50, 33, 35};
+    for (int k = 1; k <= 6; ++k) s.PhiDeg[k] = phi[k - 1];
+    s.kTopOfLayer[1] = s.kBottomOfLayer[1] = 0.0;  // defaults
+    s.kTopOfLayer[2] = 150.0;
+    s.kBottomOfLayer[2] = 250.0;
+    s.kTopOfLayer[3] = s.kBottomOfLayer[3] = 90.0;
+    s.ElasticSubgradeModulus[1] = s.ElasticSubgradeModulus[2] = 200.0;
+    pm.options.LoadingIsCyclic = c.cyclic;
+    pm.options.NumberOfCycles = c.cyclic ? c.cycles : 0.0;
+    pm.data.EffectiveSlopeAngle = c.slope_degrees * std::numbers::pi / 180.0;
+    discretise(47);  // node depths that are not round numbers
+    if (c.movement) {
+      pm.options.UseSoilMovement = true;
+      for (int m = 1; m <= nodes.NumNodes; ++m) nodes.SoilMovementAtNode[m] = 0.05 * std::sin(0.2 * m);
+    }
+  }
+
+  struct Record {
+    std::vector<std::uint64_t> es, integral;
+    std::vector<int> warnings;
+    int fatal = 0;
+    std::string messages, report;
+  };
+
+  Record run(const MixedCase& c, bool afresh) {
+    Record r;
+    Compute_PY_Curves(true);
+    for (int sweep = 1; sweep <= 5 && !stopped(); ++sweep) {
+      for (int m = 1; m <= nodes.NumNodes; ++m)
+        nodes.y[m] = (0.9 - 0.1 * sweep) * std::cos(0.17 * m + 0.4 * sweep);  // most nodes keep their side
+      // Node 5 (top layer) moves by less than the dead band of the
+      // sloping-ground side, then not at all.
+      if (sweep == 2) nodes.y[5] = 1e-16;
+      if (sweep == 3) nodes.y[5] = 0.0;
+      if (c.nan_node && sweep == 3) nodes.y[25] = std::nan("");
+      if (afresh) Assign_Nodes_To_Layers(nodes.NumNodes);
+      Compute_PY_Curves(false);
+      for (int m = 1; m <= nodes.NumNodes; ++m) r.es.push_back(bits(nodes.SoilModulusEs[m]));
+      for (int L = 1; L <= 3; ++L) {
+        r.integral.push_back(bits(pyset.LayerPuIntegral[L]));
+        r.integral.push_back(bits(pyset.LayerPuIntegralLiq[L]));
+        r.integral.push_back(bits(EquivalentTopDepth()[L]));
+      }
+    }
+    for (int code : {302, 303, 3051, 3052, 3061, 3062, 3261, 3262}) r.warnings.push_back(warning_counter(-code));
+    r.fatal = pm.FatalErrorValue;
+    r.messages = messages();
+    r.report = report();
+    return r;
+  }
+};
+
+TEST_F(MixedSweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
+  enum { BW = kStfClyBW, AW = 3, AK = 4, Sand = kSand, API = 6, Liq = 7, Silt = 11 };
+  const MixedCase cases[] = {
+      {"sands over free-water clay", {Sand, API, BW}, 0, false, false, false},
+      {"sands over free-water clay, cyclic", {Sand, API, BW}, 0, true, false, false},
+      {"clays over sand", {AW, AK, API}, 0, false, false, false},
+      {"clays over sand, cyclic", {AW, AK, API}, 0, true, false, false},
+      {"sloping ground", {API, Sand, AW}, 10, false, false, false},
+      {"sloping ground below a thin layer of elastic subgrade", {kElastSG, BW, API}, 8, false, false, false, 20},
+      {"sloping ground the other way", {AK, BW, Sand}, -6, true, false, false},
+      {"soil movement", {API, BW, Sand}, 0, false, true, false},
+      {"not a number in the middle layer", {API, Sand, AW}, 0, false, false, true},
+      {"cemented silt and liquefied sand", {Sand, Silt, Liq}, 0, false, false, false},
+      // The layer below raises a number of cycles out of range after the
+      // first layer's curves are built.
+      {"number of cycles raised by a layer below", {AK, AW, API}, 0, true, false, false, 180, -5},
+      {"cemented silt and liquefied sand, sloping ground", {Silt, Sand, Liq}, -7, true, false, false},
+  };
+  for (const MixedCase& c : cases) {
+    SetUp();
+    profile(c);
+    const Record afresh = run(c, true);
+    TearDown();
+
+    SetUp();
+    profile(c);
+    const Record kept = run(c, false);
+    TearDown();
+
+    EXPECT_EQ(kept.es, afresh.es) << c.name;
+    EXPECT_EQ(kept.integral, afresh.integral) << c.name;
+    EXPECT_EQ(kept.warnings, afresh.warnings) << c.name;
+    EXPECT_EQ(kept.fatal, afresh.fatal) << c.name;
+    EXPECT_EQ(kept.messages, afresh.messages) << c.name;
+    EXPECT_EQ(kept.report, afresh.report) << c.name;
+    // The cases reach what they are about.
+    EXPECT_EQ(afresh.fatal != 0, c.nan_node) << c.name << "\n" << afresh.messages << afresh.report;
+    int warned = 0;
+    for (int n : afresh.warnings) warned += n;
+    EXPECT_GT(warned, 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kavro::test
