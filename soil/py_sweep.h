@@ -258,6 +258,7 @@ class KeptCurves {
     unsigned generation = 0;
     int L = 0;
     int variant = 0;  // which model of a class built it
+    double s = 0;     // position along the pile it was built for
     double x = 0, z = 0, b = 0;
     CurveKey key;
     bool at_node = false;  // b_AtNode as the build left it (models that call fn_c)
@@ -265,9 +266,9 @@ class KeptCurves {
   };
   struct Plan {
     unsigned generation = 0;
+    unsigned epoch = 0;   // Curve_Inputs_Epoch of the solution that built it
     int top = 0, bottom = 0;
     int next = 0;         // node expected next
-    int last_second = 0;  // last node whose point sets the second width (0: none)
     int variant = 0;
     bool ok = false;
     CurveKey key;
@@ -290,6 +291,7 @@ class KeptCurves {
     if (e == nullptr) return;
     e->L = pt.L;
     e->variant = variant;
+    e->s = pt.s;
     e->x = pt.x;
     e->z = pt.z;
     e->b = pt.b;
@@ -300,15 +302,26 @@ class KeptCurves {
   }
 
   // The plan of nodes from..last of layer L (the nodes after its first), or
-  // null when the one-pass sweep does not apply to them.
-  const Plan* plan(int L, int from, int last, int variant, const CurveKey& key) const {
+  // null when the one-pass sweep does not apply to them. The plan of an
+  // earlier solution (the last load case, push-over step, ...) serves this
+  // one when every input of its curves is the same: the soil, lengths,
+  // analysis data and options (one epoch), and each node's position, depth
+  // and pile width.
+  const Plan* plan(int L, int from, int last, int variant, const CurveKey& key) {
     const unsigned g = Node_Property_Memo_Generation();
-    if (g == 0 || print_mode() || pyset.FirstPass || pm.options.UseSoilMovement || L < 1 || L > kMaxLayers)
+    if (g == 0 || print_mode() || pm.options.UseSoilMovement || L < 1 || L > kMaxLayers) return nullptr;
+    Plan& P = plans_[L];
+    if (!P.ok || P.variant != variant || P.top != from - 1 || P.bottom != last || P.next != last + 1 ||
+        !(P.key == key))
       return nullptr;
-    const Plan& P = plans_[L];
-    if (P.generation != g || !P.ok || P.variant != variant || P.top != from - 1 || P.bottom != last ||
-        P.next != last + 1 || !(P.key == key))
-      return nullptr;
+    if (P.generation != g) {
+      if (P.epoch == 0 || P.epoch != Curve_Inputs_Epoch()) return nullptr;
+      for (int i = from; i <= last; ++i) {
+        const Entry& e = entries_[i];
+        if (e.s != nodes.x[i] || e.x != nodes.xv[i] || e.b != nodes.Properties[i].Width) return nullptr;
+      }
+      P.generation = g;
+    }
     return &P;
   }
 
@@ -335,6 +348,7 @@ class KeptCurves {
         P.variant != e.variant) {
       P = Plan{};
       P.generation = g;
+      P.epoch = Curve_Inputs_Epoch();
       P.top = pyset.CurrentTopNode;
       P.bottom = pyset.CurrentBottomNode;
       P.next = P.top + 1;
@@ -349,7 +363,6 @@ class KeptCurves {
       return;
     }
     fast_[pt.i] = fast;
-    if (!np.kept_second) P.last_second = pt.i;
     ++P.next;
   }
 
@@ -358,7 +371,7 @@ class KeptCurves {
   Indexed<Plan, kMaxLayers> plans_;
 };
 
-// Nodes from..last of layer L in one pass from the plan P: the moduli (model.fast_modulus(f, yrel),
+// Nodes from..last of layer L in one pass from their plan: the moduli (model.fast_modulus(f, yrel),
 // a pure function of the kept record) and the layer integral as the node-by-node path computes
 // them, with the warnings a node registers at every evaluation (model.replay(f)), and, with
 // `tail`, the part of the integral below the layer's bottom node. Leaves the state that path
@@ -366,8 +379,8 @@ class KeptCurves {
 // first node not taken: the node whose modulus is not a number, for the node-by-node path to
 // take (and report), or last + 1.
 template <class Model, class Tables>
-int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& P, int L, int from, int last,
-                   bool tail, double& pu_prev_io) {
+int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& /* plan */, int L, int from,
+                   int last, bool tail, double& pu_prev_io) {
   double integral = pyset.LayerPuIntegral[L];
   double pu_prev = pu_prev_io;
   const double h = nodes.h;
@@ -388,11 +401,13 @@ int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& P
   pyset.LayerPuIntegral[L] = integral;
   pu_prev_io = pu_prev;
   Set_Property_Memo_Node(i - 1);
-  int second = i > last ? P.last_second : 0;
-  if (i <= last)
-    for (int j = i - 1; j >= from && second == 0; --j)
-      if (!node_points[j].kept_second) second = j;
-  if (second != 0) nodes.LastSecondWidth = node_points[second].second_width;
+  // The second width of the last node whose pile-property call sets it.
+  for (int j = i - 1; j >= from; --j) {
+    if (!nodes.PropertiesKeptSecond[j]) {
+      nodes.LastSecondWidth = nodes.Properties[j].SecondWidth;
+      break;
+    }
+  }
   return i;
 }
 

@@ -193,23 +193,49 @@ TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
     for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 0.4 * std::cos(0.1 * m);
     Compute_PY_Curves(false);
     for (int m = 1; m <= nodes.NumNodes; ++m) es.push_back(bits(nodes.SoilModulusEs[m]));
-    for (int L = 1; L <= 2; ++L) es.push_back(bits(pyset.LayerPuIntegral[L]));
+    for (int L = 1; L <= 3; ++L) es.push_back(bits(pyset.LayerPuIntegral[L]));
+    es.push_back(std::uint64_t(pm.FatalErrorValue));
     return es;
   };
-  for (const Change& c : changes) {
-    SetUp();
-    profile(0.0);
-    solve(false);  // the first solution keeps its values
-    c.apply();
-    const std::vector<std::uint64_t> kept = solve(false);
-    TearDown();
+  // Soft clay over soft clay with J, and Reese sand over stiff clay with
+  // free water over API sand (default and given k, the layering correction).
+  auto sands_and_clay = [this] {
+    pile(600, 24);
+    add_layer({kSand, 0, 200, 0.04, 0.04, 0.0, 0.0, 0.0, 0.0});
+    add_layer({kStfClyBW, 200, 400, 0.035, 0.036, 8.0, 12.0, 0.005, 0.004});
+    add_layer({6, 400, 700, 0.021, 0.022, 0.0, 0.0, 0.0, 0.0});  // API sand
+    SoilLayers& soil = pm.soil;
+    const double phi[6] = {32, 34, 0, 0, 35, 37};
+    for (int k = 1; k <= 6; ++k) soil.PhiDeg[k] = phi[k - 1];
+    soil.kTopOfLayer[2] = 400.0;
+    soil.kBottomOfLayer[2] = 500.0;
+    soil.kTopOfLayer[3] = soil.kBottomOfLayer[3] = 90.0;
+    AnalysisData& d = pm.data;
+    d.NumPYModifierRows = 2;
+    d.PMultiplierX[1] = 0;
+    d.PMultiplierX[2] = 600;
+    d.PMultiplier[1] = 0.8;
+    d.PMultiplier[2] = 1.0;
+    d.YMultiplier[1] = d.YMultiplier[2] = 1.0;
+    discretise(50);
+  };
+  for (bool sands : {false, true}) {
+    for (const Change& c : changes) {
+      SetUp();
+      sands ? sands_and_clay() : profile(0.0);
+      solve(false);  // the first solution keeps its values
+      c.apply();
+      const std::vector<std::uint64_t> kept = solve(false);
+      TearDown();
 
-    SetUp();
-    profile(0.0);
-    c.apply();
-    const std::vector<std::uint64_t> afresh = solve(true);
-    TearDown();
-    EXPECT_EQ(kept, afresh) << c.what;
+      SetUp();
+      sands ? sands_and_clay() : profile(0.0);
+      c.apply();
+      const std::vector<std::uint64_t> afresh = solve(true);
+      TearDown();
+      EXPECT_EQ(kept, afresh) << (sands ? "sands and clay: " : "soft clays: ") << c.what;
+      EXPECT_EQ(afresh.back(), 0u) << c.what;  // the solutions ran
+    }
   }
 }
 
