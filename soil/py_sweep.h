@@ -271,6 +271,7 @@ class KeptCurves {
     int next = 0;         // node expected next
     int variant = 0;
     bool ok = false;
+    bool any_warns = false;  // a node of the plan registers a warning at every evaluation
     CurveKey key;
   };
 
@@ -363,6 +364,7 @@ class KeptCurves {
       return;
     }
     fast_[pt.i] = fast;
+    P.any_warns |= fast.warns;
     ++P.next;
   }
 
@@ -371,30 +373,48 @@ class KeptCurves {
   Indexed<Plan, kMaxLayers> plans_;
 };
 
-// Nodes from..last of layer L in one pass from their plan: the moduli (model.fast_modulus(f, yrel),
-// a pure function of the kept record) and the layer integral as the node-by-node path computes
-// them, with the warnings a node registers at every evaluation (model.replay(f)), and, with
-// `tail`, the part of the integral below the layer's bottom node. Leaves the state that path
-// leaves behind after the last node taken (memo node, second width, pu_prev) and hands back the
-// first node not taken: the node whose modulus is not a number, for the node-by-node path to
-// take (and report), or last + 1.
-template <class Model, class Tables>
-int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& /* plan */, int L, int from,
-                   int last, bool tail, double& pu_prev_io) {
-  double integral = pyset.LayerPuIntegral[L];
-  double pu_prev = pu_prev_io;
+// The loop of run_kept_range: moduli and the layer integral of nodes
+// from..last, up to the first modulus that is not a number. Without Warns
+// (no node of the plan registers a warning) the loop holds no call.
+template <bool Warns, class Model, class Tables>
+int kept_moduli(Model& model, const Tables& t, int from, int last, double& integral, double& pu_prev) {
   const double h = nodes.h;
+  double sum = integral, prev = pu_prev;
+  const auto* fi = &t.fast(from);
   int i = from;
-  for (; i <= last; ++i) {
-    const auto& f = t.fast(i);
+  for (; i <= last; ++i, ++fi) {
+    const auto& f = *fi;
     const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
     const double Es = model.fast_modulus(f, yrel);
     if (std::isnan(Es)) break;
-    if (f.warns) model.replay(f);  // as the node-by-node path registers them, node by node
+    if constexpr (Warns) {
+      if (f.warns) model.replay(f);  // as the node-by-node path registers them, node by node
+    }
     nodes.SoilModulusEs[i] = Es;
-    integral += (pu_prev + f.pu) * h / 2.0;
-    pu_prev = f.pu;
+    sum += (prev + f.pu) * h / 2.0;
+    prev = f.pu;
   }
+  integral = sum;
+  pu_prev = prev;
+  return i;
+}
+
+// Nodes from..last of layer L in one pass from their plan P: the moduli
+// (model.fast_modulus(f, yrel), a pure function of the kept record) and the
+// layer integral as the node-by-node path computes them, with the warnings a
+// node registers at every evaluation (model.replay(f)), and, with `tail`, the
+// part of the integral below the layer's bottom node. Leaves the state that
+// path leaves behind after the last node taken (memo node, second width,
+// pu_prev) and hands back the first node not taken: the node whose modulus
+// is not a number, for the node-by-node path to take (and report), or
+// last + 1.
+template <class Model, class Tables>
+int run_kept_range(Model& model, const Tables& t, const typename Tables::Plan& P, int L, int from, int last,
+                   bool tail, double& pu_prev_io) {
+  double integral = pyset.LayerPuIntegral[L];
+  double pu_prev = pu_prev_io;
+  const int i = P.any_warns ? kept_moduli<true>(model, t, from, last, integral, pu_prev)
+                            : kept_moduli<false>(model, t, from, last, integral, pu_prev);
   if (i == from) return from;
   if (tail && i > last && last == pyset.CurrentBottomNode)
     integral += (pm.soil.XLayerBottom[L] - nodes.x[last]) * pu_prev;

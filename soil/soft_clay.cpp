@@ -69,7 +69,10 @@ class SoftClayModel {
 
   void build(const Point& pt, SoftClaySite& S) {
     build_new(pt, S);
-    if (!stopped()) remember(pt, S);
+    if (stopped()) return;
+    // fn_c is the only call of build_new that sets b_AtNode.
+    const bool warns = !b_AtNode && would_warn(S.c);
+    tables().remember(pt, variant(), key_of(pt), b_AtNode, S, Fast{S.curve, pt.pmult, pt.ymult, S.curve.pu, warns, S.c});
   }
 
   // The curve a later sweep of the solution would build for the node again,
@@ -77,103 +80,48 @@ class SoftClayModel {
   // node registered again as build_new registers it at every sweep. Null when
   // it must be built.
   const SoftClaySite* kept_curve(const Point& pt) {
-    Kept* e = kept_entry(pt);
-    if (e == nullptr || e->L != pt.L || e->with_j != with_j_ || e->x != pt.x || e->z != pt.z || e->b != pt.b)
-      return nullptr;
     // The layering part of the key is the same for every node of the layer
     // after its first (built, never kept), where the equivalent depth is
-    // computed: it is formed once per layer sweep.
+    // computed: it is formed once per layer sweep, after that node.
+    if (pt.first) return nullptr;
     if (!layer_key_formed_) {
       layer_key_ = key_of(pt);
       layer_key_formed_ = true;
     }
-    Key k = layer_key_;
+    py::CurveKey k = layer_key_;
     if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(pt.y, 1e-20);
-    if (!(e->key == k)) return nullptr;
+    const auto* e = tables().find(pt, variant(), k);
+    if (e == nullptr) return nullptr;
     b_AtNode = e->at_node;
     if (!b_AtNode) strength_warning(e->site.c);
     return &e->site;
   }
 
-  // Nodes from..last of layer L (the nodes after its first) in one pass,
-  // when the first sweep of the solution built and kept every one of them
-  // under the layer's present key: the moduli and the layer integral as the
-  // node-by-node path computes them, and the state that path leaves behind
-  // (the memo node, the second width, the strength flag). Hands back the
-  // first node not taken: `from` when the pass does not apply, the node
-  // whose modulus is not a number (for the node-by-node path to report).
+  // Nodes from..last of layer L in one pass on level ground (see
+  // py::run_kept_range); hands back the first node not taken.
   int sweep_kept_range(int L, int from, int last) {
-    const unsigned g = Node_Property_Memo_Generation();
-    if (g == 0 || py::print_mode() || std::fabs(theta_) > 1e-20 || pm.options.UseSoilMovement) return from;
-    if (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6) return from;
-    LayerPlan& P = plans()[L];
-    if (!P.ok || P.with_j != with_j_ || P.top != from - 1 || P.bottom != last || P.next != last + 1) return from;
-    if (P.generation != g) {
-      // The plan of an earlier solution holds for this one when every input
-      // of its curves is the same: the soil, lengths, data and options (one
-      // epoch), and each node's position and pile width.
-      if (P.epoch == 0 || P.epoch != Curve_Inputs_Epoch()) return from;
-      const auto& fast = fast_nodes();
-      for (int i = from; i <= last; ++i) {
-        const FastNode& f = fast[i];
-        if (f.x != nodes.x[i] || f.xv != nodes.xv[i] || f.width != nodes.Properties[i].Width) return from;
-      }
-      P.generation = g;
-    }
-    Key k;
+    if (std::fabs(theta_) > 1e-20 || (L == 1 && pm.soil.GroundSurfaceDepth < -9.999999747378752e-6)) return from;
+    py::CurveKey k;
     k.layering = py::layering_applies(L);
     if (k.layering) k.equivalent_depth = EquivalentTopDepth()[L];
-    if (!(k == P.key)) return from;
+    const auto* P = tables().plan(L, from, last, variant(), k);
+    if (P == nullptr) return from;
     layer_key_ = k;
     layer_key_formed_ = true;
-
-    double integral = pyset.LayerPuIntegral[L];
-    double pu_prev = pu_prev_;
-    const int i = P.any_warns ? kept_pass<true>(from, last, integral, pu_prev)
-                              : kept_pass<false>(from, last, integral, pu_prev);
-    if (i == from) return from;
-    // What the node-by-node path leaves behind after node i - 1: the layer
-    // integral, the memo node, the strength flag of fn_c and the second
-    // width of the last node whose pile-property call sets it.
-    pyset.LayerPuIntegral[L] = integral;
-    pu_prev_ = pu_prev;
-    Set_Property_Memo_Node(i - 1);
-    b_AtNode = fast_nodes()[i - 1].at_node;
-    for (int j = i - 1; j >= from; --j) {
-      if (!nodes.PropertiesKeptSecond[j]) {
-        nodes.LastSecondWidth = nodes.Properties[j].SecondWidth;
-        break;
-      }
-    }
+    const int i = py::run_kept_range(*this, tables(), *P, L, from, last, false, pu_prev_);
+    if (i > from) b_AtNode = tables().entry(i - 1).at_node;
     return i;
   }
-
-  // The moduli of nodes from..last from their kept curves, the layer
-  // integral carried in `integral` and `pu_prev`; the first node whose
-  // modulus is not a number stops the pass (nothing done for it). With
-  // Warns, the nodes that register the strength warning register it.
-  template <bool Warns>
-  static int kept_pass(int from, int last, double& integral, double& pu_prev) {
-    const auto& fast = fast_nodes();
-    const double h = nodes.h;
-    double sum = integral, prev = pu_prev;
-    int i = from;
-    for (; i <= last; ++i) {
-      const FastNode& f = fast[i];
-      const double yrel = std::fabs(nodes.y[i] - nodes.SoilMovementAtNode[i]) / f.ymult;
-      const double Es = f.curve.secant(yrel, f.pmult, f.ymult);
-      if (std::isnan(Es)) break;
-      if constexpr (Warns) {
-        if (f.warns) strength_warning(f.c);  // as the node-by-node path registers it, node by node
-      }
-      nodes.SoilModulusEs[i] = Es;
-      sum += (prev + f.curve.pu) * h / 2.0;
-      prev = f.curve.pu;
-    }
-    integral = sum;
-    pu_prev = prev;
-    return i;
-  }
+  // The compact record of a node for the one-pass sweeps.
+  struct Fast {
+    SoftClayCurve curve;
+    double pmult = 1.0, ymult = 1.0;
+    double pu = 0;        // the node's term of the layer integral
+    bool warns = false;   // the node registers the strength warning at every sweep
+    double c = 0;         // its shear strength
+  };
+  double fast_modulus(const Fast& f, double yrel) const { return f.curve.secant(yrel, f.pmult, f.ymult); }
+  void replay(const Fast& f) const { strength_warning(f.c); }
 
   // The whole step of node i (not the first of the layer) from the values
   // an earlier sweep of the solution kept: the same effects, in the same
@@ -184,13 +132,13 @@ class SoftClayModel {
     if (g == 0 || py::print_mode() || i < 1 || i > kNodeArraySize) return py::Step::NotKept;
     const py::NodePoint& np = py::node_points[i];
     if (np.generation != g || np.s != nodes.x[i] || np.x != nodes.xv[i]) return py::Step::NotKept;
-    const Kept& e = kept()[i];
+    const auto& e = tables().entry(i);
     // Within a generation a node's point values are those of its first
     // sweep, so the depth identifies them (z and b included).
-    if (e.generation != g || e.L != L || e.with_j != with_j_ || e.x != np.x) return py::Step::NotKept;
+    if (e.generation != g || e.L != L || e.variant != variant() || e.x != np.x) return py::Step::NotKept;
     if (!layer_key_formed_) return py::Step::NotKept;  // formed by the general path at the layer's second node
     const double y = nodes.y[i], ys = nodes.SoilMovementAtNode[i];
-    Key k = layer_key_;
+    py::CurveKey k = layer_key_;
     if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(y, 1e-20);
     if (!(e.key == k)) return py::Step::NotKept;
 
@@ -333,121 +281,17 @@ class SoftClayModel {
   // not change while a solution iterates: the layering correction in force
   // (rock above, the layer's equivalent depth as computed at its first node
   // in this sweep) and, on sloping ground, the side the pile moves to.
-  struct Key {
-    bool layering = false;
-    double equivalent_depth = 0;
-    int side = 0;
-    bool operator==(const Key&) const = default;
-  };
-  Key key_of(const Point& pt) const {
-    Key k;
+  py::CurveKey key_of(const Point& pt) const {
+    py::CurveKey k;
     k.layering = py::layering_applies(pt.L);
     if (k.layering) k.equivalent_depth = EquivalentTopDepth()[pt.L];
     if (std::fabs(theta_) > 1e-20) k.side = py::sign_of(pt.y, 1e-20);
     return k;
   }
-  struct Kept {
-    unsigned generation = 0;
-    int L = 0;
-    bool with_j = false;
-    double x = 0, z = 0, b = 0;
-    Key key;
-    bool at_node = false;  // b_AtNode as fn_c left it for the node
-    SoftClaySite site;
-  };
-  static Indexed<Kept, kNodeArraySize>& kept() {
-    static Indexed<Kept, kNodeArraySize> table;
-    return table;
-  }
-  Kept* kept_entry(const Point& pt) const {
-    const unsigned g = Node_Property_Memo_Generation();
-    if (g == 0 || py::print_mode() || pt.first || pt.i < 1 || pt.i > kNodeArraySize) return nullptr;
-    Kept& e = kept()[pt.i];
-    if (e.generation != g) {
-      e = Kept{};
-      e.generation = g;
-    }
-    return &e;
-  }
-  void remember(const Point& pt, const SoftClaySite& S) {
-    Kept* e = kept_entry(pt);
-    if (e == nullptr) return;
-    e->L = pt.L;
-    e->with_j = with_j_;
-    e->x = pt.x;
-    e->z = pt.z;
-    e->b = pt.b;
-    e->key = key_of(pt);
-    e->at_node = b_AtNode;  // fn_c is the only call of build_new that sets it
-    e->site = S;
-    note_in_plan(pt, *e);
-  }
-
-  // The nodes after a layer's first that the first sweep of a solution
-  // builds, in order and under one key, make the layer's plan for the
-  // one-pass sweeps that follow. A node built again (a key that changed) or
-  // out of order spoils it.
-  struct FastNode {
-    SoftClayCurve curve;
-    double pmult = 1.0, ymult = 1.0;
-    double c = 0;          // shear strength, for the strength warning
-    bool warns = false;    // the node registers the strength warning at every sweep
-    bool at_node = false;  // b_AtNode as fn_c leaves it for the node
-    double x = 0, xv = 0, width = 0;  // position, vertical depth and pile width it was built for
-  };
-  struct LayerPlan {
-    unsigned generation = 0;
-    int top = 0, bottom = 0;
-    unsigned epoch = 0;   // Curve_Inputs_Epoch of the solution that built it
-    int next = 0;         // node expected next
-    bool with_j = false;
-    bool ok = false;
-    bool any_warns = false;  // a node of the plan registers the strength warning
-    Key key;
-  };
-  static Indexed<FastNode, kNodeArraySize>& fast_nodes() {
-    static Indexed<FastNode, kNodeArraySize> table;
-    return table;
-  }
-  static Indexed<LayerPlan, kMaxLayers>& plans() {
-    static Indexed<LayerPlan, kMaxLayers> table;
-    return table;
-  }
-  void note_in_plan(const Point& pt, const Kept& e) {
-    if (pt.L < 1 || pt.L > kMaxLayers) return;
-    LayerPlan& P = plans()[pt.L];
-    const unsigned g = e.generation;
-    if (P.generation != g || P.top != pyset.CurrentTopNode || P.bottom != pyset.CurrentBottomNode ||
-        P.with_j != with_j_) {
-      P = LayerPlan{};
-      P.generation = g;
-      P.epoch = Curve_Inputs_Epoch();
-      P.top = pyset.CurrentTopNode;
-      P.bottom = pyset.CurrentBottomNode;
-      P.next = P.top + 1;
-      P.with_j = with_j_;
-      P.ok = true;
-      P.key = e.key;
-    }
-    const py::NodePoint& np = py::node_points[pt.i];
-    if (!P.ok || pt.i != P.next || !(e.key == P.key) || np.generation != g || np.s != pt.s ||
-        np.x != pt.x || np.pmult != pt.pmult || np.ymult != pt.ymult) {
-      P.ok = false;
-      return;
-    }
-    const bool warns = !e.at_node && would_warn(e.site.c);
-    FastNode& f = fast_nodes()[pt.i];
-    std::memcpy(static_cast<void*>(&f.curve), &e.site.curve, sizeof f.curve);  // trivially copyable
-    f.pmult = pt.pmult;
-    f.ymult = pt.ymult;
-    f.c = e.site.c;
-    f.warns = warns;
-    f.at_node = e.at_node;
-    f.x = pt.s;
-    f.xv = pt.x;
-    f.width = pt.b;
-    P.any_warns |= warns;
-    ++P.next;
+  int variant() const { return with_j_ ? 1 : 0; }
+  static py::KeptCurves<SoftClaySite, Fast>& tables() {
+    static py::KeptCurves<SoftClaySite, Fast> t;
+    return t;
   }
 
   void zero_cohesion(const Point& pt, double c);
@@ -455,7 +299,7 @@ class SoftClayModel {
 
   bool with_j_;
   bool layer_key_formed_ = false;
-  Key layer_key_;
+  py::CurveKey layer_key_;
   double theta_, slope_A_ = 1.0, slope_B_ = 1.0;
   double pu_prev_ = 0.0;
 };
