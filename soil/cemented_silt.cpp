@@ -133,12 +133,7 @@ class CementedSiltModel {
     if (i > from) b_AtNode = tables().entry(i - 1).at_node;
     return i;
   }
-  struct Fast {
-    CementedSiltCurve curve;
-    double pmult = 1.0, ymult = 1.0;
-    double pu = 0;
-    bool warns = false;
-  };
+  using Fast = py::KeptRecord<CementedSiltCurve>;
   double fast_modulus(const Fast& f, double yrel) const { return f.curve.secant(yrel, f.pmult, f.ymult); }
   void replay(const Fast&) const {}
 

@@ -246,6 +246,19 @@ inline CurveKey layer_curve_key(int L) {
   return k;
 }
 
+// The compact record of a node for the one-pass sweeps of a model whose
+// curve alone gives the modulus: the curve, the node's multipliers, its term
+// of the layer integral and whether it registers a warning at every
+// evaluation (with `c`, a value the warning depends on).
+template <class Curve>
+struct KeptRecord {
+  Curve curve;
+  double pmult = 1.0, ymult = 1.0;
+  double pu = 0;
+  bool warns = false;
+  double c = 0;
+};
+
 // Site: what the model's build leaves for a node (its Curve type).
 // Fast: the compact record of the one-pass sweeps, with at least
 //   double pmult, ymult;  // multipliers of the node

@@ -186,14 +186,6 @@ struct ReeseSite {
   bool phi_warns = false;  // friction angle outside 20..48 degrees: warned at every evaluation
 };
 
-// What the one-pass sweeps of a solution keep of a Reese or API node.
-template <class SandCurve>
-struct SandFast {
-  SandCurve curve;
-  double pmult = 1.0, ymult = 1.0;
-  double pu = 0;  // the node's term of the layer integral
-  bool warns = false;
-};
 
 // The Reese sand modulus at relative deflection y.
 inline double reese_modulus(const ReeseSandCurve& c, double y, double pmult, double ymult) {
@@ -253,7 +245,7 @@ class ReeseModel {
     if (P == nullptr) return from;
     return py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
   }
-  using Fast = SandFast<ReeseSandCurve>;
+  using Fast = py::KeptRecord<ReeseSandCurve>;
   double fast_modulus(const Fast& f, double yrel) const { return reese_modulus(f.curve, yrel, f.pmult, f.ymult); }
   void replay(const Fast&) const { reese_phi_warning(); }
 
@@ -538,7 +530,7 @@ class APIModel {
     if (P == nullptr) return from;
     return py::run_kept_range(*this, tables(), *P, L, from, last, true, pu_prev_);
   }
-  using Fast = SandFast<APISandCurve>;
+  using Fast = py::KeptRecord<APISandCurve>;
   double fast_modulus(const Fast& f, double yrel) const { return api_modulus(f.curve, yrel, f.pmult, f.ymult); }
   void replay(const Fast&) const { Register_Warning(-303); }
 
@@ -771,12 +763,7 @@ class LiquefiedModel {
     if (i > from) pyset.LayerPuIntegralLiq[L] = pyset.LayerPuIntegral[L];
     return i;
   }
-  struct Fast {
-    LiquefiedSandCurve curve;
-    double pmult = 1.0, ymult = 1.0;
-    double pu = 0;
-    bool warns = false;
-  };
+  using Fast = py::KeptRecord<LiquefiedSandCurve>;
   double fast_modulus(const Fast& f, double yrel) const { return liquefied_modulus(f.curve, yrel, f.pmult, f.ymult); }
   void replay(const Fast&) const {}
 

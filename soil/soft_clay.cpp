@@ -112,14 +112,9 @@ class SoftClayModel {
     if (i > from) b_AtNode = tables().entry(i - 1).at_node;
     return i;
   }
-  // The compact record of a node for the one-pass sweeps.
-  struct Fast {
-    SoftClayCurve curve;
-    double pmult = 1.0, ymult = 1.0;
-    double pu = 0;        // the node's term of the layer integral
-    bool warns = false;   // the node registers the strength warning at every sweep
-    double c = 0;         // its shear strength
-  };
+  // The compact record of a node for the one-pass sweeps (c: its shear
+  // strength, for the strength warning).
+  using Fast = py::KeptRecord<SoftClayCurve>;
   double fast_modulus(const Fast& f, double yrel) const { return f.curve.secant(yrel, f.pmult, f.ymult); }
   void replay(const Fast& f) const { strength_warning(f.c); }
 

@@ -30,13 +30,8 @@ class SweepReuse : public SoilTest {
   // Soft clay over soft clay with J (an interface node, the layering
   // correction), strengths above the high-strength warning limit in the
   // upper layer, a p-multiplier table and optionally sloping ground.
-  // zero_ymult_below: a y-multiplier of zero from that position down (the
-  // soft-clay modulus is then not a number there: runtime error 34).
-  void profile(double slope_degrees, double zero_ymult_below = -1.0) {
-    pile(600, 24);
-    add_layer({kSoftClay, 0, 240, 0.02, 0.025, 9.0, 9.5, 0.01, 0.01});
-    add_layer({kSoftClyJ, 240, 600, 0.03, 0.035, 4.0, 6.0, 0.01, 0.005});
-    pm.soil.JFactor[3] = pm.soil.JFactor[4] = 0.4;
+  // p-multipliers from 0.8 at the head to 1.0 at 600 in.
+  static AnalysisData& p_multipliers() {
     AnalysisData& d = pm.data;
     d.NumPYModifierRows = 2;
     d.PMultiplierX[1] = 0;
@@ -44,6 +39,16 @@ class SweepReuse : public SoilTest {
     d.PMultiplier[1] = 0.8;
     d.PMultiplier[2] = 1.0;
     d.YMultiplier[1] = d.YMultiplier[2] = 1.0;
+    return d;
+  }
+  // zero_ymult_below: a y-multiplier of zero from that position down (the
+  // soft-clay modulus is then not a number there: runtime error 34).
+  void profile(double slope_degrees, double zero_ymult_below = -1.0) {
+    pile(600, 24);
+    add_layer({kSoftClay, 0, 240, 0.02, 0.025, 9.0, 9.5, 0.01, 0.01});
+    add_layer({kSoftClyJ, 240, 600, 0.03, 0.035, 4.0, 6.0, 0.01, 0.005});
+    pm.soil.JFactor[3] = pm.soil.JFactor[4] = 0.4;
+    AnalysisData& d = p_multipliers();
     if (zero_ymult_below > 0.0) {
       d.NumPYModifierRows = 4;
       d.PMultiplierX[2] = d.PMultiplierX[3] = zero_ymult_below;
@@ -210,13 +215,7 @@ TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
     soil.kTopOfLayer[2] = 400.0;
     soil.kBottomOfLayer[2] = 500.0;
     soil.kTopOfLayer[3] = soil.kBottomOfLayer[3] = 90.0;
-    AnalysisData& d = pm.data;
-    d.NumPYModifierRows = 2;
-    d.PMultiplierX[1] = 0;
-    d.PMultiplierX[2] = 600;
-    d.PMultiplier[1] = 0.8;
-    d.PMultiplier[2] = 1.0;
-    d.YMultiplier[1] = d.YMultiplier[2] = 1.0;
+    p_multipliers();
     discretise(50);
   };
   for (bool sands : {false, true}) {
