@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <type_traits>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
@@ -72,6 +74,40 @@ void recompute_elastic(const PileSection& sec, double z, PileProperties& r) {
       break;
   }
   r.EI = sec.ElasticModulus * r.Inertia;
+}
+
+// The key of the pile properties at the nodes of a table of n increments
+// over pile_length (every byte set, padding included, so that equal keys
+// compare equal as bytes).
+PileGeometryKey pile_geometry_key(int n, double pile_length) {
+  PileGeometryKey k;
+  std::memset(static_cast<void*>(&k), 0, sizeof k);
+  const PileSections& p = pm.pile;
+  k.NumSections = p.NumSections;
+  k.NumSectionBoundaries = p.NumSectionBoundaries;
+  k.SectionBoundaryX = p.SectionBoundaryX;
+  for (int i = 1; i <= kMaxSectionBoundaries; ++i) {
+    const PilePropertyPoint& q = p.PropertyPoint[i];
+    PilePropertyPoint& t = k.PropertyPoint[i];
+    t.Width = q.Width, t.SecondWidth = q.SecondWidth, t.MomentOfInertia = q.MomentOfInertia;
+    t.Area = q.Area, t.Modulus = q.Modulus;
+  }
+  for (int s = 1; s <= kMaxSections; ++s) {
+    const PileSection& q = p.Section[s];
+    PileGeometryKey::Section& t = k.Sections[s];
+    t.SectionType = q.SectionType, t.SectionShape = q.SectionShape;
+    t.SectionTopX = q.SectionTopX, t.SectionBottomX = q.SectionBottomX;
+    t.TopWidth = q.TopWidth, t.BottomWidth = q.BottomWidth, t.TopDepth = q.TopDepth, t.BottomDepth = q.BottomDepth;
+    t.ElasticModulus = q.ElasticModulus;
+  }
+  k.NumIncrements = n;
+  k.PileLength = pile_length;
+  return k;
+}
+
+bool same_bytes(const PileGeometryKey& a, const PileGeometryKey& b) {
+  static_assert(std::is_trivially_copyable_v<PileGeometryKey>, "compared as bytes");
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace
@@ -203,11 +239,29 @@ void Build_Node_Table(double pile_length) {
   }
   if (nodes.x[n + 1] != pile_length) nodes.x[n + 1] = pile_length;
 
+  // The sections and pile properties at the nodes depend on the pile and the
+  // node positions alone: a table built again for the same pile, length and
+  // increments (the next load case) keeps them, with the second width the
+  // calls would leave behind.
+  const PileGeometryKey key = pile_geometry_key(n, pile_length);
+  if (nodes.PropertiesFound && same_bytes(nodes.PropertiesFor, key)) {
+    for (int m = n + 1; m >= 1; --m) {
+      if (!nodes.PropertiesKeptSecond[m]) {
+        nodes.LastSecondWidth = nodes.Properties[m].SecondWidth;
+        break;
+      }
+    }
+  } else {
+    for (int m = 1; m <= n + 1; ++m) {
+      nodes.Section[m] = m == 1 ? 1 : Section_At_X(nodes.x[m]);
+      bool kept = false;
+      nodes.Properties[m] = Pile_Properties_At_X(nodes.x[m], kept);
+      nodes.PropertiesKeptSecond[m] = kept;
+    }
+    nodes.PropertiesFor = key;
+    nodes.PropertiesFound = true;
+  }
   for (int m = 1; m <= n + 1; ++m) {
-    nodes.Section[m] = m == 1 ? 1 : Section_At_X(nodes.x[m]);
-    bool kept = false;
-    nodes.Properties[m] = Pile_Properties_At_X(nodes.x[m], kept);
-    nodes.PropertiesKeptSecond[m] = kept;
     nodes.EI[m] = nodes.Properties[m].EI;
     nodes.DistributedLoad[m] = Distributed_Load_At_Node(nodes.x[m]);
     nodes.SoilMovementForce[m] = nodes.DistributedLoad[m];

@@ -41,6 +41,24 @@ struct PileProperties {
   double EI = 0;           // bending stiffness E*I
 };
 
+// What the pile properties at a position depend on: the section boundary
+// points and, of each section, what selects it and what an elastic
+// section's properties are computed from. Compared as bytes.
+struct PileGeometryKey {
+  int NumSections = 0, NumSectionBoundaries = 0;
+  Indexed<double, kMaxSectionBoundaries> SectionBoundaryX;
+  Indexed<PilePropertyPoint, kMaxSectionBoundaries> PropertyPoint;
+  struct Section {
+    int SectionType = 0, SectionShape = 0;
+    double SectionTopX = 0, SectionBottomX = 0, TopWidth = 0, BottomWidth = 0, TopDepth = 0, BottomDepth = 0,
+           ElasticModulus = 0;
+  };
+  Indexed<Section, kMaxSections> Sections;
+  int NumIncrements = 0;
+  int Unused = 0;  // no padding before the length
+  double PileLength = 0;
+};
+
 struct NodeTable {
   int NumIncrements = 0;   // n
   int NumNodes = 0;        // n + 1
@@ -55,6 +73,10 @@ struct NodeTable {
   // Node_Pile_Properties.
   Indexed<PileProperties, kNodeArraySize> Properties;
   Indexed<bool, kNodeArraySize> PropertiesKeptSecond;
+  // The pile and node spacing the node sections and properties were found
+  // for (a table built again for the same ones keeps them).
+  bool PropertiesFound = false;
+  PileGeometryKey PropertiesFor;
   Indexed<double, kNodeArraySize> EI;       // bending stiffness used by the solver
   Indexed<double, kNodeArraySize> SoilModulusEs;       // secant soil modulus p/y (force/length^2)
   Indexed<double, kNodeArraySize> DistributedLoad;     // lateral load from the input profile (force/length)

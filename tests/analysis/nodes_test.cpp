@@ -175,6 +175,52 @@ TEST_F(Nodes, KeptNodePropertiesEqualACallAtTheNode) {
   }
 }
 
+// A node table built again keeps the properties it found only for the same
+// pile and node spacing: after any one change, every node's properties and
+// section are those of a direct call, and EI is the stored stiffness again
+// after the iteration changed it.
+TEST_F(Nodes, ANodeTableBuiltAgainFollowsEveryChangeOfThePile) {
+  struct Change {
+    const char* what;
+    void (*apply)();
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"width at a property point", [] { pm.pile.PropertyPoint[3].Width = 30; }},
+      {"modulus at a property point", [] { pm.pile.PropertyPoint[2].Modulus = 2e6; }},
+      {"section boundary", [] { pm.pile.SectionBoundaryX[2] = pm.pile.SectionBoundaryX[3] = 200; }},
+      {"section made elastic", [] { pm.pile.Section[2].SectionType = 11; }},
+      {"elastic section's taper", [] { pm.pile.Section[2].SectionType = 11, pm.pile.Section[2].BottomWidth = 20; }},
+      {"increments", [] { pm.options.NumIncrements = 48; }},
+  };
+  for (const Change& c : changes) {
+    SetUp();
+    two_sections();
+    for (int s = 1; s <= 2; ++s) {
+      PileSection& sec = pm.pile.Section[s];
+      sec.SectionShape = 3;
+      sec.ElasticModulus = 29e6;
+      sec.TopWidth = sec.BottomWidth = 24;
+      sec.TopDepth = sec.BottomDepth = 0.5;
+    }
+    pm.options.NumIncrements = 40;
+    Build_Node_Table(480);
+    for (int m = 1; m <= nodes.NumNodes; ++m) nodes.EI[m] *= 0.5;  // as a cracked section would
+    c.apply();
+    Build_Node_Table(480);
+    for (int m = 1; m <= nodes.NumNodes; ++m) {
+      bool kept = false;
+      const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept);
+      EXPECT_EQ(nodes.Properties[m].Width, direct.Width) << c.what << ", node " << m;
+      EXPECT_EQ(nodes.Properties[m].EI, direct.EI) << c.what << ", node " << m;
+      EXPECT_EQ(nodes.EI[m], direct.EI) << c.what << ", node " << m;
+      EXPECT_EQ(nodes.PropertiesKeptSecond[m], kept) << c.what << ", node " << m;
+      EXPECT_EQ(nodes.Section[m], m == 1 ? 1 : Section_At_X(nodes.x[m])) << c.what << ", node " << m;
+    }
+    TearDown();
+  }
+}
+
 TEST_F(Nodes, DistributedLoadIsAveragedOverEachNodesTributaryWindow) {
   pile(480, 12);
   pm.options.NumIncrements = 40;
