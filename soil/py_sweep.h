@@ -211,22 +211,25 @@ void table_row(double y, double p);
 
 }  // namespace out
 
-// ---- curves kept for the sweeps of one solution ----
+// ---- curves kept for the sweeps of a solution ----
 //
 // Within one generation of the node-property memo a node's depth-only values
 // do not change, so the curve a model builds for it depends on them and on a
 // few values of the sweep alone: the layering correction in force, the
 // layer's subgrade moduli (read from the soil table, where the models write
 // their defaults) and, on sloping ground, the side the pile moves to (each
-// model states its own rule for the side). A model keeps the curve its first sweep built for each node
-// after its layer's first (that node computes the layer's equivalent depth
-// and is always built) and hands it back while the key still holds.
+// model states its own rule for the side). A model keeps the curve its first
+// sweep built for each node after its layer's first (that node computes the
+// layer's equivalent depth and is always built) and hands it back while the
+// key still holds.
 //
 // The nodes after a layer's first that a sweep builds in order under one
 // key make the layer's plan: the later sweeps take them in one pass
 // (run_kept_range) from a compact record per node when the key of the layer
 // is unchanged and nothing of the sweep depends on the node's deflection
-// (no sloping-ground side, no soil movement).
+// (no sloping-ground side, no soil movement). A plan also serves the
+// solutions that follow (the next load case, push-over step, ...) from their
+// first sweep on, while every input of its curves is the same (see plan()).
 struct CurveKey {
   bool layering = false;        // the layering correction applies
   double equivalent_depth = 0;  // the layer's equivalent depth, when it applies
