@@ -1,11 +1,11 @@
 #include "analysis/fd_solver.h"
 
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "model/same_bits.h"
 
 namespace kavro {
 
@@ -219,8 +219,7 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
   // The stiffness-only parts of the coefficients are formed again when the
   // stiffnesses or the thrust term differ in any bit from those they were
   // formed from; the sums then continue from them in the same order.
-  if (s.n0 != n || std::memcmp(&s.Qh2_0, &Qh2, sizeof Qh2) != 0 ||
-      std::memcmp(&s.R0[1], &R[1], sizeof(double) * v) != 0) {
+  if (s.n0 != n || !same_bits(s.Qh2_0, Qh2) || !same_bytes(s.R0[1], R[1], v)) {
     for (int m = 1; m <= v; ++m) s.R0[m] = R[m];
     s.Qh2_0 = Qh2;
     s.n0 = n;

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
-#include <type_traits>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "model/same_bits.h"
 #include "soil/py_curve_set.h"
 #include "soil/py_models.h"
 #include "soil/soil_profile.h"
@@ -103,11 +103,6 @@ PileGeometryKey pile_geometry_key(int n, double pile_length) {
   k.NumIncrements = n;
   k.PileLength = pile_length;
   return k;
-}
-
-bool same_bytes(const PileGeometryKey& a, const PileGeometryKey& b) {
-  static_assert(std::is_trivially_copyable_v<PileGeometryKey>, "compared as bytes");
-  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
 #include "soil/py_curve_set.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cmath>
 #include <numbers>
 
 #include "analysis/nodes.h"
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "model/same_bits.h"
 #include "report/plot_records.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
@@ -337,8 +336,6 @@ double stiff_clay_free_water_depth(const EquivalentDepthInput& in, double F) {
 }  // namespace
 
 namespace {
-
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
 // The same input, bit for bit (a zero's sign and a NaN's payload included).
 bool same_input(const EquivalentDepthInput& a, const EquivalentDepthInput& b) {

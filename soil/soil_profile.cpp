@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "analysis/nodes.h"
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
+#include "model/same_bits.h"
 #include "report/fortran_format.h"
 
 namespace kavro {
@@ -58,20 +57,6 @@ struct PropertyMemo {
   RunOptions options;
 };
 PropertyMemo memo;
-
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-template <class T>
-bool same_bytes(const T& a, const T& b) {
-  static_assert(std::is_trivially_copyable_v<T>, "compared as bytes");
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
-void copy_bytes(T& to, const T& from) {
-  static_assert(std::is_trivially_copyable_v<T>, "copied as bytes");
-  std::memcpy(static_cast<void*>(&to), &from, sizeof(T));
-}
 
 void next(unsigned& epoch) {
   if (++epoch == 0) epoch = 1;  // wrapped: 0 is none

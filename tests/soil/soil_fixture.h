@@ -29,7 +29,7 @@ enum Code : int {
   kFrzSoil = 17,
 };
 
-struct LayerSpec {
+struct LayerProfile {
   int code = kSoftClay;
   double top = 0, bottom = 0;
   double gamma_top = 0, gamma_bottom = 0;
@@ -77,7 +77,7 @@ class SoilTest : public ::testing::Test {
   }
 
   // Appends a layer (depth points 2c-1 and 2c) in computation units.
-  void add_layer(const LayerSpec& s) {
+  void add_layer(const LayerProfile& s) {
     SoilLayers& soil = pm.soil;
     const int c = ++soil.i_Number_of_Layers;
     soil.i_SoilLayer_py_Type[c] = s.code;
