@@ -216,7 +216,7 @@ void factors_block() {
   r.put("Summary of Load and Resistance Factors:");
   r.put("---------------------------------------");
   r.blank();
-  r.put(" No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M RF   V RF   Name");
+  r.put(" No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spcl   M RF   V RF   Name");
   r.put("---- ------ ------ ------ ------ ------ ------ ------ ------ ------ ------ ------ ------ ------ ------ ------   ----");
   for (int j = 1; j <= num_combinations(); ++j) {
     fmt::Line& l = r.line().i(3, j).x(1);
