@@ -60,7 +60,12 @@ class Case:
     rel: bool = True
     note: str = ""
 
+    scale: float = 0.0   # nonzero: the difference is dev (the worst over a curve) relative to scale
+    dev: float = 0.0
+
     def diff(self) -> float:
+        if self.scale:
+            return self.dev / self.scale
         if self.rel:
             return (self.value - self.reference) / abs(self.reference) if self.reference else math.inf
         return self.value - self.reference
@@ -93,6 +98,8 @@ def fmt(v: float, sig: int = 5) -> str:
 
 def fmt_diff(c: Case) -> str:
     d = c.diff()
+    if c.scale:
+        return f"{100 * d:+.4f} % of pmax"
     if c.rel:
         return f"{100 * d:+.3f} %"
     return fmt(d, 3)
@@ -336,6 +343,352 @@ def section1(R: Runner):
         fig_convergence(s, hs, errs, order)
     return s, finish
 
+
+
+
+# ======================================================= 2. p-y curves
+
+# Published p-y formulas, written here from the papers (computation units:
+# lb, in; the SI deck of liquefied sand in kN, m).  Each returns p at y >= 0.
+
+
+def _wedge(phi_deg, gamma, b, z):
+    """Reese, Cox and Koop (1974): passive wedge near the surface and flow
+    around the pile at depth (K0 = 0.4, Rankine Ka)."""
+    phi = math.radians(phi_deg)
+    alpha, beta, K0 = phi / 2, math.pi / 4 + phi / 2, 0.4
+    Ka = math.tan(math.pi / 4 - phi / 2) ** 2
+    tb, tbf, ta, tf = math.tan(beta), math.tan(beta - phi), math.tan(alpha), math.tan(phi)
+    shallow = gamma * z * (K0 * z * tf * math.sin(beta) / (tbf * math.cos(alpha)) + tb / tbf * (b + z * tb * ta)
+                           + K0 * z * tb * (tf * math.sin(beta) - ta) - Ka * b)
+    deep = Ka * b * gamma * z * (tb ** 8 - 1) + K0 * b * gamma * z * tf * tb ** 4
+    return min(shallow, deep)
+
+
+def _chart(vals, r):
+    at = [0, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 6]
+    return float(np.interp(min(r, 6.0), at, vals))
+
+
+_A_STATIC = [2.83, 2.48, 2.11, 1.76, 1.48, 1.23, 1.06, 0.9, 0.88, 0.88]
+_A_CYCLIC = [0.75, 0.93, 1.07, 1.11, 1.03, 0.98, 0.94, 0.9, 0.88, 0.88]
+_B_STATIC = [2.14, 1.83, 1.54, 1.27, 1.05, 0.86, 0.71, 0.53, 0.5, 0.5]
+_B_CYCLIC = [0.53, 0.72, 0.83, 0.86, 0.82, 0.77, 0.7, 0.55, 0.55, 0.55]
+
+
+def py_soft_clay(c, gamma, eps50, b, z, cyclic, J=0.5):
+    """Matlock (1970); J of API RP 2A for code 15."""
+    Xr = max(2.5 * b, 6 * b * c / (gamma * b + J * c))
+    pu = min(9.0, 3 + gamma * z / c + J * z / b) * c * b
+    y50 = 2.5 * eps50 * b
+
+    def p(y):
+        r = y / y50
+        if not cyclic:
+            return 0.5 * pu * r ** (1 / 3) if r <= 8 else pu
+        if r <= 3:
+            return 0.5 * pu * r ** (1 / 3)
+        pcr = 0.5 * 3 ** (1 / 3) * pu
+        if z >= Xr:
+            return pcr
+        pcx = pcr * z / Xr
+        return pcr + (r - 3) * (pcx - pcr) / 12 if r <= 15 else pcx
+    return p, pu
+
+
+def py_stiff_clay_dry(c, gamma, eps50, b, z, cyclic, N, k=0.0):
+    """Welch and Reese (1972); with k the initial line k z y caps the curve."""
+    pu = min(3 * c * b + gamma * b * z + 0.5 * c * z, 9 * c * b)
+    y50 = 2.5 * eps50 * b
+    st = 1 + 0.6 * math.log10(N) if cyclic else 1.0
+
+    def p(y):
+        r = min(pu, 0.5 * pu * (y / (st * y50)) ** 0.25)
+        return min(r, k * z * y) if k > 0 else r
+    return p, pu
+
+
+def py_stiff_clay_wet(c, gamma, eps50, b, z, k, cyclic):
+    """Reese, Cox and Koop (1975), stiff clay below free water (constant c, so
+    the average strength above the depth is c); the As and Ac charts in their
+    polynomial form; the initial line k z y caps every branch."""
+    r = z / b
+    As = 0.6 if r > 3.3 else min(0.6, 0.2345 + 0.2958796 * r - 0.0786111 * r * r + 0.0068981 * r ** 3)
+    Ac = 0.3 if r > 1.5 else min(0.3, 0.2 + 0.153333 * r - 0.075 * r * r + 0.011667 * r ** 3)
+    pc = min((gamma * b + 2.83 * c) * z + 2 * c * b, 11 * c * b)
+    y50 = eps50 * b
+    kz = k * z
+
+    def p(y):
+        if not cyclic:
+            ya = As * y50
+            if y <= ya:
+                v = 0.5 * pc * math.sqrt(y / y50)
+            elif y <= 6 * ya:
+                v = pc * (0.5 * math.sqrt(y / y50) - 0.055 * (y / ya - 1) ** 1.25)
+            elif y <= 18 * ya:
+                v = 0.5 * math.sqrt(6 * As) * pc - 0.411 * pc - 0.0625 * pc * (y - 6 * ya) / y50
+            else:
+                v = 0.5 * math.sqrt(6 * As) * pc - 0.75 * As * pc - 0.411 * pc
+        else:
+            yp = 4.1 * As * y50
+            if y <= 0.6 * yp:
+                v = Ac * pc * (1 - abs((y - 0.45 * yp) / (0.45 * yp)) ** 2.5)
+            elif y <= 1.8 * yp:
+                v = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50
+            else:
+                v = 0.936 * Ac * pc - 0.102 * pc * yp / y50
+        return min(v, kz * y)
+    return p, pc
+
+
+def py_reese_sand(phi, gamma, b, z, k, cyclic):
+    """Reese, Cox and Koop (1974): parabola between k z y and pm = B ps at
+    b/60, straight line to pu = A ps at 3b/80, then constant."""
+    ps = _wedge(phi, gamma, b, z)
+    A = _chart(_A_CYCLIC if cyclic else _A_STATIC, z / b)
+    B = _chart(_B_CYCLIC if cyclic else _B_STATIC, z / b)
+    pu, pm, kz = A * ps, B * ps, k * z
+    yu, ym = 3 * b / 80, b / 60
+    m = (pu - pm) / (yu - ym)
+    n = pm / (m * ym)
+    C = pm / ym ** (1 / n)
+    yk = (C / kz) ** (n / (n - 1))
+
+    def p(y):
+        if y <= yk and y < ym:
+            v = kz * y
+        elif y <= ym:
+            v = C * y ** (1 / n)
+        elif y <= yu:
+            v = pm + m * (y - ym)
+        else:
+            v = pu
+        return min(v, kz * y)
+    return p, pu
+
+
+def py_api_sand(phi, gamma, b, z, k, cyclic):
+    """API RP 2A (1987): p = A pu tanh(k z y / (A pu)), A = max(0.9, 3 - 0.8 z/b)
+    static, 0.9 cyclic; pu from the wedge coefficients of Reese, Cox and Koop."""
+    ps = _wedge(phi, gamma, b, z)
+    A = 0.9 if cyclic else max(0.9, 3 - 0.8 * z / b)
+    pu = A * ps
+    return (lambda y: pu * math.tanh(k * z * y / pu)), pu
+
+
+def py_liquefied_sand(b_m, z_m):
+    """Rollins et al. (2005), kN/m and mm: p = Pd A (B y)^C up to
+    Pd min(15, A (150 B)^C), Pd = b/0.3 m (b <= 0.3 m) or 3.81 ln b + 5.6."""
+    w = z_m + 1
+    A, B, C = 3e-7 * w ** 6.05, 2.8 * w ** 0.11, 2.85 * w ** -0.41
+    Pd = b_m / 0.3 if b_m <= 0.3 else 3.81 * math.log(b_m) + 5.6
+    pu = Pd * min(15.0, A * (150 * B) ** C)
+    return (lambda y: min(pu, Pd * A * (B * y * 1000) ** C)), pu
+
+
+def py_weak_rock(qu, rqd, Eir, krm, b, xr):
+    """Reese (1997)."""
+    alpha = 1 - rqd / 150
+    if xr <= 3 * b:
+        pu, Kir = alpha * qu * b * (1 + 1.4 * xr / b), Eir * (100 + 400 * xr / (3 * b))
+    else:
+        pu, Kir = 5.2 * alpha * qu * b, 500 * Eir
+    yrm = krm * b
+    ya = (pu / (2 * yrm ** 0.25 * Kir)) ** (4 / 3)
+    return (lambda y: Kir * y if y < ya else min(pu, 0.5 * pu * (y / yrm) ** 0.25)), pu
+
+
+def py_vuggy(qu, b):
+    """Reese and Nyman (1978), su = qu/2."""
+    su = qu / 2
+    y1 = 0.0004 * b
+    return (lambda y: 2000 * su * y if y < y1 else min(b * su, 0.8 * b * su + 100 * su * (y - y1))), b * su
+
+
+def py_piedmont(q, b):
+    """Simpson and Brown (2003): initial modulus q from the field test."""
+    def p(y):
+        if y < 0.001 * b:
+            return q * b * y
+        if y < 0.0375 * b:
+            return q * b * y * (1 - 0.21624703162973105 * math.log(1000 * y / b))
+        return 0.008112028136109242 * b * b * q
+    return p, 0.008112028136109242 * b * b * q
+
+
+def py_loess(qc, b, s, N, yref=0.117):
+    """Johnson et al. (2006), US customary (yref = 0.117 in)."""
+    q = qc * (s / (2 * b) + 0.5) if s < 2 * b else qc
+    pu = b * 0.409 * q / (1 + 0.24 * math.log(N))
+    Ki = pu / yref
+    return (lambda y: Ki * y / (1 + (1 + 0.1 * math.exp(-y / yref)) * y / yref)), pu
+
+
+def py_cemented_silt(c, phi, gamma, b, z, k, cyclic, J=0.5):
+    """c-phi soil: the Reese sand construction with a cohesive term of the
+    Matlock form, pc = min(3 + gamma z/c + J z/b, 9) c b; pu = A ps + pc at
+    3b/80, pm = 1.5 (ps + pc) at b/60 as Kavro defines the curve."""
+    ps = _wedge(phi, gamma, b, z)
+    pc = min(9.0, 3 + gamma * z / c + J * z / b) * b * c
+    A = _chart(_A_CYCLIC if cyclic else _A_STATIC, z / b)
+    pu, pm, kz = A * ps + pc, 1.5 * (ps + pc), k * z
+    yu, ym = 3 * b / 80, b / 60
+    m = (pu - pm) / (yu - ym)
+    n = pm / (ym * m)
+    C = pm / ym ** (1 / n)
+    yk = (C / kz) ** (n / (n - 1))
+
+    def p(y):
+        if y <= yk:
+            v = kz * y
+        elif y <= ym:
+            v = C * y ** (1 / n)
+        elif y <= yu:
+            v = pm + m * (y - ym)
+        else:
+            v = pu
+        return min(v, kz * y)
+    return p, pu
+
+
+def py_user(top, bot, frac):
+    def one(pts, y):
+        ys, ps = zip(*pts)
+        return float(np.interp(y, ys, ps)) if y <= ys[-1] else ps[-1]
+    return (lambda y: one(top, y) + (one(bot, y) - one(top, y)) * frac), max(p for _, p in bot)
+
+
+PY_DEPTHS = [2.0, 6.0, 15.0]   # ft below the ground surface (at the pile head)
+PY_B = 36.0                    # in
+
+
+def py_deck(title, code, top, bottom, units="USCS", cyclic=False, N=100, depths=PY_DEPTHS, soil_text=None):
+    b = PY_B if units == "USCS" else 0.9144
+    sec = (elastic_section(60.0, 29000000.0, 36.0, 83.06, 12763.0, 0.75) if units == "USCS" else
+           elastic_section(18.288, 199947953.0, 914.4, 53587.0, 5312350000.0, 19.05))
+    bottom_depth = 80.0 if units == "USCS" else 24.0
+    soil = soil_text or f"1\n{code} 0.0 {bottom_depth}\n {top}\n {bottom}"
+    load = loading_block([(1, 1000.0 if units == "USCS" else 4.0, 0.0, 0.0)])
+    return deck_text(title, sec, soil, load, units=units, increments=120, py_depths=depths,
+                     loading_type=(f"CYCLIC {N:5d}" if cyclic else "STATIC     1"))
+
+
+def section2(R: Runner):
+    s = Section(
+        "2. p-y curves against the published formulas",
+        "Each p-y family is printed by Kavro (`PrintPYCurves YES`) at 2, 6 and 15 ft below the ground "
+        "surface for a 36 in pile in a single layer from the pile head down (no layering correction, no "
+        "multipliers, flat ground), and every printed point (y, p) is compared with p(y) from the published "
+        "formula, coded independently in `scripts/verification.py` (functions `py_*`, each naming its source). "
+        "One row per printed curve (17 points) gives the largest p of the curve by the formula and by Kavro, "
+        "and the largest difference over all its points as a percentage of that largest p (tolerance 0.1 %, which absorbs the "
+        "single-precision constants Kavro carries and the seven digits of the plot file). Units: lb, in "
+        "(the liquefied-sand deck is in SI, kN and m). Cyclic curves use N = 100 cycles "
+        "(loess: 10).")
+    psf, pcf = 1 / 144, 1 / 1728
+    g = 62.4
+    fams = []   # (stem, family label, source, function(z_in) -> (p, pu))
+
+    def add(stem, label, source, fn, **kw):
+        R.add(stem, py_deck(f"p-y curves: {label}", **kw))
+        fams.append((stem, label, source, fn))
+
+    for cyc in (False, True):
+        tag = "cyclic" if cyc else "static"
+        add(f"py_soft_clay_{tag}", f"soft clay (Matlock), {tag}", "Matlock (1970)",
+            lambda z, cyc=cyc: py_soft_clay(400 * psf, g * pcf, 0.01, PY_B, z, cyc), code=1,
+            top=f"{g} 400.0 0.01", bottom=f"{g} 400.0 0.01", cyclic=cyc)
+        add(f"py_soft_clay_j_{tag}", f"soft clay with J = 0.25, {tag}", "Matlock (1970), J of API RP 2A",
+            lambda z, cyc=cyc: py_soft_clay(400 * psf, g * pcf, 0.01, PY_B, z, cyc, J=0.25), code=15,
+            top=f"{g} 400.0 0.01 0.25", bottom=f"{g} 400.0 0.01 0.25", cyclic=cyc)
+        add(f"py_stiff_clay_no_water_{tag}", f"stiff clay without free water, {tag}", "Welch and Reese (1972)",
+            lambda z, cyc=cyc: py_stiff_clay_dry(2000 * psf, 120 * pcf, 0.005, PY_B, z, cyc, 100), code=3,
+            top="120.0 2000.0 0.005", bottom="120.0 2000.0 0.005", cyclic=cyc)
+        add(f"py_stiff_clay_no_water_k_{tag}", f"stiff clay without free water with k = 500 pci, {tag}",
+            "Welch and Reese (1972), initial line k·z·y",
+            lambda z, cyc=cyc: py_stiff_clay_dry(2000 * psf, 120 * pcf, 0.005, PY_B, z, cyc, 100, 500.0), code=4,
+            top="120.0 2000.0 0.005 500.0", bottom="120.0 2000.0 0.005 500.0", cyclic=cyc)
+        add(f"py_stiff_clay_free_water_{tag}", f"stiff clay with free water, k = 1000 pci, {tag}",
+            "Reese, Cox and Koop (1975)",
+            lambda z, cyc=cyc: py_stiff_clay_wet(2000 * psf, g * pcf, 0.005, PY_B, z, 1000.0, cyc), code=2,
+            top=f"{g} 2000.0 0.005 1000.0", bottom=f"{g} 2000.0 0.005 1000.0", cyclic=cyc)
+        add(f"py_sand_reese_{tag}", f"sand (Reese), φ 35°, k = 60 pci, {tag}", "Reese, Cox and Koop (1974)",
+            lambda z, cyc=cyc: py_reese_sand(35.0, g * pcf, PY_B, z, 60.0, cyc), code=5,
+            top=f"{g} 35.0 60.0", bottom=f"{g} 35.0 60.0", cyclic=cyc)
+        add(f"py_api_sand_{tag}", f"API sand, φ 35°, k = 60 pci, {tag}", "API RP 2A (1987)",
+            lambda z, cyc=cyc: py_api_sand(35.0, g * pcf, PY_B, z, 60.0, cyc), code=6,
+            top=f"{g} 35.0 60.0", bottom=f"{g} 35.0 60.0", cyclic=cyc)
+        add(f"py_cemented_silt_{tag}", f"cemented silt, c 500 psf, φ 30°, k = 300 pci, {tag}",
+            "Reese sand construction with a Matlock cohesive term (c-φ soil)",
+            lambda z, cyc=cyc: py_cemented_silt(500 * psf, 30.0, 120 * pcf, PY_B, z, 300.0, cyc), code=11,
+            top="120.0 500.0 30.0 0.01 300.0", bottom="120.0 500.0 30.0 0.01 300.0", cyclic=cyc)
+    add("py_loess_1_cycle", "loess, qc 500 psi, 1 cycle", "Johnson et al. (2006)",
+        lambda z: py_loess(500.0, PY_B, z, 1.0), code=12, top="100.0 500.0", bottom="100.0 500.0")
+    add("py_loess_10_cycles", "loess, qc 500 psi, 10 cycles", "Johnson et al. (2006)",
+        lambda z: py_loess(500.0, PY_B, z, 10.0), code=12, top="100.0 500.0", bottom="100.0 500.0",
+        cyclic=True, N=10)
+    add("py_weak_rock", "weak rock, qu 800 psi, Eir 80,000 psi, RQD 40 %, krm 0.0005", "Reese (1997)",
+        lambda z: py_weak_rock(800.0, 40.0, 80000.0, 0.0005, PY_B, z), code=8,
+        top="140.0 800.0 80000.0 40.0 0.0005", bottom="140.0 800.0 80000.0 40.0 0.0005")
+    add("py_vuggy_limestone", "strong vuggy limestone, qu 1,500 psi", "Reese and Nyman (1978)",
+        lambda z: py_vuggy(1500.0, PY_B), code=9, top="140.0 1500.0", bottom="140.0 1500.0")
+    add("py_piedmont_spt", "Piedmont residual soil, SPT N60 = 20 (q = 22·N60 pci)", "Simpson and Brown (2003)",
+        lambda z: py_piedmont(22.0 * 20.0, PY_B), code=10, top="110.0 1 20.0 0.0 0.0 0.0",
+        bottom="110.0 1 20.0 0.0 0.0 0.0")
+    add("py_elastic_subgrade", "elastic subgrade, Es = 150 pci", "p = Es·b·y",
+        lambda z: ((lambda y: 150.0 * PY_B * y), 150.0 * PY_B * 2 * PY_B), code=13, top="100.0 150.0",
+        bottom="100.0 150.0")
+    top_pts = [(0.0, 0.0), (0.1, 2000.0), (0.5, 5000.0), (2.0, 7000.0)]
+    bot_pts = [(0.0, 0.0), (0.1, 3000.0), (0.5, 8000.0), (2.0, 11000.0)]
+    ut = "\n".join(f" {y} {p}" for y, p in top_pts)
+    ub = "\n".join(f" {y} {p}" for y, p in bot_pts)
+    add("py_user_curves", "user curves between two given curves", "linear interpolation of the input points",
+        lambda z: py_user(top_pts, bot_pts, z / (80.0 * 12)), code=14, top="", bottom="",
+        soil_text=f"1\n14 0.0 80.0\n 100.0 4\n{ut}\n 100.0 4\n{ub}")
+    add("py_liquefied_sand_si", "liquefied sand (SI), b = 0.9144 m", "Rollins et al. (2005)",
+        lambda z: py_liquefied_sand(0.9144, z), code=7, top="", bottom="", units="SI",
+        depths=[1.0, 3.0, 5.0], soil_text="2\n7 0.0 7.0\n 9.0\n 9.0\n13 7.0 24.0\n 9.0 20000.0\n 9.0 20000.0")
+
+    def finish():
+        worst_fig = []
+        for stem, label, source, fn in fams:
+            pdata = R.plot(stem)
+            si = pdata.unit_system == 2
+            for cv in pdata.py_curves:
+                z = cv.depth if si else cv.depth      # plot depths are in computation units (in, m)
+                pf, pu = fn(z)
+                pts = cv.points.to_numpy()
+                ref = np.array([pf(y) for y in pts[:, 0]])
+                scale = max(np.max(np.abs(ref)), 1e-300)
+                j = int(np.argmax(np.abs(pts[:, 1] - ref)))
+                top = int(np.argmax(np.abs(ref)))
+                dz = f"{z:g} m" if si else f"{z / 12:g} ft"
+                c = Case(f"2-{stem}-{dz.replace(' ', '')}", f"{label} at {dz}", stem, ref[top], source, pts[top, 1],
+                         "kN/m" if si else "lb/in", 0.001)
+                c.scale, c.dev = scale, pts[j, 1] - ref[j]
+                s.cases.append(c)
+                if stem in ("py_soft_clay_cyclic", "py_sand_reese_static", "py_stiff_clay_free_water_cyclic",
+                            "py_weak_rock") and abs(z - 72.0) < 1e-6:
+                    worst_fig.append((label, pts, pf))
+        fig_py(s, worst_fig)
+    return s, finish
+
+
+def fig_py(s, curves):
+    import matplotlib.pyplot as plt
+    fig, axs = plt.subplots(2, 2, figsize=(8, 6))
+    for ax, (label, pts, pf) in zip(axs.flat, curves):
+        yy = np.linspace(0, pts[-1, 0], 200)
+        ax.plot(yy, [pf(y) for y in yy], "k-", lw=1, label="published formula")
+        ax.plot(pts[:, 0], pts[:, 1], "o", ms=4, mfc="none", label="Kavro (printed)")
+        ax.set_title(label, fontsize=8); ax.grid(True, lw=0.3)
+        ax.set_xlabel("y (in)"); ax.set_ylabel("p (lb/in)")
+    axs.flat[0].legend(fontsize=7)
+    fig.suptitle("p-y curves at 6 ft")
+    fig.tight_layout()
+    _save(fig, "py_curves.png")
+    s.figures.append(("py_curves.png", "Printed p-y curves at 6 ft against the published formulas."))
 
 
 # ======================================================= 6. field test and peer
@@ -665,6 +1018,7 @@ def check(text, sections, deck_dir: Path) -> list[str]:
 
 
 SECTION_BUILDERS.append(section1)
+SECTION_BUILDERS.append(section2)
 SECTION_BUILDERS.append(section6)
 
 if __name__ == "__main__":
