@@ -868,6 +868,251 @@ def section3(R: Runner):
     return s, finish
 
 
+
+# ======================================================= 4. sections
+
+
+class FiberSection:
+    """Strain-compatibility analysis of a section in fine strips (2000 across
+    the depth), written for this document: plane sections, the concrete law
+    of docs/input.md's internal curve (Ec = 57,000 sqrt(f'c) psi, parabola
+    to e0 = 1.7 f'c/Ec, straight to 0.85 f'c at 0.0038; in tension the same
+    parabola until the modulus of rupture 7.5 sqrt(f'c) psi, nothing after),
+    elastic-perfectly plastic bars or steel.  Units: kips, in, ksi."""
+
+    def __init__(self, D, width_at, bars=(), fc=0.0, steel_wall=None, fy=60.0, Es=29000.0, n=2000):
+        self.D = D
+        self.h = D / n
+        self.y = D / 2 - (np.arange(n) + 0.5) * self.h          # strip centre above the centroid
+        self.Ac = np.array([width_at(v) for v in self.y]) * self.h
+        self.bars = list(bars)                                   # (y, area)
+        self.fc, self.fy, self.Es = fc, fy, Es
+        if fc > 0:
+            self.Ec = 57.0 * math.sqrt(1000 * fc)
+            self.e0 = 1.7 * fc / self.Ec
+            self.fr = 0.0075 * math.sqrt(1000 * fc)
+        self.steel = steel_wall                                  # (areas per strip) for a pipe
+
+    def concrete(self, e, cracked):
+        x = e / self.e0
+        s = np.where(e <= 0.0038, np.where(x < 1, self.fc * (2 * x - x * x),
+                                           self.fc - (e - self.e0) / (0.0038 - self.e0) * 0.15 * self.fc), 0.0)
+        t = -self.fc * (2 * np.abs(x) - x * x)
+        return np.where(e > 0, s, np.where(cracked, 0.0, t))
+
+    def forces(self, phi, c, cracked_limit=True):
+        """Axial force and moment at curvature phi with the neutral axis c
+        below the compression edge (compression positive)."""
+        e = phi * (c - (self.D / 2 - self.y))
+        F = M = 0.0
+        if self.fc > 0:
+            sc = self.concrete(e, False)
+            if cracked_limit:
+                sc = np.where(sc < -self.fr, 0.0, sc)
+                # once a strip has cracked every strip below it carries nothing in tension
+                bad = np.nonzero((e < 0) & (self.concrete(e, False) < -self.fr))[0]
+                if len(bad):
+                    sc[bad[0]:] = np.where(e[bad[0]:] <= 0, 0.0, sc[bad[0]:])
+            F += np.sum(sc * self.Ac)
+            M += np.sum(sc * self.Ac * self.y)
+            for yb, ab in self.bars:
+                eb = phi * (c - (self.D / 2 - yb))
+                sb = max(-self.fy, min(self.fy, self.Es * eb))
+                k = min(len(self.y) - 1, int((self.D / 2 - yb) / self.h))
+                scb = sc[k]
+                F += (sb - scb) * ab
+                M += (sb - scb) * ab * yb
+        if self.steel is not None:
+            ss = np.clip(self.Es * e, -self.fy, self.fy)
+            F += np.sum(ss * self.steel)
+            M += np.sum(ss * self.steel * self.y)
+        return F, M
+
+    def moment(self, phi, P=0.0):
+        lo, hi = 1e-6 * self.D, self.D * 1.5
+        for _ in range(56):
+            mid = 0.5 * (lo + hi)
+            F, _ = self.forces(phi, mid)
+            if F > P:
+                hi = mid
+            else:
+                lo = mid
+        c = 0.5 * (lo + hi)
+        return self.forces(phi, c)[1], c
+
+    def curvature_where(self, strain_at, target, lo, hi):
+        """The curvature at which strain_at(phi, c) reaches target (bisection)."""
+        for _ in range(48):
+            mid = math.sqrt(lo * hi)
+            _, c = self.moment(mid)
+            if strain_at(mid, c) < target:
+                lo = mid
+            else:
+                hi = mid
+        return math.sqrt(lo * hi)
+
+
+def circle_width(D):
+    return lambda y: 2 * math.sqrt(max(0.0, (D / 2) ** 2 - y * y))
+
+
+def kavro_curve(pd_, section=1):
+    sc = [c for c in pd_.sections if c.section == section][0]
+    cv = sc.curve
+    return cv["curvature"].to_numpy(), cv["moment"].to_numpy(), cv["bending_stiffness"].to_numpy(), sc.moment_capacity
+
+
+def whitney_mn(D, width_at, bars, fc, fy, Es, beta1=0.85):
+    """ACI rectangular stress block, 0.85 f'c over a = beta1 c, extreme fibre
+    strain 0.003, bars by strain compatibility (concrete displaced by the
+    bars in compression deducted)."""
+    def state(c):
+        a = beta1 * c
+        ys = np.linspace(D / 2 - a, D / 2, 2001)
+        w = np.array([width_at(v) for v in ys])
+        Acomp = np.trapz(w, ys)
+        C = 0.85 * fc * Acomp
+        Mc = 0.85 * fc * np.trapz(w * ys, ys)
+        F, M = C, Mc
+        for yb, ab in bars:
+            eb = 0.003 * (c - (D / 2 - yb)) / c
+            sb = max(-fy, min(fy, Es * eb))
+            if D / 2 - yb < a:
+                sb -= 0.85 * fc
+            F += sb * ab
+            M += sb * ab * yb
+        return F, M
+    lo, hi = 0.01 * D, D
+    for _ in range(100):
+        mid = 0.5 * (lo + hi)
+        if state(mid)[0] > 0:
+            hi = mid
+        else:
+            lo = mid
+    return state(0.5 * (lo + hi))[1]
+
+
+def section4(R: Runner):
+    s = Section(
+        "4. Sections: moment-curvature against hand computations",
+        "Three sections are analysed for bending properties only (`ComputeEIOnly YES`, zero thrust): a 36 in "
+        "drilled shaft (f'c = 4,000 psi, 12 #9 bars, fy = 60 ksi, 3 in cover), a 24 in x 18 in rectangular "
+        "concrete pile (f'c = 5,000 psi, 8 #8 bars) and a 24 in x 0.5 in steel pipe (Fy = 50 ksi). The "
+        "reference points come from a strain-compatibility computation written for this document "
+        "(`FiberSection` in `scripts/verification.py`: 2,000 strips against Kavro's 100 slices, bars as "
+        "points, the concrete and steel laws Kavro documents): the cracking point (extreme fibre at the modulus "
+        "of rupture 7.5√f'c), first yield (extreme bar, or the pipe's extreme fibre, at fy/Es) and the nominal "
+        "moment (extreme concrete fibre at 0.003; for the pipe, Kavro's last point, where the strain reaches "
+        "5·Fy/E). Kavro's moment at the reference curvature is read from its curve by linear interpolation "
+        "(below cracking, from the last uncracked point along its secant). Classical closed forms are listed "
+        "beside them with the wider tolerances their simplifications need: Mcr = fr·Ig/yt on the gross "
+        "section (no bars, linear tension), the ACI stress block for Mn (0.85 f'c over β1·c), My = Fy·S and "
+        "Mp = Fy·Z for the pipe. Units: kips, inches.")
+    thrust = "AXIAL THRUST LOADS\n1\n1 0.0"
+    circ = R.add("section_drilled_shaft", deck_text(
+        "Bending properties: 36 in drilled shaft, f'c 4000 psi, 12 #9 bars, cover 3 in",
+        "\n".join(["1", "1", "1", "40.0", "36.0", "4000.0", "0.75", "Use default concrete tensile strength",
+                   "Use internal stress-strain curve for concrete", "Rebar Arrangement Not Same As Section Above",
+                   "Rebar in circle", "60000.0", "29000000.0", "12", "1", "1.128", "1.0", "3.0", "0.0"]),
+        "", "", ei_only=True, extra=thrust))
+    rbars = [(-6.0, 9.5), (0.0, 9.5), (6.0, 9.5), (-6.0, 0.0), (6.0, 0.0), (-6.0, -9.5), (0.0, -9.5), (6.0, -9.5)]
+    rect = R.add("section_rectangular_pile", deck_text(
+        "Bending properties: 24 in deep x 18 in wide concrete pile, f'c 5000 psi, 8 #8 bars",
+        "\n".join(["1", "1", "0", "40.0", "24.0", "18.0", "5000.0", "0.75", "Use default concrete tensile strength",
+                   "Use internal stress-strain curve for concrete", "Rebar Arrangement Not Same As Section Above",
+                   "Rebar in noncircular pattern", "60000.0", "29000000.0", "8"]
+                  + [f"{i + 1} 8 1.0 0.79 {x} {y}" for i, (x, y) in enumerate(rbars)]),
+        "", "", ei_only=True, extra=thrust))
+    pipe = R.add("section_steel_pipe", deck_text(
+        "Bending properties: 24 in x 0.5 in steel pipe, Fy 50 ksi",
+        "\n".join(["1", "1", "4", "40.0", "24.0", "0.5", "50000.0", "29000000.0"]), "", "", ei_only=True,
+        extra=thrust))
+
+    def finish():
+        rows = []
+        # --- drilled shaft
+        D, R_ = 36.0, (36.0 - 1.128) / 2 - 3.0
+        bars = [(R_ * math.sin(2 * math.pi * k / 12), 1.0) for k in range(12)]
+        concrete_checks(s, R, circ, "drilled shaft", D, circle_width(D), bars, 4.0)
+        # --- rectangle
+        concrete_checks(s, R, rect, "rectangular pile", 24.0, lambda y: 18.0, [(y, 0.79) for _, y in rbars], 5.0)
+        # --- pipe
+        D, t, Fy, E = 24.0, 0.5, 50.0, 29000.0
+        phi_k, m_k, ei_k, mn_k = kavro_curve(R.plot(pipe))
+        n = 2000
+        hh = D / n
+        ys = D / 2 - (np.arange(n) + 0.5) * hh
+        wall = np.array([circle_width(D)(v) - circle_width(D - 2 * t)(v) for v in ys]) * hh
+        fs = FiberSection(D, lambda y: 0.0, steel_wall=wall, fy=Fy, Es=E)
+        I = math.pi / 64 * (D ** 4 - (D - 2 * t) ** 4)
+        Z = (D ** 3 - (D - 2 * t) ** 3) / 6
+        phiy = Fy / E / (D / 2)
+        src = "strain compatibility, 2,000 strips"
+        s.cases.append(Case("4-pipe-EI", "steel pipe: bending stiffness at the first point", pipe, E * I,
+                            "E·I (exact)", ei_k[0], "kip-in²", 0.005))
+        My = fs.moment(phiy)[0]
+        s.cases.append(Case("4-pipe-My", "steel pipe: moment at first yield", pipe, My, src,
+                            float(np.interp(phiy, phi_k, m_k)), "in-kips", 0.01))
+        s.cases.append(Case("4-pipe-My-hand", "steel pipe: first yield, hand", pipe, Fy * I / (D / 2), "My = Fy·S",
+                            float(np.interp(phiy, phi_k, m_k)), "in-kips", 0.01))
+        Mlast = fs.moment(phi_k[-1])[0]
+        s.cases.append(Case("4-pipe-Mn", "steel pipe: nominal moment (last point)", pipe, Mlast, src, mn_k,
+                            "in-kips", 0.01))
+        s.cases.append(Case("4-pipe-Mp", "steel pipe: nominal moment against the plastic moment", pipe, Fy * Z,
+                            "Mp = Fy·Z", mn_k, "in-kips", 0.03))
+        fig_sections(s, R, circ, rect, pipe)
+    return s, finish
+
+
+def concrete_checks(s, R, stem, name, D, width_at, bars, fc):
+    phi_k, m_k, ei_k, mn_k = kavro_curve(R.plot(stem))
+    fs = FiberSection(D, width_at, bars, fc=fc)
+    src = "strain compatibility, 2,000 strips"
+    key = stem.replace("section_", "")
+    # uncracked stiffness at Kavro's first curvature
+    m1 = fs.moment(phi_k[0])[0]
+    s.cases.append(Case(f"4-{key}-EI", f"{name}: uncracked bending stiffness (first point)", stem, m1 / phi_k[0], src,
+                        ei_k[0], "kip-in²", 0.01))
+    # cracking: extreme tension fibre at the modulus of rupture
+    et = -(1 - math.sqrt(1 - fs.fr / fc)) * fs.e0
+    phicr = fs.curvature_where(lambda p, c: -(p * (c - D)), -et, 1e-8, 1e-3)
+    mcr = fs.moment(phicr * (1 - 1e-9))[0]
+    below = np.nonzero(phi_k <= phicr)[0]
+    kk = below[-1]
+    kav = m_k[kk] * phicr / phi_k[kk]
+    s.cases.append(Case(f"4-{key}-Mcr", f"{name}: cracking moment", stem, mcr, src, kav, "in-kips", 0.03))
+    Ig = np.sum(np.array([width_at(v) for v in fs.y]) * fs.h * fs.y ** 2)
+    s.cases.append(Case(f"4-{key}-Mcr-hand", f"{name}: cracking moment, gross section", stem, fs.fr * Ig / (D / 2),
+                        "fr·Ig/yt", kav, "in-kips", 0.15))
+    # first yield of the extreme tension bar
+    ymin = min(yb for yb, _ in bars)
+    phiy = fs.curvature_where(lambda p, c: -p * (c - (D / 2 - ymin)), 60.0 / 29000.0, phicr, 1e-2)
+    My = fs.moment(phiy)[0]
+    s.cases.append(Case(f"4-{key}-My", f"{name}: moment at first yield", stem, My, src,
+                        float(np.interp(phiy, phi_k, m_k)), "in-kips", 0.015))
+    # nominal moment
+    phin = fs.curvature_where(lambda p, c: p * c, 0.003, phiy, 1e-2)
+    Mn = fs.moment(phin)[0]
+    s.cases.append(Case(f"4-{key}-Mn", f"{name}: nominal moment (0.003)", stem, Mn, src, mn_k, "in-kips", 0.01))
+    beta1 = 0.85 if fc <= 4.0 else max(0.65, 0.85 - 0.05 * (fc - 4.0))
+    s.cases.append(Case(f"4-{key}-Mn-hand", f"{name}: nominal moment, ACI stress block", stem,
+                        whitney_mn(D, width_at, bars, fc, 60.0, 29000.0, beta1), "ACI 318 rectangular stress block",
+                        mn_k, "in-kips", 0.05))
+
+
+def fig_sections(s, R, circ, rect, pipe):
+    import matplotlib.pyplot as plt
+    fig, ax = plt.subplots(figsize=(6, 4.2))
+    for stem, label in ((circ, "36 in drilled shaft"), (rect, "24 x 18 in rectangular pile"),
+                        (pipe, "24 x 0.5 in steel pipe")):
+        phi, m, _, mn = kavro_curve(R.plot(stem))
+        ax.plot(phi * 1000, m, "-", label=f"{label} (Mn {mn:,.0f} in-kips)")
+    ax.set_xlabel("curvature (rad/in x 1000)"); ax.set_ylabel("moment (in-kips)")
+    ax.set_xlim(0, 0.5); ax.grid(True, lw=0.3); ax.legend(fontsize=8)
+    _save(fig, "moment_curvature.png")
+    s.figures.append(("moment_curvature.png", "Kavro's moment-curvature curves of the three sections."))
+
+
 # ======================================================= 6. field test and peer
 
 SABINE_LOADS = [4300.0, 7900.0, 11700.0, 15800.0, 18010.0]            # lb
@@ -1197,6 +1442,7 @@ def check(text, sections, deck_dir: Path) -> list[str]:
 SECTION_BUILDERS.append(section1)
 SECTION_BUILDERS.append(section2)
 SECTION_BUILDERS.append(section3)
+SECTION_BUILDERS.append(section4)
 SECTION_BUILDERS.append(section6)
 
 if __name__ == "__main__":
