@@ -585,7 +585,8 @@ def section2(R: Runner):
         "and the largest difference over all its points as a percentage of that largest p (tolerance 0.1 %, which absorbs the "
         "single-precision constants Kavro carries and the seven digits of the plot file). Units: lb, in "
         "(the liquefied-sand deck is in SI, kN and m). Cyclic curves use N = 100 cycles "
-        "(loess: 10).")
+        "(loess: 10). Massive rock stops a run by design and frozen soil gives no resistance, so neither has a "
+        "curve to check.")
     psf, pcf = 1 / 144, 1 / 1728
     g = 62.4
     fams = []   # (stem, family label, source, function(z_in) -> (p, pu))
@@ -771,7 +772,8 @@ def section3(R: Runner):
         "the tolerance of 0.5 % allows for the convergence tolerance of Kavro (1E-5 in) and the modulus "
         "each takes at very small deflections, where the curves of clay are infinitely steep. Each deck has "
         "a twin in SI units (`..._si`), every value converted; the twins must agree within 0.5 % too, which "
-        "checks the unit conversions and the per-unit-system constants.")
+        "checks the unit conversions and the per-unit-system constants. Liquefied sand is checked through its "
+        "curves (section 2) only: a pile in liquefied sand alone has no lateral support to solve for.")
     psf, pcf = 1 / 144, 1 / 1728
     g = 62.4
     L, n = 720.0, 120
@@ -1308,7 +1310,8 @@ def section6(R: Runner):
     s = Section(
         "6. Sabine River field test and the open-source program OpenPile",
         "**Sabine River.** Matlock (1970) and Matlock and Tucker (1961) loaded a driven steel pipe pile "
-        "(12.75 in outside diameter, 0.5 in wall, E = 30,457,926 psi, I = 361.544 in⁴) in soft clay at "
+        "(12.75 in outside diameter, 0.5 in wall, E = 30,457,926 psi, I = 361.544 in⁴; Kavro takes I from the "
+        "diameter and wall, 361.57 in⁴) in soft clay at "
         "Sabine Pass, Texas; the soft-clay p-y criterion was derived from this test. The inputs are those "
         "compiled in the open-source PY_Analysis project (A. Senanayake): pile 43 ft long below the load "
         "point, load 1.0 ft above the mudline, free head; soft clay (Matlock) from the mudline with "
@@ -1354,15 +1357,19 @@ def section6(R: Runner):
             rows.append(f"| {V / 1000:.2f} | {m:.2f} | {a:.3f} | {a / m:.2f} | {b:.3f} | {b / m:.2f} |")
         sand_y = R.plot(sand).head["deflection"].iloc[0] * 25.4
         clay_y = R.plot(clay).head["deflection"].iloc[0] * 1000.0
+        r2 = [heads[0.02]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
+        r1 = [heads[0.01]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
         s.after = (
-            "Against the field: the measured head deflections (as compiled) beside Kavro's. The Matlock "
-            "static curves with these inputs are 1.6 to 2 times softer than the pile was, with either ε50; "
-            "published comparisons show the same for this compilation. The reason lies in the soil input, not "
+            "Against the field: the measured head deflections (as compiled) beside Kavro's. With these inputs "
+            f"the Matlock static curves give deflections {min(r2):.1f} to {max(r2):.1f} times the measured ones "
+            f"with ε50 = 0.02, and {min(r1):.1f} to {max(r1):.1f} times with ε50 = 0.01: the model is softer "
+            "than the pile was; published comparisons show the same for this compilation. The reason lies in "
+            "the soil input, not "
             "in the solution: the compilation does not say from which figure the points were read, its "
             "strength profile (200 psf at the mudline) is a simplification of the reports, which give a "
             "near-surface strength of roughly 300 psf, and the ultimate resistance of the upper few diameters, "
-            "which governs a free-head pile, is proportional to that strength; ε50 shifts the curve by another "
-            "25 %. The agreement with the independent computation shows that Kavro solves the stated problem "
+            "which governs a free-head pile, is proportional to that strength; halving ε50 alone stiffens the "
+            f"answer by {100 * (1 - np.mean(np.array(r1) / np.array(r2))):.0f} %. The agreement with the independent computation shows that Kavro solves the stated problem "
             "correctly; the ratios below are what the soil model, with this input, gives for this field test.\n\n"
             + "\n".join(rows) + "\n\n"
             "**OpenPile.** The open-source program OpenPile (v1.0.2) solved the same problems: a 24 in x 0.5 in "
@@ -1376,7 +1383,7 @@ def section6(R: Runner):
             "Why they differ. Soft clay: OpenPile draws the Matlock curve as straight segments between a few "
             "points, which makes it about 12 % softer at these deflections; with the smooth curve the same beam "
             "gives 5.214 mm, and Kavro, which evaluates the smooth curve at every node, agrees with that within "
-            "the tolerance below. API sand: both use the hyperbolic-tangent curve with the API wedge "
+            "1 % (case 6-openpile-clay-smooth above). API sand: both use the hyperbolic-tangent curve with the API wedge "
             "coefficients; the subgrade modulus is read from the API chart below water by each program in its "
             "own way — Kavro's fit gives k = 75.05 pci at 35° — and the initial slope k·z governs at this "
             "small deflection, which is where the remaining difference comes from.\n")
@@ -1489,6 +1496,14 @@ def render(sections, decks) -> str:
     nfail = sum(not c.ok() for s in sections for c in s.cases)
     out.append(f"{ncases} cases, {ncases - nfail} within their tolerance"
                + ("." if nfail == 0 else f", **{nfail} outside**.") + "\n")
+    out.append("| section | cases | within tolerance | largest share of its tolerance used |")
+    out.append("|---|---|---|---|")
+    for s in sections:
+        used = max((abs(c.diff()) / c.tol if c.tol else 0.0) for c in s.cases) if s.cases else 0.0
+        anchor = s.title.lower().replace(" ", "-").replace(".", "").replace(":", "").replace(",", "")
+        out.append(f"| [{s.title}](#{anchor}) | {len(s.cases)} | {sum(c.ok() for c in s.cases)} | "
+                   f"{100 * used:.0f} % |")
+    out.append("")
     for s in sections:
         out.append(f"## {s.title}\n")
         out.append(s.intro + "\n")
@@ -1528,6 +1543,10 @@ when a case leaves its tolerance or the document differs from this one.
 Each table gives the case, what it checks, its deck, the reference value and
 where it comes from, Kavro's value, the difference (relative, in per cent,
 unless a unit is given) and the tolerance. Units are those of the deck.
+The check compares the text of this document and the decks exactly (apart
+from the run-time line at the end); the figures are only required to exist,
+since matplotlib does not draw byte for byte alike from one version to
+the next.
 """
 
 
