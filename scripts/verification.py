@@ -98,6 +98,8 @@ def fmt(v: float, sig: int = 5) -> str:
 
 def fmt_diff(c: Case) -> str:
     d = c.diff()
+    if abs(d) < 5e-7:   # no sign for a difference that rounds to nothing
+        d = 0.0
     if c.scale:
         return f"{100 * d:+.4f} % of pmax"
     if c.rel:
@@ -324,7 +326,7 @@ def section1(R: Runner):
                                     "Hetenyi, finite beam with the head held", st[key].iloc[-1], units[key], 0.003))
         # convergence
         L = 25.0
-        yex, sex, mex, _, _ = bef_solution(EI, k, L * 12.0, 1, 10000.0, 0.0, [0.0])
+        yex, _, _, _, _ = bef_solution(EI, k, L * 12.0, 1, 10000.0, 0.0, [0.0])
         hs, errs = [], []
         for stem, n in conv:
             hd = R.plot(stem).head.iloc[0]
@@ -833,8 +835,8 @@ def section3(R: Runner):
 
     def finish():
         rows = ["| family | V (kips) | reference head deflection (in) | Kavro (in) | Kavro SI twin (in) | "
-                "reference max moment (in-kips) | Kavro (in-kips) | iterations of the reference |",
-                "|---|---|---|---|---|---|---|---|"]
+                "reference max moment (in-kips) | Kavro (in-kips) |",
+                "|---|---|---|---|---|---|---|"]
         for us, si, label, fn, V in items:
             curves = {}
 
@@ -865,7 +867,7 @@ def section3(R: Runner):
                 s.cases.append(Case(f"3-{si}-twin", f"{label}: SI twin head deflection against the US deck", si,
                                     hd["deflection"], "Kavro, US customary deck", ysi, "in", 0.005))
             rows.append(f"| {label} | {V / 1000:g} | {y0:.5f} | {hd['deflection']:.5f} | {ysi:.5f} | "
-                        f"{abs(mmax) / 1000:,.1f} | {abs(hd['max_moment']) / 1000:,.1f} | {its} |")
+                        f"{abs(mmax) / 1000:,.1f} | {abs(hd['max_moment']) / 1000:,.1f} |")
         s.after = "\n".join(rows) + "\n"
     return s, finish
 
@@ -876,8 +878,8 @@ def section3(R: Runner):
 
 class FiberSection:
     """Strain-compatibility analysis of a section in fine strips (2000 across
-    the depth), written for this document: plane sections, the concrete law
-    of docs/input.md's internal curve (Ec = 57,000 sqrt(f'c) psi, parabola
+    the depth), written for this document: plane sections, the internal concrete
+    curve of Kavro's section analysis (Ec = 57,000 sqrt(f'c) psi, parabola
     to e0 = 1.7 f'c/Ec, straight to 0.85 f'c at 0.0038; in tension the same
     parabola until the modulus of rupture 7.5 sqrt(f'c) psi, nothing after),
     elastic-perfectly plastic bars or steel.  Units: kips, in, ksi."""
@@ -1002,7 +1004,9 @@ def section4(R: Runner):
         "concrete pile (f'c = 5,000 psi, 8 #8 bars) and a 24 in x 0.5 in steel pipe (Fy = 50 ksi). The "
         "reference points come from a strain-compatibility computation written for this document "
         "(`FiberSection` in `scripts/verification.py`: 2,000 strips against Kavro's 100 slices, bars as "
-        "points, the concrete and steel laws Kavro documents): the cracking point (extreme fibre at the modulus "
+        "points, and the material laws of Kavro's internal curves: Ec = 57,000·√f'c psi, a parabola to "
+        "f'c at ε0 = 1.7·f'c/Ec, a straight line to 0.85·f'c at 0.0038, the same parabola in tension up to "
+        "the modulus of rupture 7.5·√f'c psi and nothing beyond, elastic-perfectly plastic steel): the cracking point (extreme fibre at the modulus "
         "of rupture 7.5√f'c), first yield (extreme bar, or the pipe's extreme fibre, at fy/Es) and the nominal "
         "moment (extreme concrete fibre at 0.003; for the pipe, Kavro's last point, where the strain reaches "
         "5·Fy/E). Kavro's moment at the reference curvature is read from its curve by linear interpolation "
@@ -1142,8 +1146,6 @@ def buckling_load(EI, L, n, k_at):
         return np.linalg.slogdet(A)[0]
 
     s0 = sign_det(0.0)
-    lo, hi = 0.0, math.pi ** 2 * EI / (4 * 1e-3 * L * L)
-    P = 1.0
     # march up to the first sign change, then bisect
     step = math.pi ** 2 * EI / (4 * L * L) / 4
     lo = 0.0
@@ -1585,6 +1587,8 @@ def main(argv=None) -> int:
         n = sum(len(s.cases) for s in sections)
         print(f"verification: {n} cases, {len(problems)} problem(s), {time.monotonic() - t0:.1f} s")
         return 1 if problems else 0
+    for stale in [*(VDIR / "decks").glob("*.inp"), *VDIR.glob("*.png")]:
+        stale.unlink()
     text, sections = build(kavro, VDIR / "decks", VDIR, overrides)
     text += f"\n{TIMING_PREFIX}{time.monotonic() - t0:.1f} s.\n"
     DOC.write_text(text)
