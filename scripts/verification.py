@@ -561,14 +561,21 @@ def py_user(top, bot, frac):
     return (lambda y: one(top, y) + (one(bot, y) - one(top, y)) * frac), max(p for _, p in bot)
 
 
+def _pipe(D, t, nd):
+    A = math.pi / 4 * (D ** 2 - (D - 2 * t) ** 2)
+    I = math.pi / 64 * (D ** 4 - (D - 2 * t) ** 4)
+    return round(A, nd), round(I, nd)
+
+
+PIPE36_US = _pipe(36.0, 0.75, 3)      # 36 in x 0.75 in pipe: in2, in4
+PIPE36_SI = _pipe(914.4, 19.05, 0)    # the same in mm2, mm4
 PY_DEPTHS = [2.0, 6.0, 15.0]   # ft below the ground surface (at the pile head)
 PY_B = 36.0                    # in
 
 
 def py_deck(title, code, top, bottom, units="USCS", cyclic=False, N=100, depths=PY_DEPTHS, soil_text=None):
-    b = PY_B if units == "USCS" else 0.9144
-    sec = (elastic_section(60.0, 29000000.0, 36.0, 83.06, 12763.0, 0.75) if units == "USCS" else
-           elastic_section(18.288, 199947953.0, 914.4, 53587.0, 5312350000.0, 19.05))
+    sec = (elastic_section(60.0, 29000000.0, 36.0, *PIPE36_US, 0.75) if units == "USCS" else
+           elastic_section(18.288, 199947953.0, 914.4, *PIPE36_SI, 19.05))
     bottom_depth = 80.0 if units == "USCS" else 24.0
     soil = soil_text or f"1\n{code} 0.0 {bottom_depth}\n {top}\n {bottom}"
     load = loading_block([(1, 1000.0 if units == "USCS" else 4.0, 0.0, 0.0)])
@@ -752,8 +759,8 @@ def si_line(code, line):
 
 def pile_deck(title, code, top, bottom, V, units="USCS", cyclic=False, N=100, soil_text=None):
     si = units == "SI"
-    sec = (elastic_section(18.288, 199947953.0, 914.4, 53587.0, 5312350000.0, 19.05) if si else
-           elastic_section(60.0, 29000000.0, 36.0, 83.06, 12763.0, 0.75))
+    sec = (elastic_section(18.288, 199947953.0, 914.4, *PIPE36_SI, 19.05) if si else
+           elastic_section(60.0, 29000000.0, 36.0, *PIPE36_US, 0.75))
     soil = soil_text or (f"1\n{code} 0.0 {24.384 if si else 80.0}\n {si_line(code, top) if si else top}\n "
                          f"{si_line(code, bottom) if si else bottom}")
     return deck_text(title, sec, soil, loading_block([(1, round(V * F_LB, 6) if si else V, 0.0, 0.0)]),
@@ -1035,7 +1042,6 @@ def section4(R: Runner):
         extra=thrust))
 
     def finish():
-        rows = []
         # --- drilled shaft
         D, R_ = 36.0, (36.0 - 1.128) / 2 - 3.0
         bars = [(R_ * math.sin(2 * math.pi * k / 12), 1.0) for k in range(12)]
