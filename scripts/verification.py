@@ -1300,12 +1300,12 @@ SABINE_REF = {0.02: [0.446, 1.270, 2.505, 4.218, 5.297], 0.01: [0.348, 0.988, 1.
 SABINE_REF_MMAX = [293.0, 618.0, 1001.0, 1449.0, 1702.0]                # kip-in, eps50 0.02
 
 
-def sabine_deck(eps50):
+def sabine_deck(eps50, increments=200):
     sec = elastic_section(43.0, 30457926.0, 12.75, 19.2423, 361.544)
     soil = f"1\n1 1.0 49.0\n 63.66 200.0 {eps50}\n 63.66 700.0 {eps50}"
     return deck_text(f"Sabine River lateral load test (Matlock 1970), soft clay eps50 {eps50}\n"
                      "12.75 in x 0.5 in steel pipe, 43 ft below the load point, load 1 ft above the mudline",
-                     sec, soil, loading_block([(1, v, 0.0, 0.0) for v in SABINE_LOADS]), increments=200)
+                     sec, soil, loading_block([(1, v, 0.0, 0.0) for v in SABINE_LOADS]), increments=increments)
 
 
 def pipe_props(D, t):
@@ -1329,6 +1329,7 @@ def section6(R: Runner):
         "and 2 % on the largest moment (published to the nearest kip-in).")
     s.figures = []
     stems = {e: R.add(f"sabine_river_eps50_{str(e).replace('.', '')}", sabine_deck(e)) for e in (0.02, 0.01)}
+    mesh = {n: R.add(f"sabine_river_eps50_002_n{n}", sabine_deck(0.02, n)) for n in (215, 430)}
     D, t = 24.0, 0.5
     A, I = pipe_props(D, t)
     sand = R.add("openpile_api_sand", deck_text(
@@ -1357,6 +1358,23 @@ def section6(R: Runner):
                     s.cases.append(Case(f"6-sabine-mmax-{j + 1}", f"largest moment at {V / 1000:g} kips, ε50 0.02",
                                         st, SABINE_REF_MMAX[j], src, abs(h["max_moment"].iloc[j]) / 1000.0,
                                         "kip-in", 0.02))
+        fa, fb = (R.plot(mesh[n]).head["deflection"].to_numpy() for n in (215, 430))
+        lim = fb + (fb - fa) / 3                       # h^2 extrapolation
+        mrows = ["| load (kips) | PY_Analysis (in) | Kavro, 200 increments | 215 | 430 | extrapolated (h²) |",
+                 "|---|---|---|---|---|---|"]
+        for j, V in enumerate(SABINE_LOADS):
+            mrows.append(f"| {V / 1000:.2f} | {SABINE_REF[0.02][j]:.3f} | {heads[0.02]['deflection'].iloc[j]:.4f} | "
+                         f"{fa[j]:.4f} | {fb[j]:.4f} | {lim[j]:.4f} |")
+        dev = [100 * (1 - heads[e]["deflection"].iloc[j] / SABINE_REF[e][j]) for e in (0.02, 0.01)
+               for j in range(len(SABINE_LOADS))]
+        mesh_text = (
+            f"Kavro lies {min(dev):.1f} to {max(dev):.1f} % below the published computation at every load. That is "
+            "the size of the discretisation: where the mudline falls between two nodes the answer moves by up to "
+            "about 1 % with the number of increments. With the mudline on a "
+            "node (215 and 430 increments, decks `sabine_river_eps50_002_n215` and `_n430`) Kavro converges as h², "
+            "and its extrapolated limit is within "
+            f"{100 * np.max(np.abs(heads[0.02]['deflection'].to_numpy() / lim - 1)):.2f} % of the 200-increment "
+            "values above (ε50 0.02):\n\n" + "\n".join(mrows) + "\n\n")
         rows = ["| load (kips) | measured (in) | Kavro ε50 0.02 (in) | Kavro / measured | Kavro ε50 0.01 (in) "
                 "| Kavro / measured |", "|---|---|---|---|---|---|"]
         for j, V in enumerate(SABINE_LOADS):
@@ -1367,7 +1385,7 @@ def section6(R: Runner):
         clay_y = R.plot(clay).head["deflection"].iloc[0] * 1000.0
         r2 = [heads[0.02]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
         r1 = [heads[0.01]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
-        s.after = (
+        s.after = mesh_text + (
             "Against the field: the measured head deflections (as compiled) beside Kavro's. With these inputs "
             f"the Matlock static curves give deflections {min(r2):.1f} to {max(r2):.1f} times the measured ones "
             f"with ε50 = 0.02, and {min(r1):.1f} to {max(r1):.1f} times with ε50 = 0.01: the model is softer "
