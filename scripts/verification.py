@@ -308,6 +308,10 @@ def section1(R: Runner):
             else:
                 s.cases.append(Case(f"1-{stem}-m0", "head moment", stem, m[0], src,
                                     prof["moment"].iloc[0], "in-lb", 0.003))
+            s.cases.append(Case(f"1-{stem}-yprof", "largest difference of deflection along the pile, "
+                                "relative to the head deflection", stem, 0.0, src,
+                                float(np.max(np.abs(prof["deflection"].to_numpy() - y))) / abs(y[0]), "", 0.003,
+                                rel=False))
             if head != 2:
                 i = int(np.argmax(np.abs(m)))
                 s.cases.append(Case(f"1-{stem}-mmax", "largest moment (signed)", stem, m[i], src,

@@ -32,3 +32,71 @@ def test_a_wrong_reference_value_fails_the_check(kavro_bin):
     failed = [l for l in cp.stdout.splitlines() if l.startswith("verification: case ")]
     assert [l.split()[2] for l in failed] == ["1-convergence-order", "6-sabine-0.02-1"], cp.stdout
     assert "docs/verification.md differs" in cp.stdout
+
+
+# -- the document's own reference computations ------------------------------
+
+import importlib.util  # noqa: E402
+import math  # noqa: E402
+
+import pytest  # noqa: E402
+
+
+@pytest.fixture(scope="module")
+def v():
+    spec = importlib.util.spec_from_file_location("verification", SCRIPT)
+    mod = importlib.util.module_from_spec(spec)
+    sys.modules["verification"] = mod          # dataclasses look their module up
+    spec.loader.exec_module(mod)
+    return mod
+
+
+def test_beam_on_elastic_foundation_reduces_to_the_long_pile_formulas(v):
+    EI, k, H = 7.393e10, 2400.0, 10000.0
+    beta = (k / (4 * EI)) ** 0.25
+    L = 12.0 / beta                                   # beta L = 12: a long pile
+    y, s, m, _, b = v.bef_solution(EI, k, L, 1, H, 0.0, [0.0, math.pi / (4 * beta)])
+    assert b == pytest.approx(beta)
+    assert y[0] == pytest.approx(2 * H * beta / k, rel=1e-6)
+    assert s[0] == pytest.approx(-2 * H * beta ** 2 / k, rel=1e-6)
+    assert m[1] == pytest.approx(math.exp(-math.pi / 4) * math.sin(math.pi / 4) * H / beta, rel=1e-6)
+    y, _, m, _, _ = v.bef_solution(EI, k, L, 2, H, 0.0, [0.0])
+    assert y[0] == pytest.approx(H * beta / k, rel=1e-6)
+    assert m[0] == pytest.approx(-H / (2 * beta), rel=1e-6)
+
+
+def test_independent_pile_solver_converges_to_the_closed_form(v):
+    EI, k, L, H = 7.393e10, 2400.0, 300.0, 10000.0
+    exact = v.bef_solution(EI, k, L, 1, H, 0.0, [0.0])[0][0]
+    errs = [abs(v.solve_pile(L, n, EI, H, 0.0, lambda m, y: k)[0] / exact - 1) for n in (50, 100)]
+    assert errs[1] < 3e-4
+    assert errs[0] / errs[1] == pytest.approx(4.0, rel=0.05)   # second order
+
+
+@pytest.mark.parametrize("curve, y, p", [
+    # hand values: soft clay c 10 psi, 0.02 pci, b 12 in, z 24 in, eps50 0.01 (pu 485.76 lb/in, y50 0.3 in)
+    (lambda v: v.py_soft_clay(10.0, 0.02, 0.01, 12.0, 24.0, False), 0.3, 242.88),
+    (lambda v: v.py_soft_clay(10.0, 0.02, 0.01, 12.0, 24.0, False), 2.4, 485.76),
+    # loess qc 500 psi, b 24 in, one cycle: pu 4908 lb/in
+    (lambda v: v.py_loess(500.0, 24.0, 100.0, 1.0), 0.117, 2409.68),
+    # Piedmont, N60 = 10 (q = 220 pci), b 24 in
+    (lambda v: v.py_piedmont(220.0, 24.0), 0.024, 126.72),
+    (lambda v: v.py_piedmont(220.0, 24.0), 0.45, 869.94),
+    (lambda v: v.py_piedmont(220.0, 24.0), 1.2, 1027.96),
+])
+def test_p_y_formulas_give_hand_computed_points(v, curve, y, p):
+    assert curve(v)[0](y) == pytest.approx(p, rel=2e-5)
+
+
+def test_fiber_section_of_a_pipe_is_elastic_then_plastic(v):
+    import numpy as np
+    D, t, Fy, E = 24.0, 0.5, 50.0, 29000.0
+    n = 2000
+    ys = D / 2 - (np.arange(n) + 0.5) * D / n
+    wall = np.array([v.circle_width(D)(y) - v.circle_width(D - 2 * t)(y) for y in ys]) * D / n
+    fs = v.FiberSection(D, lambda y: 0.0, steel_wall=wall, fy=Fy, Es=E)
+    I = math.pi / 64 * (D ** 4 - (D - 2 * t) ** 4)
+    Z = (D ** 3 - (D - 2 * t) ** 3) / 6
+    phi = 0.5 * Fy / E / (D / 2)
+    assert fs.moment(phi)[0] == pytest.approx(E * I * phi, rel=5e-4)   # 2,000 strips across a thin wall
+    assert fs.moment(50 * phi)[0] == pytest.approx(Fy * Z, rel=2e-3)
