@@ -96,14 +96,17 @@ def fmt(v: float, sig: int = 5) -> str:
     return f"{v:.{sig - 1}e}"
 
 
+def _signed(v: float, digits: int) -> str:
+    s = f"{v:+.{digits}f}"
+    return s.replace("-", "+") if float(s) == 0 else s    # no sign for what rounds to nothing
+
+
 def fmt_diff(c: Case) -> str:
     d = c.diff()
-    if abs(d) < 5e-7:   # no sign for a difference that rounds to nothing
-        d = 0.0
     if c.scale:
-        return f"{100 * d:+.4f} % of pmax"
+        return _signed(100 * d, 4) + " % of pmax"
     if c.rel:
-        return f"{100 * d:+.3f} %"
+        return _signed(100 * d, 3) + " %"
     return fmt(d, 3)
 
 
@@ -785,8 +788,8 @@ def section3(R: Runner):
         "the tolerance of 0.5 % allows for the convergence tolerance of Kavro (1E-5 in) and the modulus "
         "each takes at very small deflections, where the curves of clay are infinitely steep. Each deck has "
         "a twin in SI units (`..._si`), every value converted; the twins must agree within 0.5 % too, which "
-        "checks the unit conversions and the per-unit-system constants. Liquefied sand is checked through its "
-        "curves (section 2) only: a pile in liquefied sand alone has no lateral support to solve for.")
+        "checks the unit conversions and the per-unit-system constants. Liquefied sand, which alone gives a pile "
+        "no support at rest, lies 7 m deep over an elastic subgrade.")
     psf, pcf = 1 / 144, 1 / 1728
     g = 62.4
     L, n = 720.0, 120
@@ -843,6 +846,18 @@ def section3(R: Runner):
         soil_text=f"1\n14 0.0 80.0\n 100.0 4\n{fmt_pts(top_pts, 1, 1)}\n 100.0 4\n{fmt_pts(bot_pts, 1, 1)}",
         si_text=(f"1\n14 0.0 24.384\n {100 * F_PCF:.8g} 4\n{fmt_pts(top_pts, F_IN, F_LBIN)}\n"
                  f" {100 * F_PCF:.8g} 4\n{fmt_pts(bot_pts, F_IN, F_LBIN)}"))
+
+    zl = 7.0 / F_IN                                           # 7 m of liquefied sand, in inches
+
+    def liq(z):
+        if z >= zl - 1e-9:
+            return (lambda y: 20000.0 / F_PCI * 36.0 * y), 0.0
+        pf, pu = py_liquefied_sand(0.9144, z * F_IN)
+        return (lambda y: pf(y * F_IN) / F_LBIN), pu / F_LBIN
+    add("liquefied_sand", "liquefied sand 7 m deep over an elastic subgrade", liq, 7, "", "", 10000.0,
+        soil_text=(f"2\n7 0.0 {7.0 / 0.3048:.6f}\n 57.3\n 57.3\n13 {7.0 / 0.3048:.6f} 80.0\n"
+                   f" 57.3 {20000.0 / F_PCI:.6f}\n 57.3 {20000.0 / F_PCI:.6f}"),
+        si_text="2\n7 0.0 7.0\n 9.0\n 9.0\n13 7.0 24.384\n 9.0 20000.0\n 9.0 20000.0")
 
     def finish():
         rows = ["| family | V (kips) | reference head deflection (in) | Kavro (in) | Kavro SI twin (in) | "
