@@ -166,7 +166,9 @@ def loading_block(cases, dist=None):
     out = ["LOADING", str(len(cases))]
     for i, (typ, v1, v2, P) in enumerate(cases):
         out.append(f"{i + 1} {typ} {v1!r} {v2!r} {P!r} 1")
-    out.append("0")
+    dist = dist or []
+    out.append(str(len(dist)))
+    out += [f"{i + 1} {x!r} {w!r}" for i, (x, w) in enumerate(dist)]
     return "\n".join(out)
 
 
@@ -1200,7 +1202,8 @@ def section5(R: Runner):
         "taken as the free length plus 1.4·R, R = (EI/k)^¼, after Davisson and Robinson, 1965). **Push-over** steps are compared with conventional load cases "
         "of the same prescribed head deflection (load type 4, zero moment; type 5, zero slope), **deflection "
         "versus pile length** trials with conventional runs of the shortened pile, and **LRFD** combinations "
-        "with conventional load cases carrying the factored sums of the loads. These are the same solution "
+        "with conventional load cases carrying the factored sums of the loads, the factored distributed "
+        "load of horizontal soil pressure (40 lb/in at the head, nothing at 8 ft) included. These are the same solution "
         "reached by two roads, so the tolerance is 0.01 % (the printed digits).")
     D, t = 24.0, 0.5
     A, I = pipe_props(D, t)
@@ -1238,11 +1241,15 @@ def section5(R: Runner):
         loading_block([(1, 20000.0, 0.0, 0.0)]), increments=100))) for f in lens]
     # LRFD
     loads = [(1, 5000.0, 240000.0, 150000.0), (2, 8000.0, 480000.0, 60000.0), (5, 30000.0, 1200000.0, 0.0)]
-    combos = [("Strength I: 1.25 DL + 1.75 LL", {1: 1.25, 2: 1.75}),
-              ("Strength III: 1.25 DL + 1.40 W", {1: 1.25, 5: 1.40}),
-              ("Service I: DL + LL + 0.30 W", {1: 1.0, 2: 1.0, 5: 0.3})]
+    combos = [("Strength I: 1.25 DL + 1.75 LL + 1.50 Hs", {1: 1.25, 2: 1.75, 8: 1.5}),
+              ("Strength III: 1.25 DL + 1.40 W + 1.50 Hs", {1: 1.25, 5: 1.40, 8: 1.5}),
+              ("Service I: DL + LL + 0.30 W + Hs", {1: 1.0, 2: 1.0, 5: 0.3, 8: 1.0})]
     lr = ["LRFD LOADS", str(len(loads))]
     lr += [f"{j + 1} {ty} {H} {M} {P} 0" for j, (ty, H, M, P) in enumerate(loads)]
+    soil_load = [(0.0, 40.0), (8.0, 0.0)]        # horizontal soil pressure, ft and lb/in, load type 8
+    lr += [f"{len(loads) + 1} 8 0.0 0.0 0.0 {len(soil_load)}"]
+    lr += [f"{k + 1} {x} {w}" for k, (x, w) in enumerate(soil_load)]
+    lr[1] = str(len(loads) + 1)
     lr += ["LRFD FACTORS AND CASES", str(len(combos))]
     for j, (name, f) in enumerate(combos):
         lr.append(f"{j + 1} " + " ".join(f"{f.get(k, 0.0)}" for k in range(1, 14)) + " 1.0 1.0")
@@ -1255,8 +1262,10 @@ def section5(R: Runner):
         M = sum(f.get(ty, 0) * m for ty, _, m, _ in loads)
         P = sum(f.get(ty, 0) * p for ty, _, _, p in loads)
         eq.append((1, round(H, 6), round(M, 6), round(P, 6)))
-    lrfd_eq = R.add("mode_lrfd_equivalent", deck_text(
-        "Load cases equal to the factored LRFD combinations", sec(60.0), soil, loading_block(eq), increments=120))
+    lrfd_eq = [R.add(f"mode_lrfd_equivalent_{j + 1}", deck_text(
+        f"Load case equal to LRFD combination {j + 1}: {combos[j][0]}", sec(60.0), soil,
+        loading_block([eq[j]], [(12.0 * x, combos[j][1][8] * w) for x, w in soil_load]), increments=120))
+        for j in range(len(combos))]
 
     def finish():
         b = R.plot(buck).buckling
@@ -1285,13 +1294,14 @@ def section5(R: Runner):
             s.cases.append(Case(f"5-length-{int(round(f * 100))}", f"deflection versus length: head deflection at "
                                 f"{40 * f:g} ft", lenstem, hd["deflection"], f"conventional run {st}",
                                 row["head_deflection"], "in", 1e-4))
-        lh, eh = R.plot(lrfd).head, R.plot(lrfd_eq).head
+        lh = R.plot(lrfd).head
         for j, (name, _) in enumerate(combos):
+            eh = R.plot(lrfd_eq[j]).head.iloc[0]
             s.cases.append(Case(f"5-lrfd-{j + 1}-y", f"LRFD {name.split(':')[0]}: head deflection", lrfd,
-                                eh["deflection"].iloc[j], f"equivalent load case {j + 1} ({lrfd_eq})",
+                                eh["deflection"], f"equivalent load case ({lrfd_eq[j]})",
                                 lh["deflection"].iloc[j], "in", 1e-4))
             s.cases.append(Case(f"5-lrfd-{j + 1}-M", f"LRFD {name.split(':')[0]}: largest moment", lrfd,
-                                eh["max_moment"].iloc[j], f"equivalent load case {j + 1}", lh["max_moment"].iloc[j],
+                                eh["max_moment"], f"equivalent load case ({lrfd_eq[j]})", lh["max_moment"].iloc[j],
                                 "in-lb", 1e-4))
         fig_buckling(s, b, Pcr)
     return s, finish
