@@ -1540,6 +1540,8 @@ def build(kavro: str, deck_dir: Path, fig_dir: Path, overrides: dict) -> tuple[s
     for s in sections:
         for c in s.cases:
             if c.cid in overrides:
+                if c.scale:      # a whole curve: its reference shifted by as much as its largest p
+                    c.dev -= overrides[c.cid] - c.reference
                 c.reference = overrides[c.cid]
     write_figures(fig_dir)
     return render(sections, R.decks), sections

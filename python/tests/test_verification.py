@@ -25,12 +25,15 @@ def test_document_is_current_and_every_case_within_tolerance(kavro_bin):
 
 def test_a_wrong_reference_value_fails_the_check(kavro_bin):
     # The published independent computation gives 0.446 in at 4.3 kips;
-    # 0.50 in is wrong by 12 %: the check must fail on that case, and only on it
-    # among the cases (the document then also differs from the committed one).
-    cp = run_check(kavro_bin, "--override", "6-sabine-0.02-1=0.50", "--override", "1-convergence-order=1.0")
+    # 0.50 in is wrong by 12 %: the check must fail on the cases made wrong,
+    # and only on them (the document then also differs from the committed one).
+    # A p-y curve whose formula is 1 % stronger than printed fails too (tolerance 0.1 % of its largest p).
+    cp = run_check(kavro_bin, "--override", "6-sabine-0.02-1=0.50", "--override", "1-convergence-order=1.0",
+                   "--override", "2-py_api_sand_static-6ft=1191.0")
     assert cp.returncode == 1, cp.stdout + cp.stderr
     failed = [l for l in cp.stdout.splitlines() if l.startswith("verification: case ")]
-    assert [l.split()[2] for l in failed] == ["1-convergence-order", "6-sabine-0.02-1"], cp.stdout
+    assert [l.split()[2] for l in failed] == ["1-convergence-order", "2-py_api_sand_static-6ft",
+                                              "6-sabine-0.02-1"], cp.stdout
     assert "docs/verification.md differs" in cp.stdout
 
 
