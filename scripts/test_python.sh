@@ -25,4 +25,6 @@ if [ -z "${KAVRO_BIN:-}" ] && [ ! -x build/kavro ]; then
   cmake --build build --target kavro_cli
 fi
 
+# python/tests/test_verification.py also runs scripts/verification.py --check:
+# the verification document must be current and every case within tolerance.
 MPLBACKEND=Agg "$py" -m pytest -q -p no:cacheprovider python/tests

@@ -1591,7 +1591,8 @@ a full-scale field test and an open-source program. Every number below is
 produced by `scripts/verification.py` from the decks in
 [verification/decks/](verification/decks/); nothing is typed by hand except
 the published reference values, which are quoted with their source.
-Regenerate it with
+Regenerate it, with the `kavro` command built (`build/kavro`, or the command
+named by `KAVRO_BIN`), with
 
     scripts/verification.py
 
