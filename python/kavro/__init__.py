@@ -13,14 +13,15 @@ the submodule ``kavro.deck`` (``import kavro.deck``); this package does not
 import it.
 """
 from .plotfile import PlotFileError
-from .result import Case, Head, Message, Result, read, status_words
-from .runner import KavroNotFoundError, find_kavro, run, run_many, summarize
+from .result import LRFD_COLUMNS, SUMMARY_COLUMNS, Case, Head, Message, Result, read, status_words, summarize
+from .runner import KavroNotFoundError, find_kavro, run, run_many
 
 __version__ = "0.1.0"
 
 __all__ = [
     "run", "read", "run_many", "summarize", "find_kavro", "status_words",
     "Result", "Case", "Head", "Message", "PlotFileError", "KavroNotFoundError",
+    "SUMMARY_COLUMNS", "LRFD_COLUMNS",
 ]
 
 

@@ -80,12 +80,13 @@ _SECTION_KINDS = (
 _CURVE_COLUMNS = ["moment", "bending_stiffness", "curvature"]
 _PROFILE_COLUMNS = ["depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"]
 _LENGTH_COLUMNS = ["pile_length", "head_deflection", "max_moment", "max_shear"]
-_HEAD_COLUMNS = ["shear", "deflection", "max_moment", "max_shear", "rotation"]
+_HEAD_COLUMNS = ["head_shear", "head_deflection", "max_moment", "max_shear", "head_rotation"]
 _STIFFNESS_COLUMNS = ["shear", "moment", "K22", "K23", "K32", "K33", "head_deflection", "head_rotation"]
 # Push-over steps: the step number, the load type of the step (4 free head,
-# 5 fixed head), head deflection, head moment, largest |M| and |V| and their
-# depths, as the record catalogue lists them.
-_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_moment", "max_moment", "max_shear",
+# 5 fixed head), head deflection, head shear (the record's label says "Top
+# M", but the value is the shear at the pile head that the step's
+# deflection needs), largest |M| and |V| and their depths.
+_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_shear", "max_moment", "max_shear",
                      "depth_max_moment", "depth_max_shear"]
 _BUCKLING_COLUMNS = ["thrust", "head_deflection", "max_moment", "max_shear"]
 
