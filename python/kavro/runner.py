@@ -31,11 +31,22 @@ class KavroNotFoundError(RuntimeError):
 _STATUS_RE = re.compile(r"\(status (-?\d+)\)")
 
 
+def _installed_candidates() -> list[Path]:
+    """Where ``cmake --install`` commonly puts the command when PATH does not
+    name the folder: the bin folder of this Python's prefix (a virtual
+    environment the command was installed into), ~/.local/bin and
+    /usr/local/bin."""
+    return [Path(sys.prefix) / "bin" / "kavro", Path.home() / ".local" / "bin" / "kavro",
+            Path("/usr/local/bin/kavro")]
+
+
 def find_kavro() -> str:
     """Path of the ``kavro`` command: the KAVRO_BIN environment variable,
     else ``build/kavro`` of the source tree this package lies in, else
-    ``kavro`` on PATH.  Raises :class:`KavroNotFoundError` when none is
-    found (or KAVRO_BIN names no executable file)."""
+    ``kavro`` on PATH, else an installed command in the bin folder of this
+    Python's prefix, ~/.local/bin or /usr/local/bin.  Raises
+    :class:`KavroNotFoundError` when none is found (or KAVRO_BIN names no
+    executable file)."""
     env = os.environ.get("KAVRO_BIN")
     if env:
         if os.path.isfile(env) and os.access(env, os.X_OK):
@@ -47,9 +58,12 @@ def find_kavro() -> str:
     found = shutil.which("kavro")
     if found:
         return found
+    for p in _installed_candidates():
+        if p.is_file() and os.access(p, os.X_OK):
+            return str(p)
     raise KavroNotFoundError(
-        "cannot find the kavro command: set KAVRO_BIN to its path, build it in the source tree "
-        f"({tree}), or put it on PATH")
+        "cannot find the kavro command: install it (cmake --install build --prefix DIR, then put DIR/bin on "
+        f"PATH), set KAVRO_BIN to its path, or build it in the source tree ({tree})")
 
 
 def _deck_text(deck) -> tuple[str, str | None, str | None]:
