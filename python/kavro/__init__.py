@@ -7,8 +7,12 @@ tables, draw their graphs and run studies of many analyses.
     r.case(1).profile                          # deflection, moment, ... per node
     kavro.graphs.write_all(r, "out/figures")   # every graph as PNG files
 
-Each analysis runs in its own ``kavro`` command process (found through
-KAVRO_BIN, a build tree's build/kavro, or PATH).  The deck classes live in
+Tables and graphs are in the units the report prints (depths in ft in US
+customary runs); ``r.in_units("computation")`` gives the plot file's units.
+The columns of ``Result.summary`` and ``summarize`` are ``SUMMARY_COLUMNS``.
+
+Each analysis runs in a ``kavro`` command process (found through KAVRO_BIN,
+a build tree's build/kavro, PATH, or an installed bin folder).  The deck classes live in
 the submodule ``kavro.deck`` (``import kavro.deck``); this package does not
 import it.
 """

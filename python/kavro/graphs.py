@@ -508,8 +508,10 @@ def _cell(v, digits: int = 5) -> str:
 
 
 def _table(headers, rows, cls="") -> str:
+    """An HTML table; a cell given as ("t", html) is text (left-aligned)."""
     head = "".join(f"<th>{h}</th>" for h in headers)
-    body = "".join("<tr>" + "".join(f"<td>{c}</td>" for c in row) + "</tr>" for row in rows)
+    body = "".join("<tr>" + "".join(f"<td class=\"t\">{c[1]}</td>" if isinstance(c, tuple) else f"<td>{c}</td>"
+                                     for c in row) + "</tr>" for row in rows)
     return f"<div class=\"scroll\"><table class=\"{cls}\"><thead><tr>{head}</tr></thead><tbody>{body}</tbody></table></div>"
 
 
@@ -528,7 +530,7 @@ def _summary_tables(result) -> list[str]:
             f"Maximum shear ({e(u['shear'])})", f"Depth of maximum shear ({e(u['depth'])})"]
         rows = []
         for r in s.itertuples():
-            rows.append([_cell(int(r.case))] + ([_cell(names.get(r.case) or "")] if lrfd else []) + [
+            rows.append([_cell(int(r.case))] + ([("t", _cell(names.get(r.case) or ""))] if lrfd else []) + [
                 _cell(r.head_shear), _cell(r.head_deflection), _cell(r.head_rotation), _cell(r.axial_thrust),
                 _cell(r.max_moment), _cell(r.depth_max_moment), _cell(r.max_shear), _cell(r.depth_max_shear)])
         out.append("<h2>Summary of pile responses</h2>")
@@ -547,7 +549,7 @@ def _summary_tables(result) -> list[str]:
             rows.append([_cell(int(r.case)), _cell(int(r.section)), _cell(r.resistance_factor),
                          _cell(r.factored_moment_capacity), _cell(r.max_moment), _cell(r.fraction_mobilized, 3),
                          verdict, _cell(r.max_shear), _cell(r.head_deflection), _cell(r.head_rotation),
-                         _cell(r.name)])
+                         ("t", _cell(r.name))])
         out.append("<h2>LRFD performance by load combination</h2>")
         out.append(_table(headers, rows, "num"))
     return out
@@ -567,7 +569,7 @@ def _index_html(result, items, fmt) -> str:
         ".scroll{overflow-x:auto}"
         "table{border-collapse:collapse;font-size:.85em}"
         "th,td{border:1px solid #ccc;padding:.2em .5em}th{background:#f3f3f3;font-weight:normal}"
-        "table.num td{text-align:right}table.num td:last-child{text-align:left}"
+        "table.num td{text-align:right}table.num td.t{text-align:left}"
         ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(min(100%,560px),1fr));gap:1em}"
         "figure{margin:0;border:1px solid #ddd;padding:.3em}"
         "figure img,figure object{width:100%;height:auto}"
