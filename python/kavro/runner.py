@@ -18,7 +18,6 @@ import tempfile
 import time
 from pathlib import Path
 
-
 from .result import Result, read, summarize, title_from_deck  # summarize: re-exported
 
 __all__ = ["KavroNotFoundError", "find_kavro", "run", "run_many", "summarize"]
