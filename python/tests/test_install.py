@@ -20,6 +20,8 @@ def prefix(kavro_bin, tmp_path_factory):
     build = Path(kavro_bin).parent
     if not (build / "cmake_install.cmake").exists() or shutil.which("cmake") is None:
         pytest.skip(f"{kavro_bin} is not the command of a CMake build tree")
+    if not list(build.glob("libkavro.so*")):
+        pytest.skip(f"the engine library is not built in {build} (cmake --build {build})")
     dest = tmp_path_factory.mktemp("prefix")
     cp = subprocess.run(["cmake", "--install", str(build), "--prefix", str(dest)], capture_output=True, text=True)
     assert cp.returncode == 0, cp.stdout + cp.stderr
