@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Python package's tests (python/tests) with the operating system's
-# Python. Installs the Debian packages a fresh machine lacks and builds the
+# Python, among them the install test (cmake --install of the build tree
+# to a temporary prefix, pip install of the package into a virtual
+# environment). Installs the Debian packages a fresh machine lacks and builds the
 # kavro command when there is none (KAVRO_BIN unset and no build/kavro).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,10 +11,12 @@ py=/usr/bin/python3
 need=()
 [ -x "$py" ] || need+=(python3)
 for pair in numpy:python3-numpy pandas:python3-pandas matplotlib:python3-matplotlib pytest:python3-pytest \
-            distributed:python3-distributed; do
+            distributed:python3-distributed setuptools:python3-setuptools; do
   mod=${pair%%:*} pkg=${pair#*:}
   { [ -x "$py" ] && "$py" -c "import $mod" 2>/dev/null; } || need+=("$pkg")
 done
+# the install test makes a virtual environment and pip-installs the package into it
+if command -v dpkg >/dev/null && ! dpkg -s python3-venv >/dev/null 2>&1; then need+=(python3-venv); fi
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
@@ -22,7 +26,7 @@ fi
 
 if [ -z "${KAVRO_BIN:-}" ] && [ ! -x build/kavro ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-  cmake --build build --target kavro_cli
+  cmake --build build  # the command and the engine library (the install test installs both)
 fi
 
 # python/tests/test_verification.py also runs scripts/verification.py --check:

@@ -7,20 +7,25 @@ tables, draw their graphs and run studies of many analyses.
     r.case(1).profile                          # deflection, moment, ... per node
     kavro.graphs.write_all(r, "out/figures")   # every graph as PNG files
 
-Each analysis runs in its own ``kavro`` command process (found through
-KAVRO_BIN, a build tree's build/kavro, or PATH).  The deck classes live in
+Tables and graphs are in the units the report prints (depths in ft in US
+customary runs); ``r.in_units("computation")`` gives the plot file's units.
+The columns of ``Result.summary`` and ``summarize`` are ``SUMMARY_COLUMNS``.
+
+Each analysis runs in a ``kavro`` command process (found through KAVRO_BIN,
+a build tree's build/kavro, PATH, or an installed bin folder).  The deck classes live in
 the submodule ``kavro.deck`` (``import kavro.deck``); this package does not
 import it.
 """
 from .plotfile import PlotFileError
-from .result import Case, Head, Message, Result, read, status_words
-from .runner import KavroNotFoundError, find_kavro, run, run_many, summarize
+from .result import LRFD_COLUMNS, SUMMARY_COLUMNS, Case, Head, Message, Result, read, status_words, summarize
+from .runner import KavroNotFoundError, find_kavro, run, run_many
 
 __version__ = "0.1.0"
 
 __all__ = [
     "run", "read", "run_many", "summarize", "find_kavro", "status_words",
     "Result", "Case", "Head", "Message", "PlotFileError", "KavroNotFoundError",
+    "SUMMARY_COLUMNS", "LRFD_COLUMNS",
 ]
 
 

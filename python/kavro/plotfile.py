@@ -5,7 +5,9 @@ counts, E15.7 reals) and then a label that names the record ("Line 1 :",
 "Line 10( 37) : ...").  Records come in a fixed order, and the counts in the
 earlier records say how many of the later ones follow.  This module reads the
 records by that order, checks every label, and builds plain tables from them.
-Values stay in the units the engine wrote them in (see ``units.py``).
+Values stay in the units the engine wrote them in, its computation units
+(see ``units.py``); a :class:`~kavro.Result` converts them to the units the
+report prints.
 
 Any line that does not hold the record expected at its place raises
 :class:`PlotFileError` naming the file and the line.  A file that ends early
@@ -80,12 +82,13 @@ _SECTION_KINDS = (
 _CURVE_COLUMNS = ["moment", "bending_stiffness", "curvature"]
 _PROFILE_COLUMNS = ["depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"]
 _LENGTH_COLUMNS = ["pile_length", "head_deflection", "max_moment", "max_shear"]
-_HEAD_COLUMNS = ["shear", "deflection", "max_moment", "max_shear", "rotation"]
+_HEAD_COLUMNS = ["head_shear", "head_deflection", "max_moment", "max_shear", "head_rotation"]
 _STIFFNESS_COLUMNS = ["shear", "moment", "K22", "K23", "K32", "K33", "head_deflection", "head_rotation"]
 # Push-over steps: the step number, the load type of the step (4 free head,
-# 5 fixed head), head deflection, head moment, largest |M| and |V| and their
-# depths, as the record catalogue lists them.
-_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_moment", "max_moment", "max_shear",
+# 5 fixed head), head deflection, head shear (the record's label says "Top
+# M", but the value is the shear at the pile head that the step's
+# deflection needs), largest |M| and |V| and their depths.
+_PUSHOVER_COLUMNS = ["point", "condition", "head_deflection", "head_shear", "max_moment", "max_shear",
                      "depth_max_moment", "depth_max_shear"]
 _BUCKLING_COLUMNS = ["thrust", "head_deflection", "max_moment", "max_shear"]
 
@@ -112,10 +115,12 @@ class _Frames:
 class SectionCurve(_Frames):
     """Moment-curvature curve of one pile section at one axial thrust.
 
-    ``curve`` columns: moment, bending_stiffness, curvature (in-kips, kip-in^2,
-    rad/in in US customary runs; kN-m, kN-m^2, rad/m otherwise).  ``thrust``
-    (kips or kN) and ``moment_capacity`` (nominal, in-kips or kN-m) come from
-    the curve's header record.  ``kind`` is "nonlinear", "user",
+    ``curve`` columns: moment, bending_stiffness, curvature (as the plot
+    file holds them: in-kips, kip-in^2, rad/in in US customary runs; kN-m,
+    kN-m^2, rad/m otherwise; a Result's sections are in the Result's units,
+    in-lb and lb-in^2 in US customary runs by default).  ``thrust`` (kips or
+    kN) and ``moment_capacity`` (nominal, in-kips or kN-m) come from the
+    curve's header record.  ``kind`` is "nonlinear", "user",
     "elastic-plastic" or "elastic".  ``values``: the curve as an array.
     """
 

@@ -7,6 +7,8 @@ message file and the report's closing blocks.
 """
 from __future__ import annotations
 
+import copy
+import math
 import os
 import re
 from dataclasses import dataclass
@@ -16,10 +18,41 @@ import numpy as np
 import pandas as pd
 
 from . import plotfile as _pf
-from .units import UNIT_SYSTEMS, unit_labels
+from .units import UNIT_SYSTEMS, factors as _unit_factors, unit_labels
 from .warning_texts import warning_code
 
-__all__ = ["Result", "Case", "Head", "Message", "read", "status_words"]
+__all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "SUMMARY_COLUMNS",
+           "LRFD_COLUMNS"]
+
+# The pile-head summary of a load case, in Result.summary, Head and
+# kavro.summarize alike.
+SUMMARY_COLUMNS = ["case", "head_shear", "head_deflection", "max_moment", "max_shear", "head_rotation",
+                   "depth_max_moment", "depth_max_shear", "axial_thrust"]
+# The LRFD performance table (one row per combination and pile section).
+LRFD_COLUMNS = ["case", "section", "resistance_factor", "factored_moment_capacity", "max_moment",
+                "fraction_mobilized", "verdict", "max_shear", "head_deflection", "head_rotation", "name"]
+
+# The quantity (see units.py) of every table column.
+_QUANTITY = {
+    "depth": "depth", "deflection": "deflection", "moment": "moment", "shear": "shear",
+    "soil_reaction": "soil_reaction", "bending_stiffness": "bending_stiffness", "pile_length": "pile_length",
+    "head_shear": "shear", "head_deflection": "deflection", "max_moment": "moment", "max_shear": "shear",
+    "head_rotation": "rotation", "depth_max_moment": "depth", "depth_max_shear": "depth",
+    "K22": "K22", "K23": "K23", "K32": "K32", "K33": "K33", "thrust": "axial_thrust",
+    "axial_thrust": "axial_thrust", "factored_moment_capacity": "moment", "top": "depth", "bottom": "depth",
+    "length": "depth",
+}
+_SECTION_QUANTITY = {"moment": "section_moment", "bending_stiffness": "section_bending_stiffness",
+                     "curvature": "curvature"}
+
+
+def _scale(values, columns, f: dict, quantity=_QUANTITY):
+    """``values`` (rows of ``columns`` in computation units) times the factor
+    of each column's quantity; the array itself when every factor is 1."""
+    if values is None:
+        return None
+    k = np.array([f.get(quantity.get(c, ""), 1.0) for c in columns])
+    return values if np.all(k == 1.0) else np.asarray(values, dtype=float) * k
 
 
 def status_words(status: int | None) -> str:
@@ -43,42 +76,63 @@ def status_words(status: int | None) -> str:
 
 
 class Head(NamedTuple):
-    """Pile-head summary of one load case (record 13): head shear (lb or kN),
-    head deflection (in or m), largest moment (in-lb or kN-m), largest shear
-    (lb or kN) and head rotation (rad)."""
+    """Pile-head summary of one load case (record 13), in the units of the
+    Result (see ``Result.unit_labels``): head_shear, head_deflection,
+    max_moment (the largest-magnitude moment, signed), max_shear and
+    head_rotation (rad)."""
 
-    shear: float
-    deflection: float
+    head_shear: float
+    head_deflection: float
     max_moment: float
     max_shear: float
-    rotation: float
+    head_rotation: float
 
 
 class Case:
     """One load case.  ``profile``: one row per node from the head down, with
-    depth, deflection, moment, shear, soil_reaction and bending_stiffness
-    (in, in, in-lb, lb, lb/in, lb-in^2 in US customary runs; m, m, kN-m,
-    kN, kN/m, kN-m^2 in SI).  ``head``: the case's :class:`Head` (None when
-    the run stopped before the summaries).  ``length_series``: head
-    deflection, largest moment and shear against pile length, or None.
-    ``values``: the profile as an array (columns as in ``profile``)."""
+    depth, deflection, moment, shear, soil_reaction and bending_stiffness in
+    the units of the Result (report units by default: ft, in, in-lb, lb,
+    lb/in, lb-in^2 in US customary runs; m, m, kN-m, kN, kN/m, kN-m^2 in SI).
+    ``head``: the case's :class:`Head` (None when the run stopped before the
+    summaries).  ``length_series``: pile_length, head_deflection, max_moment
+    and max_shear, or None.  ``values``: the profile as an array (columns as
+    in ``profile``).  ``name``: the LRFD load combination's name (None in a
+    conventional analysis); ``label``: the name a legend gives the case."""
 
-    def __init__(self, records: _pf.CaseRecords, head: Head | None):
+    def __init__(self, records: _pf.CaseRecords, head: Head | None, f: dict | None = None,
+                 name: str | None = None):
         self.number = records.number
         self.head = head
+        self.name = name
         self._records = records
+        self._f = f or {}
+
+    @property
+    def label(self) -> str:
+        return f"{self.number}: {self.name}" if self.name else f"Load case {self.number}"
 
     @property
     def values(self) -> np.ndarray:
-        return self._records.values
+        v = self.__dict__.get("_values")
+        if v is None:
+            v = _scale(self._records.values, _pf._PROFILE_COLUMNS, self._f)
+            self.__dict__["_values"] = v
+        return v
 
     @property
     def profile(self) -> pd.DataFrame:
-        return self._records.profile
+        df = self.__dict__.get("_profile")
+        if df is None:
+            df = pd.DataFrame(self.values, columns=_pf._PROFILE_COLUMNS)
+            self.__dict__["_profile"] = df
+        return df
 
     @property
     def length_series(self) -> pd.DataFrame | None:
-        return self._records.length_series
+        v = self._records.length_values
+        if v is None:
+            return None
+        return pd.DataFrame(_scale(v, _pf._LENGTH_COLUMNS, self._f), columns=_pf._LENGTH_COLUMNS)
 
     def __repr__(self):
         return f"Case(number={self.number}, nodes={len(self.values)}, head={self.head})"
@@ -202,8 +256,107 @@ def title_from_deck(text: str) -> str | None:
     return None
 
 
+def _number(text: str) -> float:
+    """A number as the report prints it ("20000.", "0.74E+08", "1.5D+03");
+    "Infinite" is inf, "N/A" and anything else unreadable NaN."""
+    t = text.strip()
+    if t.lower() == "infinite":
+        return math.inf
+    try:
+        return float(t.replace("D", "E").replace("d", "e"))
+    except ValueError:
+        return math.nan
+
+
+_VALUE_RE = re.compile(r"=\s*(\S+)")
+_LAYER_RE = re.compile(r"^Layer (\d+) is (.+?)\s*$")
+_CASE_NAME_RE = re.compile(r"^Load Case No\. (\d+):  (.*?)\s*$")
+_SUMMARY_ROW_RE = re.compile(r"^\s*(\d+)\s+(\d+)\s+[Vy] =\s*(\S+)\s+[MSR] =\s*(\S+)\s+(\S+)\s")
+_LRFD_ROW_RE = re.compile(r"^\s*(\d+)\s+(\d+)\s+(\S+)\s+(Infinite|\S+)\s+(\S+)\s+(N/A|\S+)\s+"
+                          r"(Pass|> FAIL <|N/A)\s+(\S+)\s+(\S+)\s+(\S+)\s*(.*?)\s*$")
+
+
+def _report_facts(lines: list[str], system: str | None) -> dict:
+    """What the plot file does not carry, read from the report: the depth of
+    the ground surface, the soil layers (number, description, top and
+    bottom below the pile head), the lengths of the pile sections, the
+    names of the LRFD load combinations, the axial thrust of every load
+    case (summary table) and the LRFD performance table.  Lengths are
+    turned into computation units (the report prints feet in US customary
+    runs); every other value is printed in computation units."""
+    k = 12.0 if system == "US" else 1.0
+    facts: dict = {"ground": None, "layers": [], "sections": [], "names": {}, "axial": {}, "lrfd": None}
+    layer = None
+    in_soil = True
+    mode = None
+    lrfd = []
+    for line in lines:
+        if mode == "summary":
+            m = _SUMMARY_ROW_RE.match(line)
+            if m:
+                facts["axial"][int(m.group(1))] = _number(m.group(5))
+                continue
+            if not line.strip():
+                mode = None
+            continue
+        if mode == "lrfd":
+            m = _LRFD_ROW_RE.match(line)
+            if m:
+                g = m.groups()
+                verdict = {"Pass": "Pass", "> FAIL <": "FAIL"}.get(g[6], "N/A")
+                lrfd.append([int(g[0]), int(g[1]), _number(g[2]), _number(g[3]), _number(g[4]), _number(g[5]),
+                             verdict, _number(g[7]), _number(g[8]), _number(g[9]), g[10]])
+                continue
+            if not line.strip():
+                mode = None
+            continue
+        st = line.strip()
+        if st.startswith("Summary of Pile Response"):
+            mode = "summary-head"
+        elif st == "LRFD Performance by Load Case Combination":
+            mode = "lrfd-head"
+        elif mode in ("summary-head", "lrfd-head") and line.startswith("----  ----"):
+            mode = mode[:-5]
+        elif st.startswith("Depth of ground surface below top of pile") and facts["ground"] is None:
+            m = _VALUE_RE.search(line)
+            if m:
+                facts["ground"] = _number(m.group(1)) * k
+        elif st.startswith("Section Length"):
+            m = _VALUE_RE.search(line)
+            if m:
+                facts["sections"].append(_number(m.group(1)) * k)
+        elif st == "Summary of Soil Properties":
+            in_soil = False
+        elif in_soil and _LAYER_RE.match(line):
+            m = _LAYER_RE.match(line)
+            layer = [int(m.group(1)), m.group(2), math.nan, math.nan]
+            if all(l[0] != layer[0] for l in facts["layers"]):
+                facts["layers"].append(layer)
+        elif layer is not None and st.startswith("Distance from top of pile to top of layer"):
+            layer[2] = _number(_VALUE_RE.search(line).group(1)) * k
+        elif layer is not None and st.startswith("Distance from top of pile to bottom of layer"):
+            layer[3] = _number(_VALUE_RE.search(line).group(1)) * k
+        else:
+            m = _CASE_NAME_RE.match(line)
+            if m:
+                facts["names"][int(m.group(1))] = m.group(2)
+    if lrfd:
+        facts["lrfd"] = lrfd
+        for row in lrfd:  # the table names every combination, also with "print summary only"
+            facts["names"].setdefault(row[0], row[10])
+    return facts
+
+
 class Result:
     """The results of one analysis.
+
+    Tables are in the units the report prints (``basis`` "report", the
+    default): in US customary runs depths and pile lengths in ft,
+    deflections in in, moments in in-lb, forces in lb, bending stiffness in
+    lb-in^2 (section curves included); SI and generic runs as computed.
+    ``in_units("computation")`` gives the same results in the plot file's
+    computation units (inches in US customary runs, section curves in kips).
+    ``unit_labels[quantity]`` names the unit of every quantity.
 
     Attributes:
       status: the engine status (0 normal, negative after warnings, 100 + n
@@ -211,13 +364,15 @@ class Result:
         error); None when the run did not finish (see ``status_text``).
       ok: True when the run completed (normally or with warnings).
       status_text: the status in the words the ``kavro`` command prints.
-      units: "US", "SI" or "generic"; ``unit_labels``: unit of each quantity.
+      units: "US", "SI" or "generic"; ``basis``: "report" or "computation";
+        ``unit_labels``: unit of each quantity in that basis.
       title: the problem title (first lines of the deck's TITLE section).
       paths: {"report", "plot", "messages"} -> file path (None when the
         files were not kept); also ``report_path``, ``plot_path``,
         ``messages_path``.
       errors, warnings: lists of :class:`Message`.
-      cases: list of :class:`Case`; summary: one row per case.
+      cases: list of :class:`Case`; summary: one row per case
+        (``SUMMARY_COLUMNS``).
       sections: list of :class:`~kavro.plotfile.SectionCurve`.
       py_curves: list of :class:`~kavro.plotfile.PYCurve`.
       length_series: head deflection, max moment and shear against pile
@@ -225,13 +380,18 @@ class Result:
       stiffness: pile-head stiffness values (DataFrame) or None.
       pushover: push-over steps (DataFrame) or None.
       buckling: :class:`~kavro.plotfile.Buckling` or None.
+      ground_depth: depth of the ground surface below the pile head (None
+        when unknown); soil_layers: layer, description, top, bottom (depths
+        below the pile head); pile_sections: section, top, bottom.
+      lrfd: the LRFD performance table (``LRFD_COLUMNS``) or None.
       complete: False when the plot file ended early (a stopped run).
       params: study parameters attached by ``run_many`` (dict).
       name: the run's file stem; index: its position in a study.
     """
 
     def __init__(self, status, status_text, *, paths=None, plot: _pf.PlotData | None = None,
-                 errors=None, warnings=None, title=None, params=None, name=None):
+                 errors=None, warnings=None, title=None, params=None, name=None, facts=None,
+                 basis: str = "report"):
         self.status = status
         self.name = name
         self.index = None
@@ -241,38 +401,163 @@ class Result:
         self.warnings: list[Message] = list(warnings or [])
         self.title = title
         self.params: dict = dict(params or {})
+        self._facts = facts or {}
+        self.basis = basis
         self._set_plot(plot)
 
     # -- construction -----------------------------------------------------
     def _set_plot(self, plot: _pf.PlotData | None) -> None:
+        for k in [k for k in self.__dict__ if k.startswith("_df_")]:
+            del self.__dict__[k]
         p = plot or _pf.PlotData()
         self.plot_data = p
         self.analysis_type = p.analysis_type or None
         self.units = UNIT_SYSTEMS.get(p.unit_system)
-        self.unit_labels = unit_labels(self.units) if self.units else {}
+        self.unit_labels = unit_labels(self.units, self.basis) if self.units else {}
+        f = _unit_factors(self.units, self.basis) if self.units else {}
+        self._f = f
         self.complete = p.complete if plot is not None else False
-        self.sections = p.sections
-        self.py_curves = p.py_curves
-        self.buckling = p.buckling
-        heads = p.head_values
+        sq = {**_QUANTITY, **_SECTION_QUANTITY}
+        self.sections = [
+            _pf.SectionCurve(c.section, c.thrust_number, c.thrust * f.get("thrust", 1.0),
+                             c.moment_capacity * f.get("moment_capacity", 1.0), c.kind,
+                             _scale(c.values, _pf._CURVE_COLUMNS, f, sq))
+            for c in p.sections]
+        self.py_curves = [_pf.PYCurve(c.number, c.depth * f.get("py_depth", 1.0), c.model, c.values)
+                          for c in p.py_curves]
+        b = p.buckling
+        self.buckling = None if b is None else _pf.Buckling(
+            b.capacity * f.get("axial_thrust", 1.0), b.a, b.b, _scale(b.values, _pf._BUCKLING_COLUMNS, f))
+        heads = _scale(p.head_values, _pf._HEAD_COLUMNS, f)
+        names = self._facts.get("names", {})
         self.cases: list[Case] = []
         for c in p.cases:
             h = None
             if heads is not None and c.number <= len(heads):
                 h = Head(*(float(v) for v in heads[c.number - 1]))
-            self.cases.append(Case(c, h))
+            self.cases.append(Case(c, h, f, names.get(c.number)))
+
+    def in_units(self, basis: str) -> "Result":
+        """The same results with every table in ``basis``: "report" (the
+        units the report prints) or "computation" (the plot file's units).
+        A new Result; this one is unchanged."""
+        if basis not in ("report", "computation"):
+            raise ValueError(f"units {basis!r}: use 'report' or 'computation'")
+        r = copy.copy(self)
+        r.__dict__ = {k: v for k, v in self.__dict__.items() if not k.startswith("_df_") and k != "_summary"}
+        r.basis = basis
+        r._set_plot(self.plot_data if self.plot_data is not None else None)
+        r.complete = self.complete
+        return r
+
+    def _frame(self, key, values, columns, dtypes=None):
+        df = self.__dict__.get(key)
+        if df is None and values is not None:
+            df = pd.DataFrame(values, columns=columns)
+            if dtypes:
+                df = df.astype(dtypes)
+            self.__dict__[key] = df
+        return df
 
     @property
     def stiffness(self) -> pd.DataFrame | None:
-        return self.plot_data.stiffness
+        """Pile-head stiffness at the load steps: shear, moment, K22, K23,
+        K32, K33, head_deflection, head_rotation."""
+        v = self.plot_data.stiffness_values
+        return self._frame("_df_stiffness", _scale(v, _pf._STIFFNESS_COLUMNS, self._f), _pf._STIFFNESS_COLUMNS)
 
     @property
     def pushover(self) -> pd.DataFrame | None:
-        return self.plot_data.pushover
+        """Push-over steps: point, condition (4 free head, 5 fixed head),
+        head_deflection, head_shear, max_moment, max_shear,
+        depth_max_moment, depth_max_shear."""
+        v = self.plot_data.pushover_values
+        return self._frame("_df_pushover", _scale(v, _pf._PUSHOVER_COLUMNS, self._f), _pf._PUSHOVER_COLUMNS,
+                           {"point": int, "condition": int})
+
+    # -- what the report adds ---------------------------------------------
+    @property
+    def ground_depth(self) -> float | None:
+        g = self._facts.get("ground")
+        return None if g is None else g * self._f.get("depth", 1.0)
+
+    @property
+    def soil_layers(self) -> pd.DataFrame:
+        """One row per soil layer: layer, description (as the report words
+        it), top and bottom (depths below the pile head)."""
+        k = self._f.get("depth", 1.0)
+        rows = [(n, d, t * k, b * k) for n, d, t, b in self._facts.get("layers", [])]
+        return pd.DataFrame(rows, columns=["layer", "description", "top", "bottom"])
+
+    @property
+    def pile_sections(self) -> pd.DataFrame:
+        """One row per pile section: section, top and bottom (depths below
+        the pile head, from the section lengths the report echoes)."""
+        k = self._f.get("depth", 1.0)
+        lengths = [x * k for x in self._facts.get("sections", [])]
+        tops = np.concatenate([[0.0], np.cumsum(lengths)[:-1]]) if lengths else []
+        rows = [(i + 1, float(t), float(t + x)) for i, (t, x) in enumerate(zip(tops, lengths))]
+        return pd.DataFrame(rows, columns=["section", "top", "bottom"])
+
+    @property
+    def lrfd(self) -> pd.DataFrame | None:
+        """The LRFD performance table as the report prints it: one row per
+        combination (``case``) and pile section, factored moment capacity
+        (inf for an elastic section), the largest moment and shear
+        developed in the section, the fraction mobilised (NaN when not
+        applicable), the verdict ("Pass", "FAIL" or "N/A"), the head
+        deflection and rotation and the combination's name.  None in a
+        conventional analysis."""
+        rows = self._facts.get("lrfd")
+        if rows is None:
+            return None
+        v = np.array([[r[i] for i in (4, 7, 8)] for r in rows], dtype=float)
+        v = _scale(v, ["max_moment", "max_shear", "head_deflection"], self._f)
+        cap = _scale(np.array([[r[3]] for r in rows], dtype=float), ["factored_moment_capacity"], self._f)
+        out = [[r[0], r[1], r[2], cap[i][0], v[i][0], r[5], r[6], v[i][1], v[i][2], r[9], r[10]]
+               for i, r in enumerate(rows)]
+        return pd.DataFrame(out, columns=LRFD_COLUMNS)
+
+    def nominal_moment_capacity(self, case: int) -> list[tuple[int, float, float, float]]:
+        """The nominal moment capacity of every pile section at the axial
+        thrust of load case ``case``: [(section, top, bottom, capacity)],
+        depths below the pile head and the capacity in the unit of the
+        pile's moments (``unit_labels["moment"]``).  Between the thrusts of
+        the section's moment-curvature tables the capacity is interpolated
+        linearly, below the first and above the last the end table's
+        capacity is taken, as the analysis chooses its bending stiffness.
+        Sections without a computed capacity (elastic) are left out; so is
+        everything when the report is missing."""
+        if not self.units:
+            return []
+        to_moment = 1000.0 if self.units == "US" else 1.0  # section curves: kips and in-kips
+        to_thrust = 1000.0 if self.units == "US" else 1.0
+        q = self._facts.get("axial", {}).get(case)
+        sections = self.pile_sections
+        out = []
+        for row in sections.itertuples():
+            curves = sorted((c for c in self.plot_data.sections if c.section == row.section),
+                            key=lambda c: c.thrust)
+            if not curves or all(c.moment_capacity <= 0 for c in curves):
+                continue
+            t = np.array([c.thrust * to_thrust for c in curves])
+            mn = np.array([c.moment_capacity for c in curves])
+            if q is None:
+                if len(curves) > 1:
+                    continue
+                value = mn[0]
+            else:
+                value = float(np.interp(q, t, mn))  # clamped at both ends
+            if value > 0:
+                out.append((int(row.section), float(row.top), float(row.bottom),
+                            value * to_moment * self._f.get("moment", 1.0)))
+        return out
 
     def summary_rows(self) -> list[dict]:
         """The rows of ``summary`` as dicts (no DataFrame built)."""
         rows = []
+        axial = self._facts.get("axial", {})
+        ka = self._f.get("axial_thrust", 1.0)
         for c in self.cases:
             if c.head is None:
                 continue
@@ -283,19 +568,20 @@ class Result:
                 dm, dv = float(v[im, 0]), float(v[iv, 0])
             else:
                 dm = dv = float("nan")
-            rows.append({"case": c.number, **c.head._asdict(), "depth_max_moment": dm, "depth_max_shear": dv})
+            rows.append({"case": c.number, **c.head._asdict(), "depth_max_moment": dm, "depth_max_shear": dv,
+                         "axial_thrust": axial.get(c.number, math.nan) * ka})
         return rows
 
     @property
     def summary(self) -> pd.DataFrame:
-        """One row per load case: case, shear, deflection, max_moment,
-        max_shear, rotation (the pile-head summary) and the depths of the
-        largest moment and shear (first node where the largest magnitude
-        occurs)."""
+        """One row per load case (``SUMMARY_COLUMNS``): case, head_shear,
+        head_deflection, max_moment (signed, largest magnitude), max_shear,
+        head_rotation (the pile-head summary), the depths of the largest
+        moment and shear (first node where the largest magnitude occurs)
+        and the case's axial_thrust (NaN when the report is missing)."""
         df = self.__dict__.get("_summary")
         if df is None:
-            cols = ["case", *Head._fields, "depth_max_moment", "depth_max_shear"]
-            df = pd.DataFrame(self.summary_rows(), columns=cols)
+            df = pd.DataFrame(self.summary_rows(), columns=SUMMARY_COLUMNS)
             self.__dict__["_summary"] = df
         return df
 
@@ -357,7 +643,7 @@ class Result:
         return {"status": self.status, "status_text": self.status_text, "paths": self.paths,
                 "errors": self.errors, "warnings": self.warnings, "title": self.title,
                 "params": self.params, "plot_data": self.plot_data, "complete": self.complete,
-                "name": self.name, "index": self.index}
+                "name": self.name, "index": self.index, "facts": self._facts, "basis": self.basis}
 
     def __setstate__(self, st):
         self.status = st["status"]
@@ -367,6 +653,8 @@ class Result:
         self.warnings = st["warnings"]
         self.title = st["title"]
         self.params = st["params"]
+        self._facts = st.get("facts") or {}
+        self.basis = st.get("basis", "report")
         self._set_plot(st["plot_data"])
         self.complete = st["complete"]
         self.name = st.get("name")
@@ -427,7 +715,8 @@ def _collect_errors(msg_lines, rep_lines, status) -> list[Message]:
     return errors
 
 
-def read(stem, *, status: int | None = None, title: str | None = None, params=None) -> Result:
+def read(stem, *, status: int | None = None, title: str | None = None, params=None,
+         units: str = "report") -> Result:
     """Builds a :class:`Result` from the files STEM.report, STEM.plot and
     STEM.messages of a finished run.
 
@@ -439,7 +728,11 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
     ``title``: the problem title; otherwise read from the report's echo, or
     from STEM.inp when the deck lies beside its outputs.  Raises FileNotFoundError when the plot
     file is missing and :class:`~kavro.plotfile.PlotFileError` when it is
-    truncated, foreign or damaged."""
+    truncated, foreign or damaged.
+    ``units``: "report" (default) for tables in the units the report prints,
+    "computation" for the plot file's units (see :meth:`Result.in_units`)."""
+    if units not in ("report", "computation"):
+        raise ValueError(f"units {units!r}: use 'report' or 'computation'")
     stem = os.fspath(stem)
     for ext in (".plot", ".report", ".messages"):
         if stem.endswith(ext):
@@ -457,10 +750,44 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
     # ends after the last record written: accept it, marked incomplete.
     partial = status is None or status > 0
     plot = _pf.parse_plot_file(paths["plot"], partial=partial)
+    facts = _report_facts(rep_lines, UNIT_SYSTEMS.get(plot.unit_system))
     if title is None:
         title = _title_from_report(rep_lines)
     if title is None and os.path.exists(stem + ".inp"):  # a deck kept beside its outputs
         with open(stem + ".inp", "r", encoding="latin-1") as f:
             title = title_from_deck(f.read())
     return Result(status, status_words(status), paths=paths, plot=plot, errors=errors, warnings=warnings,
-                  title=title, params=params, name=os.path.basename(stem))
+                  title=title, params=params, name=os.path.basename(stem), facts=facts, basis=units)
+
+
+def summarize(results, units: str = "report") -> pd.DataFrame:
+    """One row per run and load case of a study: ``run`` (0-based position),
+    ``name``, the study parameters of the run (``Result.params``: those of a
+    ``kavro.deck.Deck``'s ``params``, of a ``(params, deck)`` pair and of
+    ``run_many(params=...)``), ``status``, ``ok``, then the columns of
+    ``Result.summary`` (``SUMMARY_COLUMNS``: case, head_shear,
+    head_deflection, max_moment, max_shear, head_rotation,
+    depth_max_moment, depth_max_shear, axial_thrust).  ``units``: "report"
+    (default: the units the report prints, depths in ft in US customary
+    runs) or "computation".  A run without load cases (or one that failed)
+    gives one row with empty values."""
+    rows = []
+    param_keys: list[str] = []
+    for i, r in enumerate(results):
+        for key in r.params:
+            if key not in param_keys:
+                param_keys.append(key)
+        if getattr(r, "basis", units) != units:
+            r = r.in_units(units)
+        base = {"run": i, "name": getattr(r, "name", None), **r.params, "status": r.status, "ok": r.ok}
+        s = r.summary_rows()
+        if not s:
+            rows.append({**base, "case": np.nan})
+            continue
+        for row in s:
+            rows.append({**base, **row})
+    cols = ["run", "name", *param_keys, "status", "ok", *SUMMARY_COLUMNS]
+    df = pd.DataFrame(rows, columns=cols)
+    if len(df) and df["case"].notna().all():
+        df["case"] = df["case"].astype(int)
+    return df

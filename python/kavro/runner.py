@@ -18,10 +18,7 @@ import tempfile
 import time
 from pathlib import Path
 
-import numpy as np
-import pandas as pd
-
-from .result import Result, read, title_from_deck
+from .result import Result, read, summarize, title_from_deck  # summarize: re-exported
 
 __all__ = ["KavroNotFoundError", "find_kavro", "run", "run_many", "summarize"]
 
@@ -33,11 +30,22 @@ class KavroNotFoundError(RuntimeError):
 _STATUS_RE = re.compile(r"\(status (-?\d+)\)")
 
 
+def _installed_candidates() -> list[Path]:
+    """Where ``cmake --install`` commonly puts the command when PATH does not
+    name the folder: the bin folder of this Python's prefix (a virtual
+    environment the command was installed into), ~/.local/bin and
+    /usr/local/bin."""
+    return [Path(sys.prefix) / "bin" / "kavro", Path.home() / ".local" / "bin" / "kavro",
+            Path("/usr/local/bin/kavro")]
+
+
 def find_kavro() -> str:
     """Path of the ``kavro`` command: the KAVRO_BIN environment variable,
     else ``build/kavro`` of the source tree this package lies in, else
-    ``kavro`` on PATH.  Raises :class:`KavroNotFoundError` when none is
-    found (or KAVRO_BIN names no executable file)."""
+    ``kavro`` on PATH, else an installed command in the bin folder of this
+    Python's prefix, ~/.local/bin or /usr/local/bin.  Raises
+    :class:`KavroNotFoundError` when none is found (or KAVRO_BIN names no
+    executable file)."""
     env = os.environ.get("KAVRO_BIN")
     if env:
         if os.path.isfile(env) and os.access(env, os.X_OK):
@@ -49,9 +57,12 @@ def find_kavro() -> str:
     found = shutil.which("kavro")
     if found:
         return found
+    for p in _installed_candidates():
+        if p.is_file() and os.access(p, os.X_OK):
+            return str(p)
     raise KavroNotFoundError(
-        "cannot find the kavro command: set KAVRO_BIN to its path, build it in the source tree "
-        f"({tree}), or put it on PATH")
+        "cannot find the kavro command: install it (cmake --install build --prefix DIR, then put DIR/bin on "
+        f"PATH), set KAVRO_BIN to its path, or build it in the source tree ({tree})")
 
 
 def _deck_text(deck) -> tuple[str, str | None, str | None]:
@@ -246,6 +257,9 @@ def _split_items(decks, params):
         p = None
         if isinstance(d, tuple) and len(d) == 2 and isinstance(d[0], dict):
             p, d = d
+        dp = getattr(d, "params", None)  # a kavro.deck.Deck carries its own study parameters
+        if isinstance(dp, dict) and dp:
+            p = {**dp, **(p or {})}
         if params is not None:
             p = {**(p or {}), **dict(params[k])}
         items.append((p or {}, d))
@@ -353,34 +367,3 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
         if own:
             executor.shutdown(wait=True)
     return results  # type: ignore[return-value]
-
-
-def summarize(results) -> pd.DataFrame:
-    """One row per run and load case: ``run`` (0-based position), ``name``,
-    the study parameters attached to the run, ``status``, ``ok``, ``case``,
-    ``head_deflection``, ``rotation``, ``max_moment``, ``depth_max_moment``,
-    ``max_shear``, ``depth_max_shear`` and ``head_shear`` (units of the run:
-    see ``Result.unit_labels``; depths in in or m).  A run without load
-    cases (or one that failed) gives one row with empty values."""
-    rows = []
-    param_keys: list[str] = []
-    for i, r in enumerate(results):
-        for key in r.params:
-            if key not in param_keys:
-                param_keys.append(key)
-        base = {"run": i, "name": getattr(r, "name", None), **r.params, "status": r.status, "ok": r.ok}
-        s = r.summary_rows()
-        if not s:
-            rows.append({**base, "case": np.nan})
-            continue
-        for row in s:
-            rows.append({**base, "case": row["case"], "head_deflection": row["deflection"],
-                         "rotation": row["rotation"], "max_moment": row["max_moment"],
-                         "depth_max_moment": row["depth_max_moment"], "max_shear": row["max_shear"],
-                         "depth_max_shear": row["depth_max_shear"], "head_shear": row["shear"]})
-    cols = ["run", "name", *param_keys, "status", "ok", "case", "head_deflection", "rotation", "max_moment",
-            "depth_max_moment", "max_shear", "depth_max_shear", "head_shear"]
-    df = pd.DataFrame(rows, columns=cols)
-    if len(df) and df["case"].notna().all():
-        df["case"] = df["case"].astype(int)
-    return df

@@ -176,3 +176,41 @@ def pile_deck(length: float = 50.0, diameter: float = 24.0, shear: float = 10000
     inertia = math.pi / 64 * (d ** 4 - (d - 2 * t) ** 4)
     return PILE_DECK.format(length=f"{length:.1f}", diameter=f"{diameter:.2f}", area=area, inertia=inertia,
                             shear=f"{shear:.1f}")
+
+
+def synthetic_report(axial=(150.0, 250.0), names=None) -> str:
+    """The report lines the results take from the report (not from the plot
+    file) for the SI synthetic run: the ground surface 0.5 m below the pile
+    head, two soil layers, one 8 m pile section and the summary table with
+    the axial thrust of each case (kN); ``names``: LRFD combination names,
+    which add the LRFD performance table."""
+    eq = lambda words, value, unit: f"   {words}".ljust(55) + f"= {value:12.5f} {unit}"  # noqa: E731
+    L = ["", eq("Total length of pile", 8.0, "m"), eq("Depth of ground surface below top of pile", 0.5, "m"),
+         "", "Pile Section No. 1:", "", eq("Section Length", 8.0, "m"), "",
+         "Layer 1 is soft clay, p-y criteria by Matlock, 1970", "",
+         eq("Distance from top of pile to top of layer", 0.5, "m"),
+         eq("Distance from top of pile to bottom of layer", 3.0, "m"), "",
+         "Layer 2 is sand, p-y criteria by Reese et al., 1974", "",
+         eq("Distance from top of pile to top of layer", 3.0, "m"),
+         eq("Distance from top of pile to bottom of layer", 12.0, "m"), "", "Summary of Soil Properties", ""]
+    for k, name in enumerate(names or [], 1):
+        L += ["", f"Load Case No. {k}:  {name}", ""]
+    L += ["-" * 80, " " * 27 + "Summary of Pile Response(s)", "-" * 80, "",
+          "----  ----  --------------  --------------  -------------  -------------  -------------  -------------"
+          "  -------------"]
+    for k, q in enumerate(axial, 1):
+        L.append(f"{k:3d}     1   V = {10.0 * k:10.3f}  M = {0.0:10.3f}{q:15.3f}{0.04 * k:15.6f}"
+                 f"{-250.0 * k:15.3f}    {10.0 * k:11.3f}{-0.001 * k:15.8f}")
+    L.append("")
+    if names:
+        L += ["-" * 80, " " * 19 + "LRFD Performance by Load Case Combination", "-" * 80, "",
+              "----  -------  -----------  -----------  -----------  -----------  -----------  -----------  "
+              "-----------  -----------  -----------------------------"]
+        for k, name in enumerate(names, 1):
+            verdict = "   Pass      " if k == 1 else " > FAIL <    "
+            L.append(f"{k:3d} {1:7d}   {0.9:10.3f}      {0.9 * 501.5:10.3f}   {250.0 * k:10.3f}   "
+                     f"{250.0 * k / (0.9 * 501.5):10.4f}{verdict}{10.0 * k:10.3f}   {0.04 * k:10.5f}   "
+                     f"{-0.001 * k:10.6f}   {name}")
+        L.append("")
+    L += ["The analysis ended normally. ", ""]
+    return "\n".join(L)

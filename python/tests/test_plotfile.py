@@ -27,10 +27,11 @@ def test_every_optional_record_of_a_synthetic_file():
     assert d.cases[1].profile["moment"].iloc[-1] == pytest.approx(-500.0)
     assert d.cases[0].length_series["pile_length"].tolist() == [10.0, 20.0, 30.0]
     assert d.cases[1].length_series is None
-    assert d.head["rotation"].tolist() == [-0.001, -0.002]
+    assert d.head["head_rotation"].tolist() == [-0.001, -0.002]
     assert d.stiffness[["K22", "K33"]].values.tolist() == [[1e4, 8e4], [5e3, 4e4]]
     assert d.pushover["condition"].tolist() == [4, 4, 5] and d.pushover_condition_type == 3
-    assert d.pushover["head_moment"].tolist() == [0.0, 0.0, -30.0]
+    # record 17 of the push-over holds the head shear (its label says "Top M")
+    assert d.pushover["head_shear"].tolist() == [0.0, 0.0, -30.0] and "head_moment" not in d.pushover
     assert (d.buckling.capacity, d.buckling.a, d.buckling.b) == (2000.0, 5e-4, 1e-5)
     assert d.buckling.trials["thrust"].tolist() == [0.0, 500.0, 1000.0]
 

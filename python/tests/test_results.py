@@ -2,6 +2,7 @@
 kavro.read, cross-checked against the report the engine wrote."""
 from __future__ import annotations
 
+import pickle
 import re
 import subprocess
 
@@ -80,21 +81,20 @@ def test_cases_match_the_report(example_runs, stem):
     lines = report.splitlines()  # section computations: "Pile Section No. n:" over 19 hyphens
     computed = [l for l, nxt in zip(lines, lines[1:]) if l.startswith("Pile Section No. ") and nxt == "-" * 19]
     assert len(computed) == len({s.section for s in r.sections})
-    scale = 12.0 if r.units == "US" else 1.0  # report depths in feet in US customary runs
     for c in r.cases:
         if c.number not in rep:
             continue
         want = rep[c.number]
-        assert c.head.deflection == pytest.approx(want["deflection"], rel=2e-4, abs=1e-9)
+        assert c.head.head_deflection == pytest.approx(want["deflection"], rel=2e-4, abs=1e-9)
         assert c.head.max_moment == pytest.approx(want["max_moment"], rel=2e-4, abs=1e-9)
         assert len(c.profile) == r.plot_data.num_nodes
         table = want.get("table")
         if table is None or len(table) == 0:
             continue
         prof = c.profile
-        depth = table[:, 0] * scale
+        depth = table[:, 0]  # the report's depths: feet in US customary runs, as the table's
         idx = [int(np.argmin(np.abs(prof["depth"].to_numpy() - d))) for d in depth]
-        assert np.allclose(prof["depth"].to_numpy()[idx], depth, rtol=1e-3, atol=1e-3 * scale)
+        assert np.allclose(prof["depth"].to_numpy()[idx], depth, rtol=1e-3, atol=1e-3)
         for col, j in (("deflection", 1), ("moment", 2), ("shear", 3), ("soil_reaction", 7)):
             got = prof[col].to_numpy()[idx]
             # the report's adaptive fields keep 3 to 7 significant digits
@@ -105,19 +105,135 @@ def test_cases_match_the_report(example_runs, stem):
 def test_summary_and_units(example_runs):
     r = example_runs["drilled_shaft_soft_clay"]
     s = r.summary
-    assert list(s.columns) == ["case", "shear", "deflection", "max_moment", "max_shear", "rotation",
-                               "depth_max_moment", "depth_max_shear"]
+    assert list(s.columns) == kavro.SUMMARY_COLUMNS == [
+        "case", "head_shear", "head_deflection", "max_moment", "max_shear", "head_rotation",
+        "depth_max_moment", "depth_max_shear", "axial_thrust"]
+    assert list(kavro.Head._fields) == kavro.SUMMARY_COLUMNS[1:6]
     for c in r.cases:
         prof = c.profile
         row = s[s.case == c.number].iloc[0]
         im = int(np.argmax(np.abs(prof["moment"].to_numpy())))
         assert row.depth_max_moment == prof["depth"].iloc[im]
         assert abs(row.max_moment) == pytest.approx(prof["moment"].abs().max(), rel=1e-6)
-    assert (r.units, r.unit_labels["moment"], r.unit_labels["depth"]) == ("US", "in-lb", "in")
+    # the report prints 12.6 and 13.2 ft for the depth of the largest moment, and the axial thrusts
+    rep = r.report_text
+    depths = [float(v) for v in re.findall(r"Depth of maximum bending moment\s+=\s*(\S+) feet", rep)]
+    assert s["depth_max_moment"].tolist() == pytest.approx(depths, abs=1e-6)
+    assert s["axial_thrust"].tolist() == [50000.0] * len(s)
     si = example_runs["elastic_plastic_pile_soft_clay_si"]
     assert (si.units, si.unit_labels["moment"], si.unit_labels["section_moment"]) == ("SI", "kN-m", "kN-m")
-    if example_runs["rectangular_concrete_pile_generic"].units:
-        assert example_runs["rectangular_concrete_pile_generic"].units == "generic"
+    assert example_runs["rectangular_concrete_pile_generic"].units == "generic"
+
+
+@pytest.mark.parametrize("stem", ["drilled_shaft_stiff_clay_lrfd", "steel_hpile_bent_buckling",
+                                  "steel_pipe_sand_pushover_si", "rock_socket_shaft_stiffness"])
+def test_report_and_computation_units(example_runs, stem):
+    """Tables in the units the report prints by default; the plot file's
+    units on request, value for value."""
+    r = example_runs[stem]
+    c = r.in_units("computation")
+    again = kavro.read(r.paths["plot"][:-5], units="computation")
+    assert (r.basis, c.basis, again.basis) == ("report", "computation", "computation")
+    pd = __import__("pandas")
+    pd.testing.assert_frame_equal(c.summary, again.summary)
+    us = r.units == "US"
+    want = {"depth": "ft", "moment": "in-lb", "section_moment": "in-lb", "thrust": "lb",
+            "section_bending_stiffness": "lb-in^2", "pile_length": "ft"} if us else {}
+    for q, u in want.items():
+        assert r.unit_labels[q] == u, q
+    if us:
+        assert (c.unit_labels["depth"], c.unit_labels["section_moment"], c.unit_labels["thrust"]) == (
+            "in", "in-kip", "kip")
+    length = 12.0 if us else 1.0   # in per ft
+    kip = 1000.0 if us else 1.0    # lb per kip: section curves
+    for rc, cc, raw in zip(r.cases, c.cases, r.plot_data.cases):
+        np.testing.assert_array_equal(cc.values, raw.values)
+        np.testing.assert_allclose(rc.values[:, 0] * length, raw.values[:, 0], rtol=1e-15)
+        np.testing.assert_array_equal(rc.values[:, 1:], raw.values[:, 1:])
+    for rs, raw in zip(r.sections, r.plot_data.sections):
+        np.testing.assert_allclose(rs.values[:, :2], raw.values[:, :2] * kip, rtol=1e-15)
+        assert (rs.thrust, rs.moment_capacity) == pytest.approx((raw.thrust * kip, raw.moment_capacity * kip))
+    for col in ("depth_max_moment", "depth_max_shear"):
+        np.testing.assert_allclose(r.summary[col] * length, c.summary[col], rtol=1e-15)
+    for name in ("pushover", "stiffness"):
+        if getattr(r, name) is not None:
+            a, b = getattr(r, name), getattr(c, name)
+            assert list(a.columns) == list(b.columns)
+            for col in a.columns:
+                k = length if col.startswith("depth") else 1.0
+                np.testing.assert_allclose(a[col] * k, b[col], rtol=1e-15, err_msg=col)
+    if r.buckling is not None:
+        np.testing.assert_array_equal(r.buckling.values, c.buckling.values)
+    # a Result crosses process boundaries in studies with its units and report facts
+    back = pickle.loads(pickle.dumps(c))
+    assert back.basis == "computation" and back.soil_layers.equals(c.soil_layers)
+    pd.testing.assert_frame_equal(back.summary, c.summary)
+    with pytest.raises(ValueError, match="report"):
+        r.in_units("metric")
+
+
+@pytest.mark.parametrize("stem", [s for s in STEMS if s != "prestressed_sections_ei_only_si"])
+def test_what_the_report_adds_agrees_with_the_deck(example_runs, stem):
+    """Ground surface, soil layers, pile sections, LRFD names and axial
+    thrusts, read from the report, against the deck they came from."""
+    from kavro import deck as kd
+
+    r = example_runs[stem]
+    d = kd.read(EXAMPLES[STEMS.index(stem)])
+    layers = r.soil_layers  # depths in ft, m or L: the deck's units
+    assert layers["layer"].tolist() == list(range(1, len(d.soil_layers) + 1))
+    assert layers["top"].tolist() == pytest.approx([l.top for l in d.soil_layers], abs=1e-4)
+    assert layers["bottom"].tolist() == pytest.approx([l.bottom for l in d.soil_layers], abs=1e-4)
+    assert all(layers["description"].str.len() > 3)
+    assert r.ground_depth == pytest.approx(d.soil_layers[0].top, abs=0.005)
+    lengths = [s.length for s in d.sections]
+    sec = r.pile_sections
+    assert (sec["bottom"] - sec["top"]).tolist() == pytest.approx(lengths, abs=1e-4)
+    assert sec["top"].iloc[0] == 0.0 and sec["bottom"].iloc[-1] == pytest.approx(sum(lengths), abs=1e-4)
+    if d.options.use_lrfd:
+        names = [c.name for c in d.lrfd_combinations]
+        assert [c.name for c in r.cases] == names and [c.label for c in r.cases][0] == f"1: {names[0]}"
+        t = r.lrfd
+        assert list(t.columns) == kavro.LRFD_COLUMNS and len(t) == len(names) * len(d.sections)
+        assert t["name"].tolist() == [n for n in names for _ in d.sections]
+        assert set(t["verdict"]) <= {"Pass", "FAIL", "N/A"}
+        # the factored capacity the report prints (two digits) is the factor
+        # times the nominal capacity at the combination's thrust
+        for row in t.itertuples():
+            mn = {s: v for s, _, _, v in r.nominal_moment_capacity(row.case)}[row.section]
+            assert row.factored_moment_capacity == pytest.approx(row.resistance_factor * mn, rel=0.07)
+        assert r.summary["max_moment"].abs().tolist() == pytest.approx(
+            t.groupby("case")["max_moment"].max().tolist(), rel=1e-6)
+    else:
+        assert r.lrfd is None and all(c.name is None for c in r.cases)
+        assert [c.label for c in r.cases] == [f"Load case {c.number}" for c in r.cases]
+        axial = {c.axial_thrust for c in d.loading.cases}
+        assert set(r.summary["axial_thrust"]) <= axial
+
+
+def test_report_facts_and_moment_capacity_of_a_synthetic_run(tmp_path):
+    """LRFD names and performance table, and the nominal moment capacity
+    interpolated between the thrusts of the tables (100 and 200 kN: 501 and
+    502 kN-m) and held beyond them."""
+    from conftest import synthetic_plot, synthetic_report
+
+    names = ["Strength I: 1.25 DL + 1.75 LL", "Service I: 1.00 DL"]
+    (tmp_path / "s.plot").write_text(synthetic_plot(ncases=2, nnodes=5))
+    (tmp_path / "s.report").write_text(synthetic_report(axial=(150.0, 250.0), names=names))
+    (tmp_path / "s.messages").write_text("\nThe analysis ended normally. \n")
+    r = kavro.read(tmp_path / "s")
+    assert r.ground_depth == 0.5 and r.soil_layers[["top", "bottom"]].values.tolist() == [[0.5, 3.0], [3.0, 12.0]]
+    assert r.nominal_moment_capacity(1) == [(1, 0.0, 8.0, pytest.approx(501.5))]
+    assert r.nominal_moment_capacity(2) == [(1, 0.0, 8.0, pytest.approx(502.0))]
+    assert [c.name for c in r.cases] == names and r.summary["axial_thrust"].tolist() == [150.0, 250.0]
+    t = r.lrfd
+    assert t["verdict"].tolist() == ["Pass", "FAIL"] and t["name"].tolist() == names
+    assert t["factored_moment_capacity"].tolist() == [451.35, 451.35] and t["fraction_mobilized"].iloc[1] == 1.1078
+    # without the report: no thrust for the cases, so no capacity among two tables
+    (tmp_path / "s.report").write_text("")
+    bare = kavro.read(tmp_path / "s")
+    assert bare.nominal_moment_capacity(1) == [] and bare.ground_depth is None and len(bare.soil_layers) == 0
+    assert bare.summary["axial_thrust"].isna().all() and bare.lrfd is None
 
 
 def test_run_takes_a_text_and_reports_engine_failures(kavro_bin, tmp_path):

@@ -78,9 +78,9 @@ def test_local_pool_gives_the_sequential_results(study, tmp_path):
 def test_summary_of_a_study(study):
     decks, seq = study
     s = kavro.summarize(seq)
-    assert list(s.columns) == ["run", "name", "length", "diameter", "status", "ok", "case", "head_deflection",
-                               "rotation", "max_moment", "depth_max_moment", "max_shear", "depth_max_shear",
-                               "head_shear"]
+    # the columns of Result.summary, under the same names
+    assert list(s.columns) == ["run", "name", "length", "diameter", "status", "ok", *kavro.SUMMARY_COLUMNS]
+    assert list(seq[0].summary.columns) == kavro.SUMMARY_COLUMNS
     good = s[s.ok]
     assert len(good) == 2 * (len(decks) - 1) and good["case"].tolist() == [1, 2] * (len(decks) - 1)
     failed = s[~s.ok]
@@ -88,6 +88,28 @@ def test_summary_of_a_study(study):
     # a stiffer pile deflects less under the same kind of load
     free = good[good.case == 1].set_index("diameter")
     assert free.loc[36, "head_deflection"] < free.loc[18, "head_deflection"]
+
+
+def test_deck_params_reach_the_study_table():
+    """A Deck's own params are study parameters (under those of a pair)."""
+    from kavro import deck as kd
+
+    decks = []
+    for dia in (18.0, 30.0):
+        d = kd.parse(pile_deck(50, dia))
+        d.params["diameter"] = dia
+        decks.append(d)
+    results = kavro.run_many([*decks, ({"diameter": 99.0, "tag": "pair"}, decks[0])], workers=1)
+    assert [r.params for r in results] == [{"diameter": 18.0}, {"diameter": 30.0}, {"diameter": 99.0, "tag": "pair"}]
+    s = kavro.summarize(results)
+    assert list(s.columns[:6]) == ["run", "name", "diameter", "tag", "status", "ok"]
+    assert s["diameter"].tolist() == [18.0, 18.0, 30.0, 30.0, 99.0, 99.0] and s["tag"].tolist()[-1] == "pair"
+    # depths in the units the report prints: ft along a 50 ft pile; in on request
+    assert s["depth_max_moment"].between(0, 50).all() and s["depth_max_moment"].max() > 0
+    c = kavro.summarize(results, units="computation")
+    np.testing.assert_allclose(c["depth_max_moment"], s["depth_max_moment"] * 12.0)
+    pd.testing.assert_frame_equal(c.drop(columns=["depth_max_moment", "depth_max_shear"]),
+                                  s.drop(columns=["depth_max_moment", "depth_max_shear"]))
 
 
 def test_dask_cluster_gives_the_sequential_results(study, monkeypatch):
