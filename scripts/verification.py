@@ -307,9 +307,9 @@ def section1(R: Runner):
             x = prof["depth"].to_numpy()
             y, sl, m, v, beta = bef_solution(EI, k, L * 12.0, head, v1, v2, x)
             src = f"Hetenyi, finite beam, {label}"
-            s.cases.append(Case(f"1-{stem}-y", "head deflection", stem, y[0], src, hd["deflection"], "in", 0.003))
+            s.cases.append(Case(f"1-{stem}-y", "head deflection", stem, y[0], src, hd["head_deflection"], "in", 0.003))
             if head != 2:
-                s.cases.append(Case(f"1-{stem}-rot", "head rotation", stem, sl[0], src, hd["rotation"], "rad", 0.003))
+                s.cases.append(Case(f"1-{stem}-rot", "head rotation", stem, sl[0], src, hd["head_rotation"], "rad", 0.003))
             else:
                 s.cases.append(Case(f"1-{stem}-m0", "head moment", stem, m[0], src,
                                     prof["moment"].iloc[0], "in-lb", 0.003))
@@ -340,7 +340,7 @@ def section1(R: Runner):
         for stem, n in conv:
             hd = R.plot(stem).head.iloc[0]
             hs.append(L * 12.0 / n)
-            errs.append(abs(hd["deflection"] - yex[0]) / abs(yex[0]))
+            errs.append(abs(hd["head_deflection"] - yex[0]) / abs(yex[0]))
         hs, errs = np.array(hs), np.array(errs)
         order = np.polyfit(np.log(hs[:4]), np.log(errs[:4]), 1)[0]
         s.cases.append(Case("1-convergence-order", "order of accuracy of the head deflection (slope of log error "
@@ -348,7 +348,7 @@ def section1(R: Runner):
                             "central differences are second-order", order, "", 0.15, rel=False))
         rows = ["| increments | h (in) | head deflection (in) | relative error |", "|---|---|---|---|"]
         for (stem, n), h, e in zip(conv, hs, errs):
-            rows.append(f"| {n} | {h:.3f} | {fmt(R.plot(stem).head.iloc[0]['deflection'], 7)} | {e:.3e} |")
+            rows.append(f"| {n} | {h:.3f} | {fmt(R.plot(stem).head.iloc[0]['head_deflection'], 7)} | {e:.3e} |")
         s.after = (f"Convergence (25 ft pile, free head, V = 10 kips; exact head deflection "
                    f"{yex[0]:.6f} in):\n\n" + "\n".join(rows) + "\n")
         fig_convergence(s, hs, errs, order)
@@ -886,15 +886,15 @@ def section3(R: Runner):
             y0, rot, mmax, its = solve_pile(L, n, EI, V, 0.0, soil)
             hd = R.plot(us).head.iloc[0]
             src = "independent finite-difference solver"
-            s.cases.append(Case(f"3-{us}-y", f"{label}: head deflection", us, y0, src, hd["deflection"], "in", 0.005))
+            s.cases.append(Case(f"3-{us}-y", f"{label}: head deflection", us, y0, src, hd["head_deflection"], "in", 0.005))
             s.cases.append(Case(f"3-{us}-mmax", f"{label}: largest moment", us, abs(mmax) / 1000, src,
                                 abs(hd["max_moment"]) / 1000, "in-kips", 0.005))
             ysi = math.nan
             if si:
-                ysi = R.plot(si).head.iloc[0]["deflection"] / F_IN
+                ysi = R.plot(si).head.iloc[0]["head_deflection"] / F_IN
                 s.cases.append(Case(f"3-{si}-twin", f"{label}: SI twin head deflection against the US deck", si,
-                                    hd["deflection"], "Kavro, US customary deck", ysi, "in", 0.005))
-            rows.append(f"| {label} | {V / 1000:g} | {y0:.5f} | {hd['deflection']:.5f} | {ysi:.5f} | "
+                                    hd["head_deflection"], "Kavro, US customary deck", ysi, "in", 0.005))
+            rows.append(f"| {label} | {V / 1000:g} | {y0:.5f} | {hd['head_deflection']:.5f} | {ysi:.5f} | "
                         f"{abs(mmax) / 1000:,.1f} | {abs(hd['max_moment']) / 1000:,.1f} |")
         s.after = "\n".join(rows) + "\n"
     return s, finish
@@ -1292,14 +1292,14 @@ def section5(R: Runner):
             row = ls.iloc[int(np.argmin(np.abs(ls["pile_length"].to_numpy() - 480.0 * f)))]
             hd = R.plot(st).head.iloc[0]
             s.cases.append(Case(f"5-length-{int(round(f * 100))}", f"deflection versus length: head deflection at "
-                                f"{40 * f:g} ft", lenstem, hd["deflection"], f"conventional run {st}",
+                                f"{40 * f:g} ft", lenstem, hd["head_deflection"], f"conventional run {st}",
                                 row["head_deflection"], "in", 1e-4))
         lh = R.plot(lrfd).head
         for j, (name, _) in enumerate(combos):
             eh = R.plot(lrfd_eq[j]).head.iloc[0]
             s.cases.append(Case(f"5-lrfd-{j + 1}-y", f"LRFD {name.split(':')[0]}: head deflection", lrfd,
-                                eh["deflection"], f"equivalent load case ({lrfd_eq[j]})",
-                                lh["deflection"].iloc[j], "in", 1e-4))
+                                eh["head_deflection"], f"equivalent load case ({lrfd_eq[j]})",
+                                lh["head_deflection"].iloc[j], "in", 1e-4))
             s.cases.append(Case(f"5-lrfd-{j + 1}-M", f"LRFD {name.split(':')[0]}: largest moment", lrfd,
                                 eh["max_moment"], f"equivalent load case ({lrfd_eq[j]})", lh["max_moment"].iloc[j],
                                 "in-lb", 1e-4))
@@ -1381,20 +1381,20 @@ def section6(R: Runner):
             h = heads[e]
             for j, V in enumerate(SABINE_LOADS):
                 s.cases.append(Case(f"6-sabine-{e}-{j + 1}", f"deflection at {V / 1000:g} kips, ε50 {e}", st,
-                                    SABINE_REF[e][j], src, h["deflection"].iloc[j], "in", 0.01))
+                                    SABINE_REF[e][j], src, h["head_deflection"].iloc[j], "in", 0.01))
             if e == 0.02:
                 for j, V in enumerate(SABINE_LOADS):
                     s.cases.append(Case(f"6-sabine-mmax-{j + 1}", f"largest moment at {V / 1000:g} kips, ε50 0.02",
                                         st, SABINE_REF_MMAX[j], src, abs(h["max_moment"].iloc[j]) / 1000.0,
                                         "kip-in", 0.02))
-        fa, fb = (R.plot(mesh[n]).head["deflection"].to_numpy() for n in (215, 430))
+        fa, fb = (R.plot(mesh[n]).head["head_deflection"].to_numpy() for n in (215, 430))
         lim = fb + (fb - fa) / 3                       # h^2 extrapolation
         mrows = ["| load (kips) | PY_Analysis (in) | Kavro, 200 increments | 215 | 430 | extrapolated (h²) |",
                  "|---|---|---|---|---|---|"]
         for j, V in enumerate(SABINE_LOADS):
-            mrows.append(f"| {V / 1000:.2f} | {SABINE_REF[0.02][j]:.3f} | {heads[0.02]['deflection'].iloc[j]:.4f} | "
+            mrows.append(f"| {V / 1000:.2f} | {SABINE_REF[0.02][j]:.3f} | {heads[0.02]['head_deflection'].iloc[j]:.4f} | "
                          f"{fa[j]:.4f} | {fb[j]:.4f} | {lim[j]:.4f} |")
-        dev = [100 * (1 - heads[e]["deflection"].iloc[j] / SABINE_REF[e][j]) for e in (0.02, 0.01)
+        dev = [100 * (1 - heads[e]["head_deflection"].iloc[j] / SABINE_REF[e][j]) for e in (0.02, 0.01)
                for j in range(len(SABINE_LOADS))]
         mesh_text = (
             f"Kavro lies {min(dev):.1f} to {max(dev):.1f} % below the published computation at every load. That is "
@@ -1402,18 +1402,18 @@ def section6(R: Runner):
             "about 1 % with the number of increments. With the mudline on a "
             "node (215 and 430 increments, decks `sabine_river_eps50_002_n215` and `_n430`) Kavro converges as h², "
             "and its extrapolated limit is within "
-            f"{100 * np.max(np.abs(heads[0.02]['deflection'].to_numpy() / lim - 1)):.2f} % of the 200-increment "
+            f"{100 * np.max(np.abs(heads[0.02]['head_deflection'].to_numpy() / lim - 1)):.2f} % of the 200-increment "
             "values above (ε50 0.02):\n\n" + "\n".join(mrows) + "\n\n")
         rows = ["| load (kips) | measured (in) | Kavro ε50 0.02 (in) | Kavro / measured | Kavro ε50 0.01 (in) "
                 "| Kavro / measured |", "|---|---|---|---|---|---|"]
         for j, V in enumerate(SABINE_LOADS):
-            a, b = heads[0.02]["deflection"].iloc[j], heads[0.01]["deflection"].iloc[j]
+            a, b = heads[0.02]["head_deflection"].iloc[j], heads[0.01]["head_deflection"].iloc[j]
             m = SABINE_MEASURED[j]
             rows.append(f"| {V / 1000:.2f} | {m:.2f} | {a:.3f} | {a / m:.2f} | {b:.3f} | {b / m:.2f} |")
-        sand_y = R.plot(sand).head["deflection"].iloc[0] * 25.4
-        clay_y = R.plot(clay).head["deflection"].iloc[0] * 1000.0
-        r2 = [heads[0.02]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
-        r1 = [heads[0.01]["deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
+        sand_y = R.plot(sand).head["head_deflection"].iloc[0] * 25.4
+        clay_y = R.plot(clay).head["head_deflection"].iloc[0] * 1000.0
+        r2 = [heads[0.02]["head_deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
+        r1 = [heads[0.01]["head_deflection"].iloc[j] / m for j, m in enumerate(SABINE_MEASURED)]
         s.after = mesh_text + (
             "Against the field: the measured head deflections (as compiled) beside Kavro's. With these inputs "
             f"the Matlock static curves give deflections {min(r2):.1f} to {max(r2):.1f} times the measured ones "
@@ -1459,7 +1459,7 @@ def fig_sabine(s, heads):
     loads = np.array(SABINE_LOADS) / 1000
     ax.plot([0] + SABINE_MEASURED, [0, *loads], "ks", label="measured (Matlock 1970, as compiled)")
     for e, st in ((0.02, "o-"), (0.01, "^-")):
-        ax.plot([0, *heads[e]["deflection"]], [0, *loads], st, mfc="none", label=f"Kavro, ε50 {e}")
+        ax.plot([0, *heads[e]["head_deflection"]], [0, *loads], st, mfc="none", label=f"Kavro, ε50 {e}")
         ax.plot([0] + SABINE_REF[e], [0, *loads], "x", ms=7, label=f"PY_Analysis, ε50 {e}")
     ax.set_xlabel("deflection at the load point (in)"); ax.set_ylabel("lateral load (kips)")
     ax.grid(True, lw=0.3); ax.legend(fontsize=8)
