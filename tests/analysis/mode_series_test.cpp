@@ -40,6 +40,7 @@ struct PipeDeck {
   std::string pushover;  // PILE PUSHOVER ANALYSIS DATA body
   std::string buckling;  // PILE BUCKLING ANALYSIS DATA body
   bool lrfd = false;
+  std::string section;   // SECTIONS body replacing the pipe's (soft clay stays)
 
   std::string text() const {
     std::ostringstream d;
@@ -54,8 +55,8 @@ struct PipeDeck {
       d << "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.35\n2549.35\n"
            "SOIL LAYERS\n1\n13 0.0 70.0\n 55.0 41.666666666666667\n 55.0 41.666666666666667\n";
     else
-      d << "SECTIONS\n1\n1\n4\n60.0\n24.0\n0.5\n50000.0\n29000000.0\n"
-           "SOIL LAYERS\n1\n1 0.0 70.0\n 50.0 600.0 0.020\n 50.0 600.0 0.020\n";
+      d << "SECTIONS\n" << (section.empty() ? "1\n1\n4\n60.0\n24.0\n0.5\n50000.0\n29000000.0\n" : section)
+        << "SOIL LAYERS\n1\n1 0.0 70.0\n 50.0 600.0 0.020\n 50.0 600.0 0.020\n";
     d << (lrfd ? "" : "LOADING\n") << loading;
     if (!kmatrix.empty()) d << "FOUNDATION STIFFNESS\n" << kmatrix;
     if (!pushover.empty()) d << "PILE PUSHOVER ANALYSIS DATA\n" << pushover;
@@ -153,6 +154,40 @@ TEST(ModeTables, BucklingTrialsAboveTheLoadCaseTablesEqualConventionalRuns) {
   // The load cases' tables and their report are those of the one thrust.
   EXPECT_EQ(count_of(r.report, "Axial Thrust Force = "), 1);
   EXPECT_EQ(records(r.plot, "Line 4b :").size(), 1u);
+}
+
+// A 36 in drilled shaft (twelve #8 bars, 4 ksi, 60 ksi) whose load case
+// has a table at 50 kips only: its buckling trials up to 3,000 kips equal
+// conventional analyses at their thrusts, and the series reaches 3,000
+// kips (with the 50-kip table it stopped at 1,500 kips).
+TEST(ModeTables, DrilledShaftTrialsEqualConventionalRunsUpToTheMaximum) {
+  const std::string shaft =
+      "1\n1\n1\n60.0\n36.0\n4000.0\n0.75\nUse default concrete tensile strength\n"
+      "Use internal stress-strain curve for concrete\nRebar Arrangement Not Same As Section Above\nRebar in circle\n"
+      "60000.0\n29000000.0\n12\n1\n1.0\n0.79\n3.0\n0.0\n";
+  const double V = 50000.0, Pmax = 3000000.0;
+  const int Nt = 5;
+  PipeDeck mode;
+  mode.section = shaft;
+  mode.loading = loads({{1, V, 0.0, 50000.0}});
+  mode.buckling = buckling(V, Nt, Pmax);
+  const KgoRun r = run_to_end(mode.text());
+  PipeDeck conventional;
+  conventional.section = shaft;
+  std::vector<Case> cases;
+  for (int k = 1; k <= Nt; ++k) cases.push_back({1, V, 0.0, (k - 1) * Pmax / (Nt - 1)});
+  conventional.loading = loads(cases);
+  const KgoRun c = run_to_end(conventional.text());
+  const auto trials = records(r.plot, "Line 18:");
+  const auto conv = records(c.plot, "Line 13:");
+  ASSERT_EQ(trials.size(), std::size_t(Nt));
+  ASSERT_EQ(conv.size(), std::size_t(Nt));
+  for (int k = 0; k < Nt; ++k) {
+    SCOPED_TRACE("trial " + std::to_string(k + 1));
+    EXPECT_LT(rel(trials[k][1], conv[k][1]), 1e-6);
+    EXPECT_LT(rel(trials[k][2], conv[k][2]), 1e-6);
+  }
+  EXPECT_TRUE(contains(r.report, "Trials 1 to 5: moment-curvature tables computed at the trial thrust.\n"));
 }
 
 // A push-over at a thrust of 600 kips with load-case tables at 0 kips only:
