@@ -90,6 +90,11 @@ bool Mode_Tables_Serve(double Q) {
   return false;
 }
 
+bool Mode_Table_Beyond_Capacity(int s, double Q) {
+  const int jm = fn_Mode_Table_Index(fn_Table_Thrust(Q));
+  return jm > 0 && s >= 1 && s <= kMaxSections && mode_mct.NumPoints[s][jm] < 0;
+}
+
 double fn_Section_Mn(int s, double Q) {
   const double q = fn_Table_Thrust(Q);
   const int jm = fn_Mode_Table_Index(q);

@@ -48,6 +48,10 @@ struct ModeTablesScope {
 // units): a solution at Q is served by tables computed at its own thrust.
 bool Mode_Tables_Serve(double Q);
 
+// True when sliced section s has no mode table at axial load Q because Q
+// lies beyond its axial capacity (it keeps the load-case tables there).
+bool Mode_Table_Beyond_Capacity(int s, double Q);
+
 // Nominal moment capacity of section s at axial load Q (computation units;
 // in-lb in US customary runs): from the mode table at Q when the section has
 // one, else from the load-case table the thrust index selects.

@@ -3,6 +3,7 @@
 // loading; a hyperbola fitted to the growth of the head deflection with
 // thrust, P = x / (b + a x) with x = y - y(1), has the asymptote 1/a, the
 // estimated buckling capacity.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,19 +40,20 @@ struct SeriesEnd {
 SeriesEnd series;
 
 // Trials (computed) whose nonlinear sections took their stiffness from
-// tables computed at the trial's own thrust.
+// tables computed at the trial's own thrust, and the trials' thrusts.
 bool own_tables[kMaxBucklingLoads + 1];
+double trial_thrust[kMaxBucklingLoads + 1];
 int num_computed = 0;
 
-// "Trials 2 to 5, 7, 9 to 20" ("Trial 1" for one) for the trials marked
-// `marked` in own_tables[1..num_computed]; empty when there are none.
-std::string trial_ranges(bool marked) {
+// "Trials 2 to 5, 7, 9 to 20" ("Trial 1" for one) for the trials k of
+// 1..num_computed with flag[k] == marked; empty when there are none.
+std::string trial_ranges(const bool* flag, bool marked) {
   std::string t;
   int count = 0;
   for (int k = 1; k <= num_computed; ++k) {
-    if (own_tables[k] != marked || (k > 1 && own_tables[k - 1] == marked)) continue;
+    if (flag[k] != marked || (k > 1 && flag[k - 1] == marked)) continue;
     int last = k;
-    while (last < num_computed && own_tables[last + 1] == marked) ++last;
+    while (last < num_computed && flag[last + 1] == marked) ++last;
     if (!t.empty()) t += ", ";
     t += std::to_string(k);
     if (last > k) t += " to " + std::to_string(last);
@@ -64,14 +66,30 @@ std::string trial_ranges(bool marked) {
 // Which moment-curvature tables served the trials; nothing when the tables
 // of the load cases served every trial.
 void tables_lines() {
-  const std::string own = trial_ranges(true);
-  if (own.empty()) return;
+  const std::string own = trial_ranges(own_tables, true);
+  // Sections whose axial capacity a trial thrust exceeds: no table there.
+  std::string beyond[kMaxSections + 1];
+  bool any_beyond = false;
+  const int ns = std::clamp(pm.pile.NumSections, 0, kMaxSections);
+  for (int sec = 1; sec <= ns; ++sec) {
+    bool flag[kMaxBucklingLoads + 1] = {};
+    for (int k = 1; k <= num_computed; ++k) flag[k] = Mode_Table_Beyond_Capacity(sec, trial_thrust[k]);
+    beyond[sec] = trial_ranges(flag, true);
+    any_beyond = any_beyond || !beyond[sec].empty();
+  }
+  if (own.empty() && !any_beyond) return;
   OutputUnit& r = report_unit();
   r.blank();
   r.put("Bending stiffness of the nonlinear sections:");
-  r.line().text(own).text(": moment-curvature tables computed at the trial thrust.").end();
-  const std::string other = trial_ranges(false);
-  if (!other.empty()) r.line().text(other).text(": the moment-curvature tables of the load cases.").end();
+  if (!own.empty()) {
+    r.line().text(own).text(": moment-curvature tables computed at the trial thrust.").end();
+    const std::string other = trial_ranges(own_tables, false);
+    if (!other.empty()) r.line().text(other).text(": the moment-curvature tables of the load cases.").end();
+  }
+  for (int sec = 1; sec <= ns; ++sec)
+    if (!beyond[sec].empty())
+      r.line().text("Section ").i0(sec).text(", ").text(beyond[sec])
+          .text(": thrust beyond its axial capacity, the tables of the load cases.").end();
   r.blank();
 }
 
@@ -266,6 +284,7 @@ void Run_Buckling() {
     // A single trial is the one at zero thrust.
     hc.Q = fn_Buckling_Trial_Thrust(k, Nt, Pmax);
     own_tables[++num_computed] = Mode_Tables_Serve(hc.Q);
+    trial_thrust[num_computed] = hc.Q;
     const IterationResult res = Iterate_Solution(hc, {0, false});
     if (stopped()) return;
     last_y = nodes.y[1], last_d = fd.dYmax;

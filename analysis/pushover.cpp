@@ -4,8 +4,11 @@
 // moment and shear along the pile: the pile-head load-deflection curve.
 //
 // Every step carries the push-over axial thrust of the input, both in the
-// difference equations and in the choice of the moment-curvature table, so
-// that the curve belongs to the thrust the report states.
+// difference equations and in the bending stiffness of nonlinear sections
+// (moment-curvature tables computed at that thrust), so that the curve
+// belongs to the thrust the report states. A step that does not converge,
+// or whose head deflection reaches the deflection limit, ends its series;
+// with both heads the fixed-head series still runs after the free-head one.
 #include <cmath>
 #include <string>
 
@@ -107,8 +110,15 @@ void write_results(int done, int N) {
   if (Mode_Tables_Serve(d.PushoverAxialThrust)) {
     r.put("Bending stiffness of the nonlinear sections: moment-curvature tables computed at the");
     r.put("push-over axial thrust.");
-    r.blank();
   }
+  bool beyond = false;
+  for (int s = 1; s <= pm.pile.NumSections && s <= kMaxSections; ++s) {
+    if (!Mode_Table_Beyond_Capacity(s, d.PushoverAxialThrust)) continue;
+    r.line().text("Section ").i0(s).text(": push-over thrust beyond its axial capacity, the tables of the load cases.")
+        .end();
+    beyond = true;
+  }
+  if (beyond || Mode_Tables_Serve(d.PushoverAxialThrust)) r.blank();
   Write_Mode_LRFD_Load_Line();
   r.put("  Pushover      Pile-head      Pile-head       Pile-head     Max. Moment    Max. Shear      Depth to       Depth to  ");
   r.put("   Point         Fixity        Deflection     Shear Force      in Pile        in Pile      Max. Moment    Max. Shear ");

@@ -629,7 +629,10 @@ void compute_mode_curves(int n, double dphi) {
   const double saved_thrust = mc.Thrust[row];
   for (int jm = 1; jm <= mode_mct.NumThrusts; ++jm) {
     const double q = mode_mct.Thrust[jm];
-    if (q > ws.Pn || q < ws.Nt) continue;
+    if (q > ws.Pn || q < ws.Nt) {
+      mode_mct.NumPoints[n][jm] = -1;  // beyond the section's axial capacity
+      continue;
+    }
     mc_thrust = row;
     mc.Thrust[row] = q;
     Initialize_EI_Vars();

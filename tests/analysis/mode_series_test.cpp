@@ -231,6 +231,16 @@ TEST(ModeTables, ThrustsOfTheLoadCaseTablesKeepThoseTables) {
   const KgoRun r = run_to_end(d.text());
   EXPECT_FALSE(contains(r.report, "Bending stiffness of the nonlinear sections"));
   EXPECT_EQ(records(r.plot, "Line 18:").size(), 2u);
+
+  // A thrust beyond the pipe's axial capacity (1,845 kips) has no table of
+  // its own: the load-case tables serve it, and the report says so.
+  PipeDeck beyond;
+  beyond.loading = loads({{1, 30000.0, 0.0, 0.0}});
+  beyond.pushover = "0\n1\n2\n2.0\n1.0\n2000000.0\n";
+  const KgoRun b = run_to_end(beyond.text());
+  EXPECT_TRUE(contains(b.report, "\nSection 1: push-over thrust beyond its axial capacity, the tables of the load "
+                                 "cases.\n"));
+  EXPECT_FALSE(contains(b.report, "moment-curvature tables computed at the"));
 }
 
 // ---------------------------------------------------------------- how a series ends
