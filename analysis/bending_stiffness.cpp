@@ -51,17 +51,56 @@ int fn_Thrust_Index(double q) {
   return j;
 }
 
-double fn_Table_EI(int s, int j, double M_table, double phi) {
-  const int np = mct.NumPoints[s][j] < kMaxCurvePoints ? mct.NumPoints[s][j] : kMaxCurvePoints;
-  const auto& M = mct.M[s][j];
-  const auto& EI = mct.EI[s][j];
-  const auto& C = mct.Curvature[s][j];
+namespace {
+
+// Secant stiffness on one table of np points (moment, stiffness, curvature).
+double table_ei(int np_in, const Indexed<double, kMaxCurvePoints>& M, const Indexed<double, kMaxCurvePoints>& EI,
+                const Indexed<double, kMaxCurvePoints>& C, double M_table, double phi) {
+  const int np = np_in < kMaxCurvePoints ? np_in : kMaxCurvePoints;
   if (std::fabs(M_table) <= M[1] || phi <= C[1]) return EI[1];
   if (phi >= C[np]) return M[np] / phi;
   int k = 1;
   while (k < np - 1 && !(C[k] < phi && phi <= C[k + 1])) ++k;
   const double m = M[k] == M[k + 1] ? M[k] : M[k] + (M[k + 1] - M[k]) * (phi - C[k]) / (C[k + 1] - C[k]);
   return m / phi;
+}
+
+bool mode_tables_on = false;
+
+}  // namespace
+
+double fn_Table_EI(int s, int j, double M_table, double phi) {
+  return table_ei(mct.NumPoints[s][j], mct.M[s][j], mct.EI[s][j], mct.Curvature[s][j], M_table, phi);
+}
+
+double fn_Mode_Table_EI(int s, int jm, double M_table, double phi) {
+  return table_ei(mode_mct.NumPoints[s][jm], mode_mct.M[s][jm], mode_mct.EI[s][jm], mode_mct.Curvature[s][jm],
+                  M_table, phi);
+}
+
+ModeTablesScope::ModeTablesScope() { mode_tables_on = true; }
+ModeTablesScope::~ModeTablesScope() { mode_tables_on = false; }
+
+bool Mode_Tables_Serve(double Q) {
+  const int jm = fn_Mode_Table_Index(fn_Table_Thrust(Q));
+  if (jm == 0) return false;
+  const int ns = pm.pile.NumSections < kMaxSections ? pm.pile.NumSections : kMaxSections;
+  for (int s = 1; s <= ns; ++s)
+    if (mode_mct.NumPoints[s][jm] > 0) return true;
+  return false;
+}
+
+bool Mode_Table_Beyond_Capacity(int s, double Q) {
+  const int jm = fn_Mode_Table_Index(fn_Table_Thrust(Q));
+  return jm > 0 && s >= 1 && s <= kMaxSections && mode_mct.NumPoints[s][jm] < 0;
+}
+
+double fn_Section_Mn(int s, double Q) {
+  const double q = fn_Table_Thrust(Q);
+  const int jm = fn_Mode_Table_Index(q);
+  if (jm > 0 && mode_mct.NumPoints[s][jm] > 0) return mode_mct.Mn[s][jm];
+  const int j = fn_Thrust_Index(q);
+  return j >= 1 ? mct.Mn[s][j] : 0.0;
 }
 
 void Initialize_Bending_Stiffness(const BeamColumnProblem& p) {
@@ -80,11 +119,19 @@ void Update_Bending_Stiffness(const BeamColumnProblem& p) {
   const double q = fn_Table_Thrust(p.Q);
   const int j = fn_Thrust_Index(q);
   const int NT = mct.NumThrusts;
+  // The table computed at the solution's own thrust, when a mode has one.
+  const int jm = mode_tables_on ? fn_Mode_Table_Index(q) : 0;
   const DeflectionArray& y = *p.y;
   for (int m = 1; m <= nn; ++m) {
     const int s = table_section(nodes.x[m]);
     const int type = pm.pile.Section[s].SectionType;
     if (type == 11) continue;  // elastic: EI of the node table
+    if (jm > 0 && mode_mct.NumPoints[s][jm] > 0) {
+      const double Mt = std::fabs(fn_Node_Moment(p, m)) * to_table;
+      const double phi = m == nn ? 0.0 : node_curvature(y, m, p.h);
+      p.EI[m] = fn_Mode_Table_EI(s, jm, Mt, phi) * from_table;
+      continue;
+    }
     if (j == 0 || mct.NumPoints[s][j] <= 0) {
       p.EI[m] = ElasticEI[m];  // no curves (micropile): elastic
       continue;

@@ -30,4 +30,31 @@ void Update_Bending_Stiffness(const BeamColumnProblem& p);
 // curvature phi (table units: kip-in and kip-in2 in US customary runs).
 double fn_Table_EI(int s, int j, double M_table, double phi);
 
+// Secant stiffness of section s on the mode table jm (mode_mct).
+double fn_Mode_Table_EI(int s, int jm, double M_table, double phi);
+
+// While an object of this type lives, the bending-stiffness update takes a
+// nonlinear section's stiffness from the table computed at the solution's
+// own thrust when the section has one (push-over, buckling); otherwise from
+// the load-case tables as a load case does.
+struct ModeTablesScope {
+  ModeTablesScope();
+  ~ModeTablesScope();
+  ModeTablesScope(const ModeTablesScope&) = delete;
+  ModeTablesScope& operator=(const ModeTablesScope&) = delete;
+};
+
+// True when some section has a mode table at axial load Q (computation
+// units): a solution at Q is served by tables computed at its own thrust.
+bool Mode_Tables_Serve(double Q);
+
+// True when sliced section s has no mode table at axial load Q because Q
+// lies beyond its axial capacity (it keeps the load-case tables there).
+bool Mode_Table_Beyond_Capacity(int s, double Q);
+
+// Nominal moment capacity of section s at axial load Q (computation units;
+// in-lb in US customary runs): from the mode table at Q when the section has
+// one, else from the load-case table the thrust index selects.
+double fn_Section_Mn(int s, double Q);
+
 }  // namespace kavro

@@ -3,6 +3,7 @@
 // loading; a hyperbola fitted to the growth of the head deflection with
 // thrust, P = x / (b + a x) with x = y - y(1), has the asymptote 1/a, the
 // estimated buckling capacity.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "analysis/buckling.h"
 #include "analysis/bending_stiffness.h"
 #include "analysis/load_cases.h"
+#include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
@@ -25,6 +27,90 @@ namespace kavro {
 namespace {
 
 BucklingTrial trials[kMaxBucklingLoads + 1];
+
+// How the series of trials ended: the trial that stopped it (0 when every
+// trial ran), why, and the number of converged trials left out because
+// their head deflection reached the deflection limit.
+struct SeriesEnd {
+  int trial = 0, of = 0;
+  double P = 0;
+  IterationEnd why = IterationEnd::Converged;
+  int left_out = 0;
+};
+SeriesEnd series;
+
+// Trials (computed) whose nonlinear sections took their stiffness from
+// tables computed at the trial's own thrust, and the trials' thrusts.
+bool own_tables[kMaxBucklingLoads + 1];
+double trial_thrust[kMaxBucklingLoads + 1];
+int num_computed = 0;
+
+// "Trials 2 to 5, 7, 9 to 20" ("Trial 1" for one) for the trials k of
+// 1..num_computed with flag[k] == marked; empty when there are none.
+std::string trial_ranges(const bool* flag, bool marked) {
+  std::string t;
+  int count = 0;
+  for (int k = 1; k <= num_computed; ++k) {
+    if (flag[k] != marked || (k > 1 && flag[k - 1] == marked)) continue;
+    int last = k;
+    while (last < num_computed && flag[last + 1] == marked) ++last;
+    if (!t.empty()) t += ", ";
+    t += std::to_string(k);
+    if (last > k) t += " to " + std::to_string(last);
+    count += last - k + 1;
+  }
+  if (count == 0) return t;
+  return (count == 1 ? "Trial " : "Trials ") + t;
+}
+
+// Which moment-curvature tables served the trials; nothing when the tables
+// of the load cases served every trial.
+void tables_lines() {
+  const std::string own = trial_ranges(own_tables, true);
+  // Sections whose axial capacity a trial thrust exceeds: no table there.
+  std::string beyond[kMaxSections + 1];
+  bool any_beyond = false;
+  const int ns = std::clamp(pm.pile.NumSections, 0, kMaxSections);
+  for (int sec = 1; sec <= ns; ++sec) {
+    bool flag[kMaxBucklingLoads + 1] = {};
+    for (int k = 1; k <= num_computed; ++k) flag[k] = Mode_Table_Beyond_Capacity(sec, trial_thrust[k]);
+    beyond[sec] = trial_ranges(flag, true);
+    any_beyond = any_beyond || !beyond[sec].empty();
+  }
+  if (own.empty() && !any_beyond) return;
+  OutputUnit& r = report_unit();
+  r.blank();
+  r.put("Bending stiffness of the nonlinear sections:");
+  if (!own.empty()) {
+    r.line().text(own).text(": moment-curvature tables computed at the trial thrust.").end();
+    const std::string other = trial_ranges(own_tables, false);
+    if (!other.empty()) r.line().text(other).text(": the moment-curvature tables of the load cases.").end();
+  }
+  for (int sec = 1; sec <= ns; ++sec)
+    if (!beyond[sec].empty())
+      r.line().text("Section ").i0(sec).text(", ").text(beyond[sec])
+          .text(": thrust beyond its axial capacity, the tables of the load cases.").end();
+  r.blank();
+}
+
+// The lines that say why the series ended before its last trial and which
+// trials it left out; nothing for a series that ran all its trials.
+void series_end_lines() {
+  if (series.trial == 0 && series.left_out == 0) return;
+  OutputUnit& r = report_unit();
+  r.blank();
+  if (series.trial > 0) {
+    r.line().text("The trials ended at trial ").i0(series.trial).text(" of ").i0(series.of).text(" (axial thrust ")
+        .num(series.P, 12).text(" ").text(Unit_Text(pm.labels.Force)).text("): ").text(Series_End_Reason(series.why))
+        .text(".").end();
+    if (series.why == IterationEnd::IterationLimit)
+      r.line().text("The trials at larger thrusts were not computed; a larger iteration limit (now ")
+          .i0(pm.options.MaxIterations).text(") may carry them further.").end();
+  }
+  if (series.left_out > 0)
+    r.line().text("Converged trials left out because their pile-head deflection reached the deflection limit = ")
+        .i0(series.left_out).end();
+}
 
 bool us_units() { return pm.options.IUNITS == kUnitsUS; }
 
@@ -88,12 +174,12 @@ void results_block(int c, double Pmax, bool reduced, double capacity, const Buck
   if (section1_nonlinear()) {
     // Plastic (nominal) moment capacity of section 1 at the largest thrust of
     // the trials.
-    const int j = fn_Thrust_Index(fn_Table_Thrust(trials[c].P));
-    const double Mp = j >= 1 ? mct.Mn[1][j] : 0.0;
+    const double Mp = fn_Section_Mn(1, trials[c].P);
     if (Mp > 0.0)
       r.line().text("Maximum moment is ").f(5, 2, 100.0 * Mlargest / Mp)
           .text("% of the plastic moment capacity of pile section 1").end();
   }
+  series_end_lines();
   r.blank(2);
   r.put("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y - y(1)]/(b + a[y - y(1)]");
   r.blank();
@@ -168,16 +254,13 @@ void Run_Buckling() {
   const AnalysisData& d = pm.data;
   int Nt = d.NumBucklingLoads;
   if (Nt > kMaxBucklingLoads) Nt = kMaxBucklingLoads;
-  double Pmax = d.BucklingMaxCompression;
-
   // A nonlinear first section cannot carry more than its axial compression
-  // capacity (a section without a computed capacity sets no limit).
-  const double Pn = mct.SectionPn[1];
-  const bool reduced = section1_nonlinear() && Pn > 0.0 && Pn < Pmax;
-  if (reduced) {
-    capacity_warning();
-    Pmax = Pn;
-  }
+  // capacity.
+  bool reduced = false;
+  const double Pmax = fn_Buckling_Max_Compression(reduced);
+  if (reduced) capacity_warning();
+  // Nonlinear sections take the tables computed at each trial's thrust.
+  const ModeTablesScope own_thrust_tables;
 
   HeadCondition hc;
   hc.Value1 = d.BucklingHeadShear;
@@ -191,25 +274,43 @@ void Run_Buckling() {
   const double Ymax = pm.options.MaxDeflection;
   int c = 0;
   double last_y = 0, last_d = 0;
+  series = SeriesEnd{};
+  series.of = Nt;
+  num_computed = 0;
   for (int k = 1; k <= Nt; ++k) {
     runtime_unit().line().text("Computing lateral response of pile buckling trial ").i0(k).end();
-    Prepare_Solution(pm.pile.PileLength);
+    Prepare_Solution(pm.pile.PileLength, 1);  // LRFD: combination 1's distributed load
     if (stopped()) return;
     // A single trial is the one at zero thrust.
-    hc.Q = Nt > 1 ? (k - 1) * Pmax / (Nt - 1) : 0.0;
+    hc.Q = fn_Buckling_Trial_Thrust(k, Nt, Pmax);
+    own_tables[++num_computed] = Mode_Tables_Serve(hc.Q);
+    trial_thrust[num_computed] = hc.Q;
     const IterationResult res = Iterate_Solution(hc, {0, false});
     if (stopped()) return;
     last_y = nodes.y[1], last_d = fd.dYmax;
     // A trial that does not converge ends the series; at a thrust beyond
     // the buckling load the deflections may also cease to be numbers.
-    if (res.end != IterationEnd::Converged) break;
-    if (!(std::fabs(nodes.y[1]) <= Ymax && std::fabs(fd.dYmax) < tol)) continue;
+    if (res.end != IterationEnd::Converged) {
+      series.trial = k, series.P = hc.Q, series.why = res.end;
+      break;
+    }
+    // A converged trial whose head deflection is not below the deflection
+    // limit is left out.
+    if (!(std::fabs(nodes.y[1]) < Ymax && std::fabs(fd.dYmax) < tol)) {
+      ++series.left_out;
+      continue;
+    }
     Compute_Node_Results(hc);
     const PileExtremes e = Pile_Extremes();
     trials[++c] = {hc.Q, nodes.y[1], e.MaxMoment, e.MaxShear, Head_Moment(hc), Head_Shear(hc), nodes.S[1]};
   }
 
   head_block(hc, Pmax);
+  if (pm.options.UseLRFD && LRFD_Has_Distributed_Loads()) {
+    report_unit().blank();
+    Write_Mode_LRFD_Load_Line();
+  }
+  tables_lines();
   if (c == 0) {
     OutputUnit& r = report_unit();
     r.put("No computations for pile buckling were successful.");
@@ -218,6 +319,7 @@ void Run_Buckling() {
         .text(Unit_Text(pm.labels.ComputationLength)).end();
     r.line().text("Maximum change in deflection = ").num(last_d, 14).text(" ")
         .text(Unit_Text(pm.labels.ComputationLength)).end();
+    series_end_lines();
     Plot_Line_18_No_Trials();
     return;
   }

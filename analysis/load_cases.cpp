@@ -267,9 +267,10 @@ void prepare_soil() {
 
 }  // namespace
 
-void Prepare_Solution(double pile_length) {
+void Prepare_Solution(double pile_length, int lrfd_combination) {
   prepare_nodes(pile_length);
   if (stopped()) return;
+  if (lrfd_combination > 0 && pm.options.UseLRFD) LRFD_Distributed_Loads(lrfd_combination, false);
   prepare_soil();
 }
 

@@ -52,8 +52,10 @@ BeamColumnProblem Node_Table_Problem(const HeadCondition& hc);
 
 // Node table for pile length L, node-to-layer assignment, cleared
 // deflections and solver state, starting soil moduli and the first p-y
-// sweep. May stop the run.
-void Prepare_Solution(double pile_length);
+// sweep. In an LRFD run a combination number j > 0 puts the factored
+// distributed load of combination j on the nodes (nothing is reported).
+// May stop the run.
+void Prepare_Solution(double pile_length, int lrfd_combination = 0);
 
 // Convergence tolerance in use: the input value, or for a value that is not
 // positive 0.000001 (US customary and generic units) or 2.54E-8 m (SI).

@@ -344,24 +344,9 @@ void Write_LRFD_Loading_Echo() {
   thrusts_block();
 }
 
-void LRFD_Distributed_Loads(int j) {
-  const LRFDData& d = pm.lrfd;
-  const int nn = nodes.NumNodes;
-  const double h = nodes.h, L = nodes.PileLength;
-  const double to_computation = us() ? 12.0 : 1.0;
-  for (int t = 1; t <= kLRFDLoadTypes; ++t)
-    for (int m = 1; m <= nn; ++m) type_load[t][m] = 0.0;
-  for (int g = 1; g <= num_groups(); ++g) {
-    const int t = d.LRFDLoadType[g];
-    if (t < 1 || t > kLRFDLoadTypes || d.NumLRFDDistPoints[g] < 2) continue;
-    for (int m = 1; m <= nn; ++m) {
-      const double x = nodes.x[m];
-      type_load[t][m] += profile_integral(g, std::max(0.0, x - h / 2.0), std::min(L, x + h / 2.0), to_computation);
-    }
-  }
-  for (int t = 1; t <= kLRFDLoadTypes; ++t)
-    for (int m = 1; m <= nn; ++m) type_load[t][m] /= (m == 1 || m == nn) ? h / 2.0 : h;
+namespace {
 
+void write_type_loads(int nn) {
   OutputUnit& r = report_unit();
   const std::string len = std::string(pm.labels.ComputationLength).substr(0, pm.labels.ComputationLength.find_last_not_of(' ') + 1);
   const std::string force = pm.labels.Force.substr(0, pm.labels.Force.find_last_not_of(' ') + 1);
@@ -384,6 +369,42 @@ void LRFD_Distributed_Loads(int j) {
       if (type_load[t][m] != 0.0) r.line().f(10, 2, nodes.x[m]).x(3).f(10, 2, type_load[t][m]).end();
     r.blank();
   }
+}
+
+}  // namespace
+
+bool LRFD_Has_Distributed_Loads() {
+  for (int g = 1; g <= num_groups(); ++g)
+    if (pm.lrfd.NumLRFDDistPoints[g] >= 2) return true;
+  return false;
+}
+
+void Write_Mode_LRFD_Load_Line() {
+  if (!pm.options.UseLRFD || !LRFD_Has_Distributed_Loads()) return;
+  OutputUnit& r = report_unit();
+  r.put("Distributed lateral load: the factored distributed load of LRFD load combination 1.");
+  r.blank();
+}
+
+void LRFD_Distributed_Loads(int j, bool report) {
+  const LRFDData& d = pm.lrfd;
+  const int nn = nodes.NumNodes;
+  const double h = nodes.h, L = nodes.PileLength;
+  const double to_computation = us() ? 12.0 : 1.0;
+  for (int t = 1; t <= kLRFDLoadTypes; ++t)
+    for (int m = 1; m <= nn; ++m) type_load[t][m] = 0.0;
+  for (int g = 1; g <= num_groups(); ++g) {
+    const int t = d.LRFDLoadType[g];
+    if (t < 1 || t > kLRFDLoadTypes || d.NumLRFDDistPoints[g] < 2) continue;
+    for (int m = 1; m <= nn; ++m) {
+      const double x = nodes.x[m];
+      type_load[t][m] += profile_integral(g, std::max(0.0, x - h / 2.0), std::min(L, x + h / 2.0), to_computation);
+    }
+  }
+  for (int t = 1; t <= kLRFDLoadTypes; ++t)
+    for (int m = 1; m <= nn; ++m) type_load[t][m] /= (m == 1 || m == nn) ? h / 2.0 : h;
+
+  if (report) write_type_loads(nn);
 
   // Factored distributed load of combination j.
   if (j < 1 || j > kMaxLRFDCombinations) return;

@@ -53,8 +53,16 @@ void Write_LRFD_Loading_Echo();
 void Prepare_LRFD_Analysis();
 
 // Distributed load of each load type at the current nodes, the report
-// blocks of the load types that have any, and the factored distributed
-// load of combination j in nodes.DistributedLoad.
-void LRFD_Distributed_Loads(int j);
+// blocks of the load types that have any (when `report`), and the factored
+// distributed load of combination j in nodes.DistributedLoad.
+void LRFD_Distributed_Loads(int j, bool report = true);
+
+// True when a loading group of the LRFD input has a distributed-load
+// profile (two points or more).
+bool LRFD_Has_Distributed_Loads();
+
+// The line a mode's report block carries in an LRFD run with distributed
+// loads: its solutions take the factored distributed load of combination 1.
+void Write_Mode_LRFD_Load_Line();
 
 }  // namespace kavro

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
 
 #include "analysis/load_cases.h"
 #include "analysis/nodes.h"
+#include "model/problem_model.h"
 
 namespace kavro {
 
@@ -43,6 +45,21 @@ inline double Head_Shear(const HeadCondition& hc) {
 }
 inline double Head_Moment(const HeadCondition& hc) {
   return (hc.LoadType == 2 || hc.LoadType == 3 || hc.LoadType == 5) ? nodes.M[1] : hc.Value2;
+}
+
+// True when the head deflection of the last solution is not below the
+// deflection limit (OPTIONS MaxDefl): such a solution is no result, in a
+// mode as in a load case, even when its iterations converged.
+inline bool Beyond_Deflection_Limit() { return !(std::fabs(nodes.y[1]) < pm.options.MaxDeflection); }
+
+// Why a series of mode solutions stopped before its last step: the reason
+// of the step that ended it, as a report phrase.
+inline std::string_view Series_End_Reason(IterationEnd end) {
+  switch (end) {
+    case IterationEnd::IterationLimit: return "the iterations reached the iteration limit";
+    case IterationEnd::NotANumber: return "the deflections ceased to be numbers";
+    default: return "the pile-head deflection reached the deflection limit";
+  }
 }
 
 // A unit label without the blanks that pad it to its fixed length.

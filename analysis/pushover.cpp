@@ -4,13 +4,18 @@
 // moment and shear along the pile: the pile-head load-deflection curve.
 //
 // Every step carries the push-over axial thrust of the input, both in the
-// difference equations and in the choice of the moment-curvature table, so
-// that the curve belongs to the thrust the report states.
+// difference equations and in the bending stiffness of nonlinear sections
+// (moment-curvature tables computed at that thrust), so that the curve
+// belongs to the thrust the report states. A step that does not converge,
+// or whose head deflection reaches the deflection limit, ends its series;
+// with both heads the fixed-head series still runs after the free-head one.
 #include <cmath>
 #include <string>
 
 #include "analysis/analysis_modes.h"
+#include "analysis/bending_stiffness.h"
 #include "analysis/load_cases.h"
+#include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
@@ -18,6 +23,7 @@
 #include "model/analysis_data.h"
 #include "model/problem_model.h"
 #include "report/plot_records.h"
+#include "report/warnings.h"
 
 namespace kavro {
 namespace {
@@ -33,6 +39,16 @@ struct PushoverStep {
 };
 PushoverStep steps[kMaxSteps + 1];
 double deflections[kMaxPushoverPoints + 1];
+
+// A series (free head or fixed head) that stopped before its last step: the
+// step of the series that ended it and why.
+struct EarlyEnd {
+  bool fixed = false;
+  int step = 0;
+  IterationEnd why = IterationEnd::IterationLimit;
+};
+EarlyEnd early_ends[2];
+int num_early_ends = 0;
 
 bool us_units() { return pm.options.IUNITS == kUnitsUS; }
 
@@ -91,6 +107,19 @@ void write_results(int done, int N) {
   r.line().text("Axial thrust force for pushover analysis").tab(56).text("= ").num(d.PushoverAxialThrust, 12)
       .text(" ").text(force).end();
   r.blank();
+  if (Mode_Tables_Serve(d.PushoverAxialThrust)) {
+    r.put("Bending stiffness of the nonlinear sections: moment-curvature tables computed at the");
+    r.put("push-over axial thrust.");
+  }
+  bool beyond = false;
+  for (int s = 1; s <= pm.pile.NumSections && s <= kMaxSections; ++s) {
+    if (!Mode_Table_Beyond_Capacity(s, d.PushoverAxialThrust)) continue;
+    r.line().text("Section ").i0(s).text(": push-over thrust beyond its axial capacity, the tables of the load cases.")
+        .end();
+    beyond = true;
+  }
+  if (beyond || Mode_Tables_Serve(d.PushoverAxialThrust)) r.blank();
+  Write_Mode_LRFD_Load_Line();
   r.put("  Pushover      Pile-head      Pile-head       Pile-head     Max. Moment    Max. Shear      Depth to       Depth to  ");
   r.put("   Point         Fixity        Deflection     Shear Force      in Pile        in Pile      Max. Moment    Max. Shear ");
   r.line().text("   Number       Condition").tab(36).text(length).tab(51).text(force).tab(60).text(moment)
@@ -104,6 +133,12 @@ void write_results(int done, int N) {
     r.line().i(7, i).x(8).text(s.LoadType == 4 ? " Free-head  " : " Fixed-head ").x(3)
         .num(s.Ytop, 12).x(3).num(s.Vtop, 12).x(3).num(s.MaxMoment, 12).x(3).num(s.MaxShear, 12).x(3)
         .num(s.MaxMomentDepth * to_depth, 12).x(3).num(s.MaxShearDepth * to_depth, 12).end();
+  }
+  if (num_early_ends > 0) r.blank();
+  for (int k = 0; k < num_early_ends; ++k) {
+    const EarlyEnd& e = early_ends[k];
+    r.line().text(e.fixed ? "The fixed-head series ended early at step " : "The free-head series ended early at step ")
+        .i0(e.step).text(" of ").i0(N).text(": ").text(Series_End_Reason(e.why)).text(".").end();
   }
 }
 
@@ -130,11 +165,14 @@ void Run_Pushover() {
   const double Q = d.PushoverAxialThrust;
 
   int done = 0, free_steps = 0, fixed_steps = 0;
+  num_early_ends = 0;
+  // Nonlinear sections take the tables computed at the push-over thrust.
+  const ModeTablesScope own_thrust_tables;
   for (int i = 1; i <= total; ++i) {
     const bool fixed = d.PushoverHeadFixity == 1 || (d.PushoverHeadFixity == 2 && i > N);
     const HeadCondition hc{fixed ? 5 : 4, deflections[i > N ? i - N : i], 0.0, Q};
     runtime_unit().line().text("Computing pile response for pushover case ").i0(i).end();
-    Prepare_Solution(pm.pile.PileLength);
+    Prepare_Solution(pm.pile.PileLength, 1);  // LRFD: combination 1's distributed load
     if (stopped()) return;
     const IterationResult res = Iterate_Solution(hc, {0, false});
     if (stopped()) return;
@@ -150,8 +188,19 @@ void Run_Pushover() {
       pm.FatalErrorValue = 228;
       return;
     }
-    if (res.end != IterationEnd::Converged) {
+    // A step that does not converge, or converges at a head deflection not
+    // below the deflection limit, ends its series. The fixed-head series of
+    // a push-over of both heads runs after a free-head series that ended.
+    const IterationEnd end =
+        res.end == IterationEnd::Converged && Beyond_Deflection_Limit() ? IterationEnd::ExcessDeflection : res.end;
+    if (end != IterationEnd::Converged) {
       step_failure(i, hc, res.iterations);
+      early_ends[num_early_ends++] = {fixed, i > N ? i - N : i, end};
+      Register_Warning(-357);
+      if (!fixed && d.PushoverHeadFixity == 2) {
+        i = N;  // next: the first fixed-head step
+        continue;
+      }
       break;
     }
     ++(fixed ? fixed_steps : free_steps);

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_modes.h"
 #include "analysis/load_cases.h"
+#include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
@@ -130,6 +131,7 @@ void write_tables(int K) {
     default: r.put("  Computations Based on Input Maximum Displacements"); break;
   }
   r.blank();
+  Write_Mode_LRFD_Load_Line();
   r.blank();
   r.put("  The K22 and K32 stiffnesses are computed using the zero rotation and shear ");
   r.put("  pile-head condition. ");
@@ -179,11 +181,15 @@ void Compute_Stiffness_Matrix() {
   for (int j = 1; j <= 2 * K; ++j) {
     StiffnessCase& c = cases[j];
     runtime_unit().line().text("Computing pile response for pile-head stiffness case ").i0(j).end();
-    Prepare_Solution(pm.pile.PileLength);
+    Prepare_Solution(pm.pile.PileLength, 1);  // LRFD: combination 1's distributed load
     if (stopped()) return;
     const IterationResult res = Iterate_Solution(c.hc, {0, false});
     if (stopped()) return;
-    switch (res.end) {
+    // A converged step whose head deflection is not below the deflection
+    // limit is no result: it ends the computation as an excess deflection.
+    const IterationEnd end =
+        res.end == IterationEnd::Converged && Beyond_Deflection_Limit() ? IterationEnd::ExcessDeflection : res.end;
+    switch (end) {
       case IterationEnd::Converged:
         break;
       case IterationEnd::Stopped:

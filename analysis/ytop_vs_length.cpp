@@ -134,7 +134,7 @@ void Ytop_Vs_Length(int k) {
     // A trial that does not converge (a pile too short to carry the load)
     // ends the series; so does one whose deflections are not numbers.
     if (res.end != IterationEnd::Converged) break;
-    if (!(std::fabs(nodes.y[1]) <= Ymax && std::fabs(fd.dYmax) < tol)) continue;
+    if (!(std::fabs(nodes.y[1]) < Ymax && std::fabs(fd.dYmax) < tol)) continue;
     Compute_Node_Results(hc);
     const PileExtremes e = Pile_Extremes();
     trials[++count] = {Lt, nodes.y[1], std::fabs(e.MaxMoment), std::fabs(e.MaxShear)};

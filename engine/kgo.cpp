@@ -29,7 +29,7 @@ void write_section_heading() {
   rep.blank();
   if (pm.options.ComputeInteraction)
     rep.put("Axial thrust force values were determined from input values");
-  else if (pm.options.UseLRFD)
+  else if (pm.options.UseLRFD && pm.options.i_Analysis_Type != kAnalysisEIOnly)
     rep.put("Axial thrust force values were determined from LRFD load combinations");
   else
     rep.put("Axial thrust force values were determined from pile-head loading conditions");
@@ -185,7 +185,10 @@ void run(input::LineSource& src, bool analyse) {
   else
     convert_si();
 
-  if (pm.options.UseLRFD) {
+  // The loads are factored for the analysis of the pile only: a run of the
+  // bending properties alone takes its thrusts from the input, as its echo
+  // shows them (the LRFD loading echo is not printed for it).
+  if (pm.options.UseLRFD && pm.options.i_Analysis_Type != kAnalysisEIOnly) {
     Prepare_LRFD_Analysis();
     if (stopped()) return;
   }

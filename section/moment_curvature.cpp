@@ -22,6 +22,7 @@
 namespace kavro {
 
 MomentCurvatureTables mct;
+ModeCurveTables mode_mct;
 LRFDThrustList lrfd_thrusts;
 CurveResults mc;
 int mc_thrust = 0;
@@ -386,10 +387,22 @@ void Set_Curvature_Schedule(int j, double dphi) {
 
 void Copy_Thrust_List() {
   int n;
-  if (pm.options.UseLRFD) {
+  if (pm.options.UseLRFD && pm.options.i_Analysis_Type != kAnalysisEIOnly) {
     n = lrfd_thrusts.NumThrusts;
     if (n > kMaxCurveThrusts) n = kMaxCurveThrusts;
     for (int i = 1; i <= n; ++i) mc.Thrust[i] = lrfd_thrusts.Thrust[i];
+  } else if (pm.options.UseLRFD && pm.options.i_Analysis_Type == kAnalysisEIOnly && !pm.options.ComputeInteraction) {
+    // Bending properties only: the loads are not factored (that belongs to
+    // the analysis of the pile); the thrusts are those of AXIAL THRUST
+    // LOADS as read (ascending), each distinct value once, in kips for US
+    // customary input.
+    const bool kips = us_units();
+    const int count = std::clamp(pm.loads.NumInputThrusts, 0, std::min(kMaxLoadCases, kMaxCurveThrusts));
+    n = 0;
+    for (int i = 1; i <= count; ++i) {
+      const double p = kips ? pm.loads.InputThrust[i] / 1000.0 : pm.loads.InputThrust[i];
+      if (n == 0 || p != mc.Thrust[n]) mc.Thrust[++n] = p;
+    }
   } else {
     n = pm.loads.NumEIThrusts;
     if (n > kMaxCurveThrusts) n = kMaxCurveThrusts;
@@ -512,7 +525,7 @@ void Compute_Curve(int j) {
   }
 }
 
-void Compute_Nominal_Moment(int j) {
+void Compute_Nominal_Moment(int j, bool warn) {
   const int np = mc.NumPoints[j];
   if (np < 1) {
     mc.Mn[j] = 0;
@@ -535,7 +548,7 @@ void Compute_Nominal_Moment(int j) {
   } else {
     mc.Mn[j] = m1;
     mc.StrainAtMn[j] = e1;
-    if (mc.Thrust[j] > 0) Register_Warning(-355);
+    if (warn && mc.Thrust[j] > 0) Register_Warning(-355);
   }
 }
 
@@ -549,6 +562,114 @@ double fn_EI_At_Moment(int j, double m) {
   const double dm = mc.M[j][k2] - mc.M[j][k1];
   if (dm == 0) return mc.EI[j][k1];
   return mc.EI[j][k1] + (mc.EI[j][k2] - mc.EI[j][k1]) * (m - mc.M[j][k1]) / dm;
+}
+
+namespace {
+
+// The curve of thrust j of the working section from a fresh state: the run
+// flags, the cracking of a section under a tensile thrust beyond its
+// cracking load, the curvature schedule, the points and the nominal moment
+// (`warn`: warning 355 when Mn is reached below the crushing strain).
+void compute_thrust_curve(int j, double dphi, bool warn) {
+  const double P = mc.Thrust[j];
+  ws.b_Cracked = ws.b_Yielded = ws.b_NegativeMoment = ws.b_TensionCracked = false;
+  if (!pipe() && P < 0 && P < ws.Tcr) {
+    ws.b_TensionCracked = true;
+    ws.b_Cracked = true;
+    const double k = ws.TotalBarArea * ws.Es;
+    ws.eps_ps = k != 0 ? P / k : 0.0;
+  }
+  sf.CarriedC = ws.D / 2;
+  clear_thrust(j);
+  Set_Curvature_Schedule(j, pipe() ? fn_Pipe_Curvature_Increment(P) : dphi);
+  Compute_Curve(j);
+  if (stopped()) return;
+  Compute_Nominal_Moment(j, warn);
+}
+
+bool table_thrust_of_load_cases(double q) {
+  const int NT = std::clamp(mct.NumThrusts, 0, kMaxCurveThrusts);
+  for (int j = 1; j <= NT; ++j)
+    if (mct.Thrust[j] == q) return true;
+  return false;
+}
+
+// Adds table thrust q to the mode thrusts unless a load-case table or an
+// earlier mode thrust has it.
+void add_mode_thrust(double q) {
+  if (table_thrust_of_load_cases(q) || fn_Mode_Table_Index(q) > 0) return;
+  if (mode_mct.NumThrusts >= kMaxModeThrusts) return;
+  mode_mct.Thrust[++mode_mct.NumThrusts] = q;
+}
+
+// The thrusts of the push-over and buckling solutions that the load-case
+// tables do not have (table units), in the order the modes use them.
+void collect_mode_thrusts() {
+  mode_mct.NumThrusts = 0;
+  if (pm.options.i_Analysis_Type == kAnalysisEIOnly) return;
+  const double to_table = us_units() ? 1.0 / 1000.0 : 1.0;
+  if (pm.options.ComputePushover) add_mode_thrust(pm.data.PushoverAxialThrust * to_table);
+  if (pm.options.ComputePileBuckling) {
+    const int Nt = std::min(pm.data.NumBucklingLoads, kMaxBucklingLoads);
+    bool reduced = false;
+    const double Pmax = fn_Buckling_Max_Compression(reduced);
+    for (int k = 1; k <= Nt; ++k) add_mode_thrust(fn_Buckling_Trial_Thrust(k, Nt, Pmax) * to_table);
+  }
+}
+
+// Curves of sliced section n at the mode thrusts, computed silently in a
+// spare row of the current-section results and kept in mode_mct; a thrust
+// outside the section's axial capacities gets none.
+void compute_mode_curves(int n, double dphi) {
+  collect_mode_thrusts();
+  for (int jm = 1; jm <= kMaxModeThrusts; ++jm) mode_mct.NumPoints[n][jm] = 0;
+  if (mode_mct.NumThrusts == 0) return;
+  const bool us = us_units();
+  const int row = std::min(std::max(mc.NumThrusts, 0) + 1, kMaxCurveThrusts);
+  const double saved_thrust = mc.Thrust[row];
+  for (int jm = 1; jm <= mode_mct.NumThrusts; ++jm) {
+    const double q = mode_mct.Thrust[jm];
+    if (q > ws.Pn || q < ws.Nt) {
+      mode_mct.NumPoints[n][jm] = -1;  // beyond the section's axial capacity
+      continue;
+    }
+    mc_thrust = row;
+    mc.Thrust[row] = q;
+    Initialize_EI_Vars();
+    if (stopped()) return;
+    compute_thrust_curve(row, dphi, false);
+    if (stopped()) return;
+    const int np = std::clamp(mc.NumPoints[row], 0, kMaxCurvePoints);
+    mode_mct.NumPoints[n][jm] = np;
+    mode_mct.Mn[n][jm] = us ? mc.Mn[row] * 1000.0 : mc.Mn[row];
+    for (int k = 1; k <= np; ++k) {
+      mode_mct.M[n][jm][k] = mc.M[row][k];
+      mode_mct.EI[n][jm][k] = mc.EI[row][k];
+      mode_mct.Curvature[n][jm][k] = mc.Curvature[row][k];
+    }
+  }
+  if (row > mc.NumThrusts) clear_thrust(row);
+  mc.Thrust[row] = saved_thrust;
+}
+
+}  // namespace
+
+double fn_Buckling_Max_Compression(bool& reduced) {
+  const double Pmax = pm.data.BucklingMaxCompression;
+  const int type = pm.pile.Section[1].SectionType;
+  const double Pn = mct.SectionPn[1];
+  // A section without a computed capacity sets no limit.
+  reduced = type != 11 && type != 12 && Pn > 0.0 && Pn < Pmax;
+  return reduced ? Pn : Pmax;
+}
+
+double fn_Buckling_Trial_Thrust(int k, int Nt, double Pmax) { return Nt > 1 ? (k - 1) * Pmax / (Nt - 1) : 0.0; }
+
+int fn_Mode_Table_Index(double q) {
+  const int n = std::clamp(mode_mct.NumThrusts, 0, kMaxModeThrusts);
+  for (int j = 1; j <= n; ++j)
+    if (mode_mct.Thrust[j] == q) return j;
+  return 0;
 }
 
 void Compute_Moment_Curvature(int n) {
@@ -580,25 +701,13 @@ void Compute_Moment_Curvature(int n) {
       Initialize_EI_Vars();
       if (stopped()) return;
     }
-    ws.b_Cracked = ws.b_Yielded = ws.b_NegativeMoment = ws.b_TensionCracked = false;
-    if (!pipe() && P < 0 && P < ws.Tcr) {
-      ws.b_TensionCracked = true;
-      ws.b_Cracked = true;
-      const double k = ws.TotalBarArea * ws.Es;
-      ws.eps_ps = k != 0 ? P / k : 0.0;
-    }
-    sf.CarriedC = ws.D / 2;
-
     r.blank(2);
     r.line().text("Axial Thrust Force = ").f(10, 3, P).text(L.Force).end();
     r.blank();
     write_table_header();
 
-    clear_thrust(j);
-    Set_Curvature_Schedule(j, pipe() ? fn_Pipe_Curvature_Increment(P) : dphi);
-    Compute_Curve(j);
+    compute_thrust_curve(j, dphi, true);
     if (stopped()) return;
-    Compute_Nominal_Moment(j);
     write_rows(j);
     if (!pipe() && mc.NumPoints[j] >= kMaxCurvePoints) {
       r.blank();
@@ -615,6 +724,7 @@ void Compute_Moment_Curvature(int n) {
 
   store_and_write(n);
   write_summary(n);
+  compute_mode_curves(n, dphi);
 }
 
 namespace {
@@ -637,6 +747,18 @@ void Reset_Moment_Curvature_State() {
       clear_row(mct.Curvature[n], j);
     }
   }
+  for (int n = 1; n <= kMaxSections; ++n) {
+    for (int j = 1; j <= kMaxModeThrusts; ++j) {
+      if (mode_mct.NumPoints[n][j] == 0 && mode_mct.M[n][j][1] == 0.0) continue;
+      for (double& v : mode_mct.M[n][j]) v = 0.0;
+      for (double& v : mode_mct.EI[n][j]) v = 0.0;
+      for (double& v : mode_mct.Curvature[n][j]) v = 0.0;
+    }
+  }
+  mode_mct.NumThrusts = 0;
+  mode_mct.Thrust = {};
+  mode_mct.NumPoints = {};
+  mode_mct.Mn = {};
   mct.NumPoints = {};
   mct.Mn = {};
   mct.NumThrusts = 0;

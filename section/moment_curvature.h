@@ -10,6 +10,7 @@
 // The tables of all sections persist for the run.
 #pragma once
 
+#include "model/analysis_data.h"
 #include "model/capacities.h"
 #include "model/indexed.h"
 
@@ -33,6 +34,35 @@ struct MomentCurvatureTables {
   Indexed<double, kMaxSections> SectionPn, SectionNt;                // [section]
 };
 extern MomentCurvatureTables mct;
+
+// Tables at the axial thrusts of the push-over and buckling solutions that
+// are not thrusts of the load-case tables, computed by the same section
+// analysis right after each sliced section's load-case curves and kept
+// apart from them (the load-case tables and their report stay as they are).
+// A section gets no table at a thrust outside its axial capacities in
+// tension and compression (NumPoints -1; 0 for sections that are not
+// sliced): it keeps the load-case tables there. Table units as mct.
+inline constexpr int kMaxModeThrusts = kMaxBucklingLoads + 1;
+template <class T>
+using ModeThrustPointTable = Indexed2<T, kMaxModeThrusts, kMaxCurvePoints>;  // (thrust, point)
+struct ModeCurveTables {
+  int NumThrusts = 0;
+  Indexed<double, kMaxModeThrusts> Thrust;                      // [thrust], in the order found
+  Indexed<ModeThrustPointTable<double>, kMaxSections> M, EI, Curvature;
+  Indexed2<int, kMaxSections, kMaxModeThrusts> NumPoints;       // [section][thrust]
+  Indexed2<double, kMaxSections, kMaxModeThrusts> Mn;           // x1000 in US customary units, as mct.Mn
+};
+extern ModeCurveTables mode_mct;
+
+// Maximum compression of the buckling trials (computation units): the
+// input value, or the axial compression capacity of a nonlinear first
+// section when that is smaller (`reduced` then true).
+double fn_Buckling_Max_Compression(bool& reduced);
+// Axial thrust of buckling trial k of Nt (computation units): (k - 1)
+// Pmax / (Nt - 1); a single trial is the one at zero thrust.
+double fn_Buckling_Trial_Thrust(int k, int Nt, double Pmax);
+// Index of the mode table at table thrust q (exact), 0 when there is none.
+int fn_Mode_Table_Index(double q);
 
 // Distinct ascending factored thrusts of the LRFD combinations (kips in US
 // customary runs, kN otherwise), filled when the LRFD loads are factored;
@@ -84,10 +114,10 @@ void Set_Curvature_Schedule(int j, double dphi);
 void Compute_Moment_Curvature(int n);
 
 // Steps of Compute_Moment_Curvature, usable on their own.
-void Copy_Thrust_List();              // LRFD or EIThrustList into mc
+void Copy_Thrust_List();              // LRFD thrusts (pile analysis) or EIThrustList into mc
 void Select_And_Check_Thrusts(int n); // filtering / Runtime Errors 24 to 27, report lines
 void Compute_Curve(int j);            // one thrust: points, messages, stop rules
-void Compute_Nominal_Moment(int j);   // Mn(j) and the strain at Mn
+void Compute_Nominal_Moment(int j, bool warn = true);  // Mn(j) and the strain at Mn (warning 355)
 // Bending stiffness at moment m on curve j (interpolation of EI against M).
 double fn_EI_At_Moment(int j, double m);
 

@@ -350,8 +350,8 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
 }
 
 // Step deflections of the three distributions (N = 1 gives ymin), and a
-// step that exceeds the deflection limit ends the push-over quietly with
-// the converged steps reported.
+// step that exceeds the deflection limit ends its series with the
+// converged steps reported: the run goes on and ends with warning 357.
 TEST(Pushover, DistributionsAndQuietStopAtFailingStep) {
   struct Variant {
     std::string data;
@@ -383,14 +383,19 @@ TEST(Pushover, DistributionsAndQuietStopAtFailingStep) {
   d.loads = loads({{1, 1000.0, 0.0, 0.0}});
   d.pushover = "2\n2\n3\n0.2\n0.5\n4.0\n0.0\n";
   d.buckling = "0\n2\n1000.0\n0.0\n0.0\n0.0\n10000.0\n";  // runs after it
-  const KgoRun r = run_ok(d);
+  const KgoRun r = run_kgo(d.text());
+  ASSERT_FALSE(r.crashed);
+  EXPECT_EQ(r.status, -357);
   EXPECT_TRUE(contains(r.report, "\nError in computing pile pushover analysis\ni_Pushover_Analysis = 3\n"
                                  "Iteration Count = "));
   EXPECT_TRUE(contains(r.report, "Deflection  =       4.000000\nMoment      =          0.000\n"));
+  // The fixed-head series runs after the free-head one ended, and ends at
+  // the same deflection.
+  EXPECT_TRUE(contains(r.report, "\nError in computing pile pushover analysis\ni_Pushover_Analysis = 6\n"));
   const auto head = records(r.plot, "Line 16:");
   ASSERT_EQ(head.size(), 1u);
-  EXPECT_EQ(head[0], (std::vector<double>{2, 0, 2}));
-  EXPECT_EQ(records(r.plot, "Line 17: point#").size(), 2u);
+  EXPECT_EQ(head[0], (std::vector<double>{2, 2, 2}));
+  EXPECT_EQ(records(r.plot, "Line 17: point#").size(), 4u);
   EXPECT_TRUE(contains(r.report, "Results of Pile Buckling Analysis"));
 }
 
