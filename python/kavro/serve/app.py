@@ -552,6 +552,13 @@ def create_app(cfg: ServerConfig | None = None):
             return {"ok": False, "error": msg, "line": _line_of(msg)}
         return {"ok": True, "model": to_json(deck), "geometry": deck_geometry(deck)}
 
+    @app.get("/api/new")
+    async def api_new():
+        from .. import deck as kd
+        d = kd.Deck(title=["New deck"], options=kd.Options(max_deflection=10.0, print_increment=10),
+                    loading=kd.Loading())
+        return {"model": to_json(d), "geometry": deck_geometry(d)}
+
     @app.post("/api/compose")
     async def api_compose(request: Request):
         from .. import deck as kd

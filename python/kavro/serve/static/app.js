@@ -629,10 +629,12 @@ async function run() {
     $("status").textContent = `${res.status_text[0].toUpperCase()}${res.status_text.slice(1)}`;
     $("status").dataset.statusCode = res.status ?? "";
     $("status").dataset.elapsed = ((performance.now() - t0) / 1000).toFixed(3);
+    document.body.dataset.runs = String(+(document.body.dataset.runs || 0) + 1);
   } catch (e) {
     $("status").textContent = `Not run: ${e.message}`;
     showErrors([{ text: e.message }]);
   } finally {
+    document.body.dataset.finished = String(+(document.body.dataset.finished || 0) + 1);
     state.running = false;
     $("run").disabled = false;
     $("progress").hidden = true;
@@ -754,6 +756,15 @@ async function start() {
     if (!f) return;
     setText(await f.text());
     await checkNow(false);
+  });
+  $("new").addEventListener("click", async () => {
+    const js = await api("/api/new");
+    state.model = js.model;
+    state.geometry = js.geometry;
+    renderForms();
+    drawProfile();
+    showTab("forms");
+    composeNow();
   });
   $("example").addEventListener("change", () => { if ($("example").value) loadExample($("example").value); });
   window.addEventListener("resize", () => Object.values(charts).forEach((c) => c.resize()));
