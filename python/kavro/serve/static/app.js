@@ -132,8 +132,8 @@ async function checkNow(fromForms) {
     const [chk, parsed] = await Promise.all([api("/api/check", { deck: t }), fromForms ? null : api("/api/parse", { deck: t })]);
     if (seq !== state.seq) return;
     const extra = parsed && !parsed.ok && !(chk.errors || []).length ? `The forms cannot show this deck: ${parsed.error}` : null;
-    showErrors(chk.errors, chk.warnings, extra);
-    if (!state.running) $("status").textContent = chk.ok ? "Input checked: no errors" : `Input check: ${chk.status_text}`;
+    if (state.runText !== t) showErrors(chk.errors, chk.warnings, extra);
+    if (!state.running && state.runText !== t) $("status").textContent = chk.ok ? "Input checked: no errors" : `Input check: ${chk.status_text}`;
     if (parsed && parsed.ok) {
       state.model = parsed.model;
       state.geometry = parsed.geometry;
@@ -618,6 +618,7 @@ function download(name, data, isUrl = false) {
 async function run() {
   if (state.running) return;
   state.running = true;
+  state.runText = text();  // a check of this same text must not overwrite what the run shows
   $("run").disabled = true;
   $("progress").hidden = false;
   $("status").textContent = "Running the analysis…";
