@@ -246,3 +246,20 @@ def test_twenty_concurrent_runs_each_get_their_own_answer(live, kavro_bin, tmp_p
     assert len({js["summary"][0]["deflection"] for _, js in answers}) == 20
     code, js = post(live.url + "/api/run", b"not json")
     assert code == 400
+
+
+def test_page_assets_are_served_locally_at_the_pinned_version(server):
+    """The page loads its chart library from this server only, at the version
+    web/package-lock.json pins."""
+    from pathlib import Path
+    root = Path(__file__).resolve().parents[2]
+    lock = json.loads((root / "web" / "package-lock.json").read_text())
+    version = lock["packages"]["node_modules/echarts"]["version"]
+    page = server.get("/").text
+    assert 'src="/static/vendor/echarts.common.min.js"' in page and "http://" not in page and "https://" not in page
+    for testid in ("deck-text", "run", "status", "summary", "error", "chart-deflection", "chart-moment",
+                   "chart-shear", "chart-soil-reaction"):
+        assert f'data-testid="{testid}"' in page
+    lib = server.get("/static/vendor/echarts.common.min.js")
+    assert lib.status_code == 200 and f'version="{version}"' in lib.text
+    assert server.get("/static/../app.py").status_code == 404
