@@ -475,7 +475,7 @@ function profileChart(id, col, label, res, cases) {
     grid: { left: 50, right: 22, top: 40, bottom: 70 },
     tooltip: { trigger: "axis", axisPointer: { type: "cross", axis: "y" }, valueFormatter: (v) => fmt(v) },
     xAxis: { type: "value", name: units[col] || "", nameLocation: "middle", nameGap: 22, splitNumber: 4, scale: col === "bending_stiffness", axisLabel: { formatter: axisFmt, hideOverlap: true } },
-    yAxis: { type: "value", name: `depth (${depthUnit})`, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
+    yAxis: { type: "value", name: `depth (${depthUnit})`, nameLocation: "start", nameGap: 6, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
     series,
   }, `${col}`);
 }
@@ -777,6 +777,7 @@ async function start() {
   } catch (e) {
     showErrors([{ text: `The server did not answer: ${e.message}` }]);
   }
+  document.body.dataset.readyMs = performance.now().toFixed(1);  // since navigation start
   document.body.dataset.ready = "1";
 }
 
