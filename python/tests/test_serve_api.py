@@ -131,6 +131,19 @@ def test_study_matches_single_runs(server, kavro_bin, tmp_path):
         assert server.post("/api/study", json={"deck": DECK, "vary": vary}).status_code == code, vary
 
 
+def test_lrfd_run_names_its_combinations(server):
+    from pathlib import Path
+    text = (Path(__file__).resolve().parents[2] / "examples" / "drilled_shaft_stiff_clay_lrfd.inp").read_text()
+    import kavro.deck as kd
+    names = [c.name for c in kd.parse(text).lrfd_combinations]
+    js = server.post("/api/run", json={"deck": text}).json()
+    assert js["ok"] and [r["name"] for r in js["summary"]] == names
+    assert [c["name"] for c in js["cases"]] == names
+    perf = js["performance"]
+    assert "LRFD Performance by Load Case Combination" in perf.splitlines()[0]
+    assert all(n in perf for n in names) and "The analysis ended" not in perf
+
+
 def test_examples_are_served_by_name_only(server):
     names = server.get("/api/examples").json()["examples"]
     assert names

@@ -223,11 +223,11 @@ def performance_table(report: str) -> str | None:
             out = lines[i:i + 3]
             j = i + 3
             blanks = 0
-            while j < len(lines) and blanks < 2:
+            while j < len(lines) and blanks < 2 and not lines[j].startswith(("The analysis ended", "Kavro ended")):
                 blanks = blanks + 1 if not lines[j].strip() else 0
                 out.append(lines[j])
                 j += 1
-            return "\n".join(out).rstrip()
+            return "\n".join(l.rstrip() for l in out).rstrip()
     return None
 
 
