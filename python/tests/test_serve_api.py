@@ -72,6 +72,7 @@ def test_run_gives_the_numbers_of_the_command(server, expected):
     ("29000000.0", "29000x00.0             / modulus, psi"),   # a value that is not a number
     ("1 0.0 45.0", "1 0.0 -45.0"),                             # a layer upside down
     ("1 1 10000.0", "1 9 10000.0 0.0 0.0 1"),                  # an unknown head condition
+    ("SOIL LAYERS", "SOIL LAYRES"),                            # a misspelt keyword, quoted by the message
 ])
 def test_check_names_the_faulty_line(server, start, new):
     n = line_no(DECK, start)

@@ -84,9 +84,20 @@ def _cols(df) -> dict | None:
             for c in df.columns}
 
 
-def _line_of(text: str) -> int | None:
+def _line_of(text: str, deck: str | None = None) -> int | None:
+    """The deck line an engine message names ("... on line 33 ..."); failing
+    that, the line of the deck the message quotes (e.g. an unrecognised
+    keyword), when it occurs in the deck once."""
     m = _LINE_RE.search(text or "")
-    return int(m.group(1)) if m else None
+    if m:
+        return int(m.group(1))
+    if deck:
+        lines = [l.strip() for l in deck.splitlines()]
+        for q in (text or "").splitlines():
+            q = q.strip()
+            if len(q) >= 4 and not q.startswith("*") and lines.count(q) == 1:
+                return lines.index(q) + 1
+    return None
 
 
 def to_json(obj):
@@ -181,7 +192,7 @@ def _parse_deck(text: str):
 # ---------------------------------------------------------------- results
 
 
-def result_json(r: Result, deck=None) -> dict:
+def result_json(r: Result, deck=None, text: str | None = None) -> dict:
     names = {}
     if deck is not None and deck.options.use_lrfd and deck.lrfd_combinations:
         names = {i: c.name for i, c in enumerate(deck.lrfd_combinations, 1)}
@@ -207,7 +218,7 @@ def result_json(r: Result, deck=None) -> dict:
     return {
         "status": r.status, "status_text": r.status_text, "ok": r.ok, "title": r.title, "units": r.units,
         "unit_labels": r.unit_labels, "complete": r.complete,
-        "errors": [{"code": e.code, "text": e.text, "line": _line_of(e.text)} for e in r.errors],
+        "errors": [{"code": e.code, "text": e.text, "line": _line_of(e.text, text)} for e in r.errors],
         "warnings": [{"code": w.code, "text": w.text, "count": w.count} for w in r.warnings],
         "summary": summary, "cases": cases, "sections": sections, "py_curves": py,
         "stiffness": _cols(r.stiffness), "pushover": _cols(r.pushover), "buckling": buck,
@@ -319,7 +330,7 @@ async def check_deck(engine: Engine, text: str) -> dict:
         errors = []
         if status is not None and status > 0:
             text_ = block or status_words(status)
-            errors.append({"code": None, "text": text_, "line": _line_of(text_)})
+            errors.append({"code": None, "text": text_, "line": _line_of(text_, text)})
         elif status is None:
             why = (err.strip() or out.strip() or f"exit status {rc}")
             errors.append({"code": None, "text": why, "line": None})
@@ -359,11 +370,11 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
                     r.status_text = status_words(status)
                 rep = d / "deck.report"
                 msgs = d / "deck.messages"
-                js = result_json(r, deck)
+                js = result_json(r, deck, text)
                 js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
                 if msgs.exists() and status is not None and status > 0:
                     t = msgs.read_text(encoding="latin-1")
-                    js["errors"] = [{"code": None, "text": t.strip(), "line": _line_of(t)}]
+                    js["errors"] = [{"code": None, "text": t.strip(), "line": _line_of(t, text)}]
                 js["plot_file"] = ""
                 return js
             try:
@@ -371,7 +382,7 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
             except Exception as e:  # noqa: BLE001 - a damaged file is reported, never raised
                 r = Result.failed(f"{type(e).__name__}: {e}")
                 r.status = status
-            js = result_json(r, deck)
+            js = result_json(r, deck, text)
             if with_files:
                 rep = d / "deck.report"
                 js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
