@@ -228,9 +228,12 @@ def test_server_listens_on_loopback_only_by_default(live):
     assert _listening_addresses(live.port) == {"0100007F"}  # 127.0.0.1
 
 
-def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin):
+def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin, tmp_path):
+    import tempfile
     import uvicorn
     import kavro.serve as ks
+    monkeypatch.setenv("TMPDIR", str(tmp_path))  # main() points TMPDIR into its own folder
+    monkeypatch.setattr(tempfile, "tempdir", None)
     seen = {}
     monkeypatch.setattr(uvicorn, "run", lambda app, host, port, **kw: seen.update(host=host, port=port))
     monkeypatch.setenv("KAVRO_BIN", kavro_bin)
@@ -239,6 +242,8 @@ def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin):
     assert "WARNING" in capsys.readouterr().err
     ks.main(host="127.0.0.1", port=1)
     assert "WARNING" not in capsys.readouterr().err
+    assert os.environ["TMPDIR"] != str(tmp_path)  # the server's scratch folder, removed when it stopped
+    assert not os.path.exists(os.environ["TMPDIR"])
 
 
 def test_twenty_concurrent_runs_each_get_their_own_answer(live, kavro_bin, tmp_path):

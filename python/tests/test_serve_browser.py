@@ -150,18 +150,22 @@ def test_deck_built_in_the_forms_gives_the_numbers_of_kavro_run(browser, live, e
     charts_drawn(browser)
 
 
-@pytest.mark.parametrize("start,new", [
-    ("29000000.0", "29000x00.0             / modulus, psi"),
-    ("1 0.0 45.0", "1 0.0 -45.0"),
-    ("SOIL LAYERS", "SOIL LAYRES"),
+@pytest.mark.parametrize("start,new,form_part", [
+    ("29000000.0", "29000x00.0             / modulus, psi", None),  # the forms cannot read it
+    ("1 0.0 45.0", "1 0.0 -45.0", "fs-layers"),
+    ("SOIL LAYERS", "SOIL LAYRES", None),
 ])
-def test_one_line_mistake_shows_its_line(browser, live, start, new):
+def test_one_line_mistake_shows_its_line(browser, live, start, new, form_part):
     open_page(browser, live)
     lines = DECK.split("\n")
     n = next(i for i, l in enumerate(lines, 1) if l.startswith(start))
     lines[n - 1] = new
     put_text(browser, "\n".join(lines))
     WebDriverWait(browser, 20).until(lambda d: f"Line {n}" in tid(d, "error").text)
+    if form_part:  # shown beside the form part the line belongs to as well
+        browser.find_element(By.CSS_SELECTOR, ".tabs button[data-tab=forms]").click()
+        WebDriverWait(browser, 10).until(
+            lambda d: f"Line {n}" in d.find_element(By.CSS_SELECTOR, f"#{form_part} .fielderr").text)
     run_and_wait(browser)
     assert tid(browser, "status").text.startswith("Stopped on input error")
     assert f"Line {n}" in tid(browser, "error").text

@@ -21,7 +21,10 @@ __all__ = ["ServerConfig", "create_app", "main"]
 
 
 def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, **config) -> int:
+    import os
+    import shutil
     import sys
+    import tempfile
     import threading
     import webbrowser
 
@@ -30,10 +33,25 @@ def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, 
     if host not in ("127.0.0.1", "localhost", "::1"):
         print(f"kavro serve: WARNING: listening on {host}, not on this machine's loopback address only: "
               "anyone who can reach this address can run analyses on this machine.", file=sys.stderr)
-    app = create_app(ServerConfig(**config))
+    # Everything the server and its engine processes write goes under one
+    # folder of its own, removed when the server stops: the request folders
+    # and, through TMPDIR, the private folders of the kavro command and studies.
+    given = config.pop("workdir", None)
+    workdir = given or tempfile.mkdtemp(prefix="kavro-serve-")
+    own = given is None
+    scratch = os.path.join(workdir, "tmp")
+    os.makedirs(scratch, exist_ok=True)
+    os.environ["TMPDIR"] = scratch
+    tempfile.tempdir = None  # the next use reads TMPDIR again
+    config = {k: v for k, v in config.items() if v is not None}
+    app = create_app(ServerConfig(workdir=workdir, **config))
     url = f"http://{'[' + host + ']' if ':' in host else host}:{port}/"
     print(f"kavro serve: open {url} (Ctrl-C stops the server)", file=sys.stderr, flush=True)
     if open_browser:
         threading.Timer(1.0, lambda: webbrowser.open(url)).start()
-    uvicorn.run(app, host=host, port=port, log_level="warning")
+    try:
+        uvicorn.run(app, host=host, port=port, log_level="warning")
+    finally:
+        if own:
+            shutil.rmtree(workdir, ignore_errors=True)
     return 0

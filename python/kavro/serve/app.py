@@ -279,13 +279,16 @@ class Engine:
         finally:
             self.waiting -= 1
 
-    async def command(self, args: list[str], timeout: float) -> tuple[str, str, int]:
-        """Runs the command with a slot held; raises RequestError(422) past the time limit."""
+    async def command(self, args: list[str], timeout: float, folder: Path) -> tuple[str, str, int]:
+        """Runs the command with a slot held, its temporary files (the engine's
+        private working folder) inside FOLDER; raises RequestError(422) past
+        the time limit."""
         await self.slot()
         try:
+            env = dict(os.environ, TMPDIR=str(folder))
             proc = await asyncio.create_subprocess_exec(
                 self.kavro, *args, stdin=asyncio.subprocess.DEVNULL, stdout=asyncio.subprocess.PIPE,
-                stderr=asyncio.subprocess.PIPE, start_new_session=True)
+                stderr=asyncio.subprocess.PIPE, start_new_session=True, cwd=str(folder), env=env)
             try:
                 out, err = await asyncio.wait_for(proc.communicate(), timeout)
             except asyncio.TimeoutError:
@@ -318,7 +321,7 @@ async def check_deck(engine: Engine, text: str) -> dict:
     try:
         inp = _write_deck(d, text)
         t0 = time.monotonic()
-        out, err, rc = await engine.command(["check", str(inp)], engine.cfg.check_timeout)
+        out, err, rc = await engine.command(["check", str(inp)], engine.cfg.check_timeout, d)
         lines = out.splitlines()
         status = None
         for l in lines:
@@ -351,7 +354,8 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
     try:
         inp = _write_deck(d, text)
         t0 = time.monotonic()
-        out, err, rc = await engine.command(["run", str(inp), "--out", str(d), "--jobs", "1"], engine.cfg.timeout)
+        out, err, rc = await engine.command(["run", str(inp), "--out", str(d), "--jobs", "1"],
+                                            engine.cfg.timeout, d)
         elapsed = time.monotonic() - t0
         status = None
         for l in out.splitlines():

@@ -113,9 +113,35 @@ function showErrors(errors, warnings = [], extra = null) {
     row.append((e.code ? `${e.code}: ` : "") + e.text);
     box.append(row);
   }
+  state.fieldErrors = (errors || []).filter((e) => e.line).map((e) => ({ line: e.line, text: e.text }));
+  placeFieldErrors();
   for (const w of warnings || []) box.append(el("div", { class: "warn" }, `Warning ${w.code ?? ""}: ${w.text}${w.count > 1 ? ` (reported ${w.count} times)` : ""}`));
   if (extra) box.append(el("div", {}, extra));
   updateGutter(lines);
+}
+
+// The form part a deck line belongs to: the block keyword above it.
+const BLOCK_FIELDSETS = { TITLE: "fs-title", OPTIONS: "fs-options", SECTIONS: "fs-sections", "SOIL LAYERS": "fs-layers", LOADING: "fs-loads" };
+const BLOCK_KEYWORDS = /^(TITLE|OPTIONS|SECTIONS|SOIL LAYERS|LOADING|AXIAL THRUST LOADS|TIP SHEAR|PILE BATTER AND SLOPE|GROUP EFFECT FACTORS|GROUPEFF|LRFD LOADS|LRFD FACTORS AND CASES|SOIL MOVEMENTS|DEPTHS OF PRINTED P-Y CURVES|FOUNDATION STIFFNESS|PILE PUSHOVER ANALYSIS DATA|PILE BUCKLING ANALYSIS DATA|END)\s*$/;
+function fieldsetOfLine(n) {
+  const lines = text().split("\n");
+  for (let i = Math.min(n, lines.length) - 1; i >= 0; i--) {
+    const m = BLOCK_KEYWORDS.exec(lines[i].trimEnd());
+    if (m) return BLOCK_FIELDSETS[m[1]] || "fs-modes";
+  }
+  return "fs-title";
+}
+
+function placeFieldErrors() {
+  document.querySelectorAll("#forms .fielderr").forEach((e) => e.remove());
+  document.querySelectorAll("#forms fieldset.bad").forEach((f) => f.classList.remove("bad"));
+  for (const e of state.fieldErrors || []) {
+    const fs = $(fieldsetOfLine(e.line));
+    if (!fs) continue;
+    fs.classList.add("bad");
+    const first = e.text.split("\n").map((l) => l.trim()).filter((l) => l && !/^\*+/.test(l))[0] || e.text;
+    fs.querySelector("legend").after(el("div", { class: "fielderr", "data-line": e.line }, `Line ${e.line}: ${first}`));
+  }
 }
 
 let checkTimer = null;
@@ -369,6 +395,7 @@ function renderForms() {
   const addCase = el("button", { type: "button", id: "add-case", onclick: () => { m.loading.cases.push({ type: "LoadCase", condition: 1, value1: 1000, value2: 0, axial_thrust: 0, deflection_vs_length: false }); modelChanged(true); } }, "Add a load case");
   loads.append(ct, addCase, el("p", { class: "hint" }, `Distributed load: ${m.loading.distributed.length} points (text view).`));
   f.append(loads);
+  placeFieldErrors();
 }
 
 // ------------------------------------------------------------------ profile drawing
