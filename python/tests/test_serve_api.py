@@ -175,6 +175,10 @@ def test_hostile_requests_get_4xx_and_write_nothing(server, tmp_path):
         r = server.post(path, content=body, headers={"Content-Type": "application/json"})
         assert r.status_code == code, (path, body[:80], r.text[:200])
         assert "detail" in r.json()
+    for ctype in ("text/plain", "application/x-www-form-urlencoded", None):  # what another site's page can send
+        r = server.post("/api/run", content=json.dumps({"deck": DECK}).encode(),
+                        headers={"Content-Type": ctype} if ctype else {})
+        assert r.status_code == 415, ctype
     assert not target.exists()
     assert list(server.workdir.iterdir()) == []
 
@@ -225,7 +229,14 @@ def live(kavro_bin):
 
 
 def test_server_listens_on_loopback_only_by_default(live):
+    import http.client
     assert _listening_addresses(live.port) == {"0100007F"}  # 127.0.0.1
+    # and answers its own names only (a foreign name resolving to 127.0.0.1 is refused)
+    for host, code in (("evil.example", 400), (f"127.0.0.1:{live.port}", 200), (f"localhost:{live.port}", 200)):
+        c = http.client.HTTPConnection("127.0.0.1", live.port, timeout=10)
+        c.request("GET", "/api/health", headers={"Host": host})
+        assert c.getresponse().status == code, host
+        c.close()
 
 
 def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin, tmp_path):

@@ -30,7 +30,10 @@ def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, 
 
     import uvicorn
 
-    if host not in ("127.0.0.1", "localhost", "::1"):
+    loopback = host in ("127.0.0.1", "localhost", "::1")
+    if loopback:
+        config.setdefault("allowed_hosts", ["127.0.0.1", "localhost", "[::1]", "::1"])
+    else:
         print(f"kavro serve: WARNING: listening on {host}, not on this machine's loopback address only: "
               "anyone who can reach this address can run analyses on this machine.", file=sys.stderr)
     # Everything the server and its engine processes write goes under one

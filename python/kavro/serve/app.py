@@ -47,7 +47,10 @@ class ServerConfig:
     (default one per core).  timeout: seconds an analysis may take before
     it is stopped.  max_body: largest request body, bytes.  max_work: the
     largest amount of work (pile increments times solutions) a deck may ask
-    for.  max_waiting: requests that may wait for an engine at once."""
+    for.  max_waiting: requests that may wait for an engine at once.
+    allowed_hosts: the Host header values answered (None: any); a server on
+    the loopback address answers only its own names, so that a web page
+    elsewhere cannot reach it through a name that resolves to 127.0.0.1."""
 
     kavro: str | None = None
     workdir: str | None = None
@@ -58,6 +61,7 @@ class ServerConfig:
     max_work: int = 2_000_000
     max_waiting: int = 1000
     max_study_runs: int = 100
+    allowed_hosts: list[str] | None = None
 
 
 class RequestError(Exception):
@@ -496,12 +500,20 @@ def create_app(cfg: ServerConfig | None = None):
 
     app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None, lifespan=lifespan)
     app.state.engine = engine
+    if cfg.allowed_hosts is not None:
+        from starlette.middleware.trustedhost import TrustedHostMiddleware
+        app.add_middleware(TrustedHostMiddleware, allowed_hosts=list(cfg.allowed_hosts))
 
     @app.exception_handler(RequestError)
     async def _request_error(request, exc: RequestError):
         return JSONResponse({"detail": exc.detail}, status_code=exc.status)
 
     async def body_of(request: Request, keys: tuple[str, ...]) -> dict:
+        # JSON only: a form or text/plain post from another site's page (which
+        # a browser sends without asking) is refused before anything runs.
+        ctype = request.headers.get("content-type", "").split(";")[0].strip().lower()
+        if ctype != "application/json":
+            raise RequestError(415, "send the request body as JSON (Content-Type: application/json)")
         if request.headers.get("content-length", "").isdigit() and int(request.headers["content-length"]) > cfg.max_body:
             raise RequestError(413, f"the request body is larger than {cfg.max_body} bytes")
         chunks, size = [], 0
