@@ -169,3 +169,23 @@ def test_one_line_mistake_shows_its_line(browser, live, start, new, form_part):
     run_and_wait(browser)
     assert tid(browser, "status").text.startswith("Stopped on input error")
     assert f"Line {n}" in tid(browser, "error").text
+
+
+def test_study_view_charts_head_deflection_against_a_value(browser, live, kavro_bin, tmp_path):
+    open_page(browser, live)
+    put_text(browser, DECK)
+    browser.find_element(By.CSS_SELECTOR, ".tabs button[data-tab=study]").click()
+    WebDriverWait(browser, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#study-field-1 option[value='loading.cases.0.value1']"))
+    Select(browser.find_element(By.ID, "study-field-1")).select_by_value("loading.cases.0.value1")
+    for k, v in (("from", 5000), ("to", 15000), ("n", 3)):
+        inp = browser.find_element(By.ID, f"study-{k}-1")
+        inp.clear()
+        inp.send_keys(str(v))
+    browser.find_element(By.ID, "study-run").click()
+    WebDriverWait(browser, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr"))
+    rows = browser.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr")[1:]
+    cells = [[c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows]
+    assert [c[0] for c in cells] == ["5000", "10000", "15000"]
+    direct = kavro.run(DECK.replace("1 1 10000.0", "1 1 15000.0"), out=tmp_path, kavro=kavro_bin).case(1).head
+    assert float(cells[2][2]) == pytest.approx(direct.deflection, rel=1e-5)
+    assert len(browser.find_elements(By.CSS_SELECTOR, "#study-chart svg path")) > 5
