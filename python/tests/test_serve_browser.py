@@ -114,6 +114,7 @@ def test_readme_deck_pasted_and_run(browser, live, expected):
     assert summary_value(browser, "deflection") == pytest.approx(expected.deflection, rel=1e-12)
     assert summary_value(browser, "max_moment") == pytest.approx(expected.max_moment, rel=1e-12)
     assert "0.194227" in tid(browser, "summary").text and "674219" in tid(browser, "summary").text
+    assert summary_value(browser, "depth_max_moment") == pytest.approx(10.4)  # ft, as the README says
     charts_drawn(browser)
     assert tid(browser, "error").text == ""
     assert "Steel pipe pile in soft clay" in browser.find_element(By.ID, "report").text

@@ -551,15 +551,21 @@ function showResult(res) {
   const u = res.unit_labels || {};
   // summary
   const lrfd = res.summary.some((r) => r.name);
+  // depths in the deck's unit (ft for US customary decks), as the charts show them
+  const dscale = res.geometry ? 1 / res.geometry.to_profile : 1;
+  const dunit = res.geometry ? res.geometry.depth_unit : (u.depth || "");
   const head = ["Case", ...(lrfd ? ["Combination"] : []), `Head shear (${u.shear || ""})`, `Head deflection (${u.deflection || ""})`, `Head rotation (${u.rotation || ""})`,
-    `Max moment (${u.moment || ""})`, `Depth of max moment (${u.depth || ""})`, `Max shear (${u.shear || ""})`, `Depth of max shear (${u.depth || ""})`];
+    `Max moment (${u.moment || ""})`, `Depth of max moment (${dunit})`, `Max shear (${u.shear || ""})`, `Depth of max shear (${dunit})`];
   const keys = ["shear", "deflection", "rotation", "max_moment", "depth_max_moment", "max_shear", "depth_max_shear"];
   const t = $("summary");
   t.replaceChildren(el("thead", {}, el("tr", {}, ...head.map((h) => el("th", {}, h)))));
   const tb = el("tbody");
   for (const r of res.summary) {
     tb.append(el("tr", { "data-case": r.case }, el("td", {}, r.case), ...(lrfd ? [el("td", { class: "l" }, r.name || "")] : []),
-      ...keys.map((k) => el("td", { "data-key": k, "data-value": r[k] ?? "" }, fmt(r[k])))));
+      ...keys.map((k) => {
+        const v = r[k] !== null && k.startsWith("depth_") ? r[k] * dscale : r[k];
+        return el("td", { "data-key": k, "data-value": v ?? "" }, fmt(v));
+      })));
   }
   if (!res.summary.length) tb.append(el("tr", {}, el("td", { colspan: head.length, class: "l" }, res.ok ? "No load-case results (bending properties only or no load cases)." : `No results: ${res.status_text}`)));
   t.append(tb);
