@@ -492,17 +492,17 @@ function profileChart(id, col, label, res, cases) {
   }));
   const marks = [];
   if (g && g.layers.length) {
-    marks.push({ yAxis: g.layers[0].top, name: "ground surface", lineStyle: { color: "#2a7a2a", type: "solid", width: 2 }, label: { formatter: "ground surface", position: "insideStartTop", fontSize: 9 } });
+    marks.push({ yAxis: g.layers[0].top, name: "ground surface", lineStyle: { color: "#2a7a2a", type: "solid", width: 2 }, label: { formatter: "ground surface", position: "insideEndTop", fontSize: 9 } });
     g.layers.forEach((l, i) => { if (i < g.layers.length - 1 || l.bottom) marks.push({ yAxis: l.bottom, name: `layer ${i + 1} bottom`, lineStyle: { color: "#b08a50", type: "dashed" }, label: { formatter: `layer ${i + 1}`, position: "insideEndBottom", fontSize: 9 } }); });
   }
   if (series.length) series[0].markLine = { silent: true, symbol: "none", data: marks };
   chartIn(id, {
     title: { text: label, left: 4, textStyle: { fontSize: 13 } },
     legend: { bottom: 0, type: "scroll" },
-    grid: { left: 50, right: 22, top: 40, bottom: 70 },
+    grid: { left: 58, right: 22, top: 40, bottom: 70 },
     tooltip: { trigger: "axis", axisPointer: { type: "cross", axis: "y" }, valueFormatter: (v) => fmt(v) },
     xAxis: { type: "value", name: units[col] || "", nameLocation: "middle", nameGap: 22, splitNumber: 4, scale: col === "bending_stiffness", axisLabel: { formatter: axisFmt, hideOverlap: true } },
-    yAxis: { type: "value", name: `depth (${depthUnit})`, nameLocation: "start", nameGap: 6, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
+    yAxis: { type: "value", name: `depth (${depthUnit})`, nameLocation: "start", nameGap: 6, nameTextStyle: { align: "right" }, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
     series,
   }, `${col}`);
 }
