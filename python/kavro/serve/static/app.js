@@ -304,6 +304,11 @@ function renderForms() {
     boolInput(o, "compute_interaction", "Interaction diagram", (on) => { o.interaction_code = on ? (o.interaction_code || "AASHTO") : null; }));
   if (o.use_lrfd && !m.lrfd_combinations) m.lrfd_combinations = [{ type: "LRFDCombination", factors: [1.25, 1.75, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0], resistance_moment: 0.75, resistance_shear: 0.75, name: "Strength I" }];
   modes.append(mg);
+  if (o.compute_interaction) {
+    const code = el("select", { "data-field": "options.interaction_code" }, ...["AASHTO", "ACI318", "Eurocode2"].map((c) => el("option", { value: c, selected: o.interaction_code === c }, c)));
+    code.addEventListener("change", () => { o.interaction_code = code.value; modelChanged(); });
+    modes.append(el("label", { class: "small" }, "Interaction diagram code ", code));
+  }
   for (const [block, label] of [["stiffness", "Stiffness matrix"], ["pushover", "Push-over"], ["buckling", "Buckling"]]) {
     if (m[block]) modes.append(el("fieldset", {}, el("legend", {}, label), itemEditor(m[block], block)));
   }
