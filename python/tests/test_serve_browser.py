@@ -120,7 +120,8 @@ def test_readme_deck_pasted_and_run(browser, live, expected):
     assert "Steel pipe pile in soft clay" in browser.find_element(By.ID, "report").text
     # the forms followed the text
     browser.find_element(By.CSS_SELECTOR, ".tabs button[data-tab=forms]").click()
-    assert browser.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "45"
+    WebDriverWait(browser, 10).until(lambda d: [e.get_attribute("value") for e in d.find_elements(
+        By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']")] == ["45"])
     assert browser.find_elements(By.CSS_SELECTOR, "#drawing svg rect")
 
 
