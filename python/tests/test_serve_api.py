@@ -126,6 +126,10 @@ def test_study_matches_single_runs(server, kavro_bin, tmp_path):
     assert row["max_moment"] == pytest.approx(direct.case(1).head.max_moment, rel=1e-12)
     for vary, code in [([{"field": "sections.0.nothing", "values": [1]}], 400),
                        ([{"field": "../../etc/passwd", "values": [1]}], 400),
+                       ([{"field": "sections.0.TYPE", "values": [1]}], 400),        # not a field of the deck
+                       ([{"field": "sections.7.length", "values": [1]}], 400),      # no such section
+                       ([{"field": "sections.0.shape", "values": [1]}], 400),       # not a number
+                       ([{"field": "sections.0.length", "values": ["x"]}], 400),
                        ([{"field": "sections.0.length", "values": list(range(1, 12))},
                          {"field": "sections.0.modulus", "values": list(range(1, 12))}], 422),
                        ([], 400)]:
@@ -161,6 +165,7 @@ def test_hostile_requests_get_4xx_and_write_nothing(server, tmp_path):
         ("/api/run", b"{\"deck\": ", 400),
         ("/api/run", b"\xff\xfe not utf-8", 400),
         ("/api/run", b"[1, 2]", 400),
+        ("/api/run", b"[" * 200000 + b"]" * 200000, 400),
         ("/api/run", json.dumps({"deck": 42}).encode(), 400),
         ("/api/run", json.dumps({"deck": ""}).encode(), 400),
         ("/api/run", json.dumps({"deck": DECK + "\x00"}).encode(), 400),

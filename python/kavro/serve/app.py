@@ -406,23 +406,32 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
 
 
 def _set_field(obj, field: str, value: float):
-    """Sets a dotted field of a deck ("sections.0.length", "loading.cases.0.value1")."""
-    parts = field.split(".")
-    if not parts or len(parts) > 6 or any(not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*|\d+", p) for p in parts):
+    """Sets a number of a deck named by its dotted path of field names and
+    list positions ("sections.0.length", "loading.cases.0.value1")."""
+    parts = field.split(".") if isinstance(field, str) else []
+    if not 1 <= len(parts) <= 8:
         raise RequestError(400, f"the field {field!r} is not a dotted name of a deck item")
     cur = obj
-    for p in parts[:-1]:
-        cur = cur[int(p)] if p.isdigit() and isinstance(cur, list) else getattr(cur, p, None) if not p.isdigit() else None
-        if cur is None:
+    for i, p in enumerate(parts):
+        last = i == len(parts) - 1
+        if isinstance(cur, list) and p.isdigit() and int(p) < len(cur):
+            if last:
+                if isinstance(cur[int(p)], (int, float)) and not isinstance(cur[int(p)], bool):
+                    cur[int(p)] = value
+                    return
+                break
+            cur = cur[int(p)]
+        elif dataclasses.is_dataclass(cur) and p in {f.name for f in dataclasses.fields(cur)} and p != "params":
+            if last:
+                old = getattr(cur, p)
+                if isinstance(old, (int, float)) and not isinstance(old, bool):
+                    setattr(cur, p, int(round(value)) if isinstance(old, int) else value)
+                    return
+                break
+            cur = getattr(cur, p)
+        else:
             raise RequestError(400, f"the deck has no item {field!r}")
-    last = parts[-1]
-    if isinstance(cur, list) and last.isdigit() and int(last) < len(cur) and isinstance(cur[int(last)], (int, float)):
-        cur[int(last)] = value
-    elif not last.isdigit() and dataclasses.is_dataclass(cur) and isinstance(getattr(cur, last, None), (int, float)) \
-            and not isinstance(getattr(cur, last), bool):
-        setattr(cur, last, int(value) if isinstance(getattr(cur, last), int) else value)
-    else:
-        raise RequestError(400, f"the deck item {field!r} is not a number")
+    raise RequestError(400, f"the deck item {field!r} is not a number")
 
 
 async def study(engine: Engine, text: str, vary: list) -> dict:
@@ -524,6 +533,8 @@ def create_app(cfg: ServerConfig | None = None):
             chunks.append(chunk)
         try:
             data = json.loads(b"".join(chunks).decode("utf-8"))
+        except RecursionError:
+            raise RequestError(400, "the request body is nested too deeply") from None
         except (UnicodeDecodeError, json.JSONDecodeError) as e:
             raise RequestError(400, f"the request body is not JSON: {e}") from None
         if not isinstance(data, dict):
@@ -593,7 +604,10 @@ def create_app(cfg: ServerConfig | None = None):
         model = data.get("model")
         if not isinstance(model, dict) or model.get("type") != "Deck":
             raise RequestError(400, "the body needs \"model\": a deck as /api/parse gives it")
-        deck = from_json(model, kd)
+        try:
+            deck = from_json(model, kd)
+        except RecursionError:
+            raise RequestError(400, "the model is nested too deeply") from None
         try:
             text = deck.text()
         except Exception as e:  # noqa: BLE001 - DeckError and bad values name the item
