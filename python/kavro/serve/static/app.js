@@ -344,7 +344,7 @@ function renderForms() {
   // soil layers
   const soil = state.schema?.soil_models || {};
   const layers = el("fieldset", { id: "fs-layers" }, el("legend", {}, "Soil layers (depths from the pile head)"));
-  const lt = el("table", {}, el("tr", {}, el("th", {}, "#"), el("th", {}, `top ${unitOf("top")}`), el("th", {}, `bottom ${unitOf("bottom")}`), el("th", { class: "l" }, "p-y model"), el("th", { class: "l" }, "properties at the top / at the bottom"), el("th", {}, "")));
+  const lt = el("table", {}, el("tr", {}, el("th", {}, "#"), el("th", {}, `top ${unitOf("top")}`), el("th", {}, `bottom ${unitOf("bottom")}`), el("th", { class: "l" }, "p-y model (properties at the top and at the bottom of the layer below it)"), el("th", {}, "")));
   m.soil_layers.forEach((L, i) => {
     const sel = el("select", { "data-field": `soil_layers.${i}.model` }, ...Object.keys(soil).map((k) => el("option", { value: k, selected: L.at_top.type === k }, k)));
     if (!soil[L.at_top.type]) sel.append(el("option", { value: L.at_top.type, selected: true }, L.at_top.type));
@@ -366,7 +366,8 @@ function renderForms() {
       props.append(row);
     }
     const rm = el("button", { type: "button", onclick: () => { m.soil_layers.splice(i, 1); modelChanged(true); } }, "×");
-    lt.append(el("tr", {}, el("td", {}, i + 1), el("td", {}, numInput(L, "top", { path: `soil_layers.${i}.top` })), el("td", {}, numInput(L, "bottom", { path: `soil_layers.${i}.bottom` })), el("td", { class: "l" }, sel), el("td", { class: "l" }, props), el("td", {}, rm)));
+    lt.append(el("tr", {}, el("td", { rowspan: 2 }, i + 1), el("td", {}, numInput(L, "top", { path: `soil_layers.${i}.top` })), el("td", {}, numInput(L, "bottom", { path: `soil_layers.${i}.bottom` })), el("td", { class: "l" }, sel), el("td", {}, rm)),
+      el("tr", {}, el("td", { class: "l", colspan: 4 }, props)));
   });
   const addLayer = el("button", { type: "button", id: "add-layer", onclick: () => {
     const last = m.soil_layers[m.soil_layers.length - 1];
