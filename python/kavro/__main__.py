@@ -31,7 +31,12 @@ def main(argv=None) -> int:
     s.add_argument("--timeout", type=float, default=60.0, help="seconds an analysis may take (default 60)")
     args = ap.parse_args(argv)
     if args.command == "serve":
-        from .serve import main as serve_main
+        try:
+            from .serve import main as serve_main
+        except ImportError as e:
+            print(f"kavro serve: {e}: the front end needs FastAPI and uvicorn "
+                  "(apt-get install python3-fastapi python3-uvicorn; run it with /usr/bin/python3)", file=sys.stderr)
+            return 2
         return serve_main(args.host, args.port, args.open, jobs=args.jobs, timeout=args.timeout)
 
     from . import graphs
