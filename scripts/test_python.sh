@@ -4,6 +4,9 @@
 # to a temporary prefix, pip install of the package into a virtual
 # environment). Installs the Debian packages a fresh machine lacks and builds the
 # kavro command when there is none (KAVRO_BIN unset and no build/kavro).
+# The browser front end's tests need FastAPI, uvicorn, httpx, Selenium and
+# Debian's chromium with chromium-driver (the page's chart library is
+# vendored in the package: no npm at test time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,12 +14,15 @@ py=/usr/bin/python3
 need=()
 [ -x "$py" ] || need+=(python3)
 for pair in numpy:python3-numpy pandas:python3-pandas matplotlib:python3-matplotlib pytest:python3-pytest \
-            distributed:python3-distributed setuptools:python3-setuptools; do
+            distributed:python3-distributed setuptools:python3-setuptools fastapi:python3-fastapi \
+            uvicorn:python3-uvicorn httpx:python3-httpx selenium:python3-selenium; do
   mod=${pair%%:*} pkg=${pair#*:}
   { [ -x "$py" ] && "$py" -c "import $mod" 2>/dev/null; } || need+=("$pkg")
 done
 # the install test makes a virtual environment and pip-installs the package into it
 if command -v dpkg >/dev/null && ! dpkg -s python3-venv >/dev/null 2>&1; then need+=(python3-venv); fi
+[ -x /usr/bin/chromium ] || need+=(chromium)
+[ -x /usr/bin/chromedriver ] || need+=(chromium-driver)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"

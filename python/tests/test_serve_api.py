@@ -1,0 +1,300 @@
+"""The front end's HTTP API (python3 -m kavro serve): checks, runs, the deck
+forms' round trip, studies, hostile requests and concurrent users."""
+from __future__ import annotations
+
+import concurrent.futures as cf
+import json
+import os
+
+import pytest
+
+fastapi = pytest.importorskip("fastapi", reason="python3-fastapi is not installed")
+from fastapi.testclient import TestClient  # noqa: E402
+
+import kavro  # noqa: E402
+from kavro.serve import ServerConfig, create_app  # noqa: E402
+from serve_support import LiveServer, post, readme_deck  # noqa: E402
+
+DECK = readme_deck()
+
+
+def with_line(text: str, number: int, new: str) -> str:
+    lines = text.split("\n")
+    lines[number - 1] = new
+    return "\n".join(lines)
+
+
+def line_no(text: str, startswith: str) -> int:
+    return next(i for i, l in enumerate(text.split("\n"), 1) if l.startswith(startswith))
+
+
+@pytest.fixture()
+def server(kavro_bin, tmp_path):
+    work = tmp_path / "work"
+    cfg = ServerConfig(kavro=kavro_bin, workdir=str(work), timeout=60)
+    with TestClient(create_app(cfg)) as c:
+        c.workdir = work
+        c.cfg = cfg
+        yield c
+
+
+@pytest.fixture(scope="module")
+def expected(kavro_bin, tmp_path_factory):
+    """The README deck run by the kavro command through kavro.run."""
+    return kavro.run(DECK, out=tmp_path_factory.mktemp("direct"), kavro=kavro_bin)
+
+
+def test_run_gives_the_numbers_of_the_command(server, expected):
+    r = server.post("/api/run", json={"deck": DECK})
+    assert r.status_code == 200
+    js = r.json()
+    assert js["status"] == 0 and js["status_text"] == "completed normally" and js["ok"]
+    head = expected.case(1).head
+    row = js["summary"][0]
+    assert row["case"] == 1
+    assert row["deflection"] == pytest.approx(head.deflection, rel=1e-12)
+    assert row["max_moment"] == pytest.approx(head.max_moment, rel=1e-12)
+    assert row["deflection"] == pytest.approx(0.194, abs=5e-4)  # the README's figures
+    assert row["max_moment"] == pytest.approx(674219, abs=1)
+    prof = js["cases"][0]["profile"]
+    assert prof["depth"] == pytest.approx(expected.case(1).profile["depth"].tolist())
+    assert prof["moment"] == pytest.approx(expected.case(1).profile["moment"].tolist())
+    assert set(prof) == {"depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"}
+    # the report differs only in the folder and the time of the run
+    assert len(js["report"].splitlines()) == len(expected.report_text.splitlines())
+    assert "Steel pipe pile in soft clay" in js["report"] and str(server.workdir) in js["report"]
+    assert js["geometry"]["layers"] == [{"top": 0.0, "bottom": 45.0, "model": "SoftClay"}]
+    assert js["geometry"]["sections"][0]["bottom"] == 40.0
+    assert list(server.workdir.iterdir()) == []  # the run's folder is removed
+
+
+@pytest.mark.parametrize("start,new", [
+    ("29000000.0", "29000x00.0             / modulus, psi"),   # a value that is not a number
+    ("1 0.0 45.0", "1 0.0 -45.0"),                             # a layer upside down
+    ("1 1 10000.0", "1 9 10000.0 0.0 0.0 1"),                  # an unknown head condition
+    ("SOIL LAYERS", "SOIL LAYRES"),                            # a misspelt keyword, quoted by the message
+])
+def test_check_names_the_faulty_line(server, start, new):
+    n = line_no(DECK, start)
+    bad = with_line(DECK, n, new)
+    js = server.post("/api/check", json={"deck": bad}).json()
+    assert js["status"] > 100 and not js["ok"]
+    assert js["errors"] and js["errors"][0]["text"]
+    assert js["errors"][0]["line"] == n, js["errors"][0]["text"]
+    # a run of the same deck stops on the same line and has no results
+    run = server.post("/api/run", json={"deck": bad}).json()
+    assert run["status"] == js["status"] and run["summary"] == []
+    assert any(e["line"] == n for e in run["errors"]), run["errors"]
+
+
+def test_check_of_a_good_deck(server):
+    js = server.post("/api/check", json={"deck": DECK}).json()
+    assert js == {**js, "status": 0, "ok": True, "errors": [], "status_text": "completed normally"}
+
+
+def test_forms_round_trip_through_the_deck_classes(server, expected):
+    parsed = server.post("/api/parse", json={"deck": DECK}).json()
+    assert parsed["ok"]
+    model = parsed["model"]
+    assert model["sections"][0]["type"] == "ElasticSection" and model["sections"][0]["shape"]["type"] == "Pipe"
+    assert model["soil_layers"][0]["at_top"] == {"type": "SoftClay", "gamma": 50.0, "c": 400.0, "eps50": 0.02}
+    text = server.post("/api/compose", json={"model": model}).json()["deck"]
+    run = server.post("/api/run", json={"deck": text}).json()
+    assert run["summary"][0]["deflection"] == pytest.approx(expected.case(1).head.deflection, rel=1e-12)
+    # a change in the forms reaches the text: twice the shear
+    model["loading"]["cases"][0]["value1"] = 20000.0
+    text2 = server.post("/api/compose", json={"model": model}).json()["deck"]
+    assert "1 1 20000.0 0.0 0.0 1" in text2
+    assert server.post("/api/run", json={"deck": text2}).json()["summary"][0]["shear"] == 20000.0
+    # a fault the deck classes see is answered with its item, not a 500
+    model["options"]["increments"] = 5
+    js = server.post("/api/compose", json={"model": model}).json()
+    assert not js["ok"] and "increments" in js["error"]
+    bad = server.post("/api/parse", json={"deck": "KAVROP7\nTITLE\n"}).json()
+    assert bad["ok"] is False and bad["error"]
+
+
+def test_study_matches_single_runs(server, kavro_bin, tmp_path):
+    js = server.post("/api/study", json={"deck": DECK, "vary": [
+        {"field": "loading.cases.0.value1", "values": [5000, 15000]},
+        {"field": "sections.0.modulus", "values": [2.9e7, 2.0e7]}]}).json()
+    assert len(js["rows"]) == 4
+    row = next(r for r in js["rows"] if r["params"] == {"loading.cases.0.value1": 15000.0, "sections.0.modulus": 2.0e7})
+    deck = DECK.replace("1 1 10000.0", "1 1 15000.0").replace("29000000.0", "20000000.0")
+    direct = kavro.run(deck, out=tmp_path / "one", kavro=kavro_bin)
+    assert row["head_deflection"] == pytest.approx(direct.case(1).head.deflection, rel=1e-12)
+    assert row["max_moment"] == pytest.approx(direct.case(1).head.max_moment, rel=1e-12)
+    for vary, code in [([{"field": "sections.0.nothing", "values": [1]}], 400),
+                       ([{"field": "../../etc/passwd", "values": [1]}], 400),
+                       ([{"field": "sections.0.TYPE", "values": [1]}], 400),        # not a field of the deck
+                       ([{"field": "sections.7.length", "values": [1]}], 400),      # no such section
+                       ([{"field": "sections.0.shape", "values": [1]}], 400),       # not a number
+                       ([{"field": "sections.0.length", "values": ["x"]}], 400),
+                       ([{"field": "sections.0.length", "values": list(range(1, 12))},
+                         {"field": "sections.0.modulus", "values": list(range(1, 12))}], 422),
+                       ([], 400)]:
+        assert server.post("/api/study", json={"deck": DECK, "vary": vary}).status_code == code, vary
+
+
+def test_lrfd_run_names_its_combinations(server):
+    from pathlib import Path
+    text = (Path(__file__).resolve().parents[2] / "examples" / "drilled_shaft_stiff_clay_lrfd.inp").read_text()
+    import kavro.deck as kd
+    names = [c.name for c in kd.parse(text).lrfd_combinations]
+    js = server.post("/api/run", json={"deck": text}).json()
+    assert js["ok"] and [r["name"] for r in js["summary"]] == names
+    assert [c["name"] for c in js["cases"]] == names
+    perf = js["performance"]
+    assert "LRFD Performance by Load Case Combination" in perf.splitlines()[0]
+    assert all(n in perf for n in names) and "The analysis ended" not in perf
+
+
+def test_examples_are_served_by_name_only(server):
+    names = server.get("/api/examples").json()["examples"]
+    assert names
+    assert server.get(f"/api/examples/{names[0]}").json()["deck"].startswith("KAVROP7")
+    for name in ("..%2F..%2Fetc%2Fpasswd", "nonexistent", "%2Fetc%2Fpasswd"):
+        assert server.get(f"/api/examples/{name}").status_code == 404
+
+
+def test_hostile_requests_get_4xx_and_write_nothing(server, tmp_path):
+    target = tmp_path / "written-by-request"
+    big = json.dumps({"deck": DECK + "/" * (5 * 1024 * 1024)})
+    cases = [
+        ("/api/run", big.encode(), 413),
+        ("/api/run", b"{\"deck\": ", 400),
+        ("/api/run", b"\xff\xfe not utf-8", 400),
+        ("/api/run", b"[1, 2]", 400),
+        ("/api/run", b"[" * 200000 + b"]" * 200000, 400),
+        ("/api/run", json.dumps({"deck": 42}).encode(), 400),
+        ("/api/run", json.dumps({"deck": ""}).encode(), 400),
+        ("/api/run", json.dumps({"deck": DECK + "\x00"}).encode(), 400),
+        ("/api/run", json.dumps({"deck": DECK, "out": str(target)}).encode(), 400),
+        ("/api/run", json.dumps({"deck": DECK, "path": str(target / "x.inp")}).encode(), 400),
+        ("/api/check", json.dumps({"deck": DECK, "name": "../../" + target.name}).encode(), 400),
+        ("/api/run", json.dumps({"deck": DECK, "kavro": "/bin/sh"}).encode(), 400),
+        ("/api/compose", json.dumps({"model": {"type": "os.system"}}).encode(), 400),
+        ("/api/compose", json.dumps({"model": {"type": "Deck", "title": {"type": "Path"}}}).encode(), 400),
+    ]
+    for path, body, code in cases:
+        r = server.post(path, content=body, headers={"Content-Type": "application/json"})
+        assert r.status_code == code, (path, body[:80], r.text[:200])
+        assert "detail" in r.json()
+    for ctype in ("text/plain", "application/x-www-form-urlencoded", None):  # what another site's page can send
+        r = server.post("/api/run", content=json.dumps({"deck": DECK}).encode(),
+                        headers={"Content-Type": ctype} if ctype else {})
+        assert r.status_code == 415, ctype
+    assert not target.exists()
+    assert list(server.workdir.iterdir()) == []
+
+
+@pytest.mark.parametrize("cfg,why", [({"max_work": 50}, "units of work"), ({"timeout": 1e-4}, "time limit")])
+def test_decks_that_would_run_too_long_are_refused(kavro_bin, tmp_path, cfg, why):
+    work = tmp_path / "work"
+    with TestClient(create_app(ServerConfig(kavro=kavro_bin, workdir=str(work), **cfg))) as c:
+        r = c.post("/api/run", json={"deck": DECK})
+        assert r.status_code == 422 and why in r.json()["detail"]
+        assert list(work.iterdir()) == []
+
+
+def test_heavy_deck_is_refused_by_the_default_limit(server):
+    # the most increments, a thousand iterations and a length series for each of 100 cases
+    heavy = DECK.replace("Increments 100 ", "Increments 500 ").replace("MaxIter 100 ", "MaxIter 1000 ")
+    lines = heavy.split("\n")
+    k = lines.index("LOADING")
+    lines[k + 1] = "100"
+    lines[k + 2:k + 3] = [f"{i} 1 {1000.0 * i} 0.0 0.0 0" for i in range(1, 101)]
+    r = server.post("/api/run", json={"deck": "\n".join(lines)})
+    assert r.status_code == 422 and "units of work" in r.json()["detail"], r.text[:300]
+    lines[k + 2:k + 102] = [f"{i} 1 {1000.0 * i} 0.0 0.0 1" for i in range(1, 101)]  # no length series
+    assert server.post("/api/run", json={"deck": "\n".join(lines)}).status_code == 200
+
+
+def _listening_addresses(port: int) -> set[str]:
+    """Local addresses of the listening sockets on PORT (from /proc/net)."""
+    out = set()
+    for name in ("tcp", "tcp6"):
+        try:
+            rows = open(f"/proc/net/{name}").read().splitlines()[1:]
+        except OSError:
+            continue
+        for row in rows:
+            local, state = row.split()[1], row.split()[3]
+            addr, p = local.split(":")
+            if int(p, 16) == port and state == "0A":
+                out.add(addr)
+    return out
+
+
+@pytest.fixture(scope="module")
+def live(kavro_bin):
+    s = LiveServer(kavro_bin)
+    yield s
+    s.stop()
+
+
+def test_server_listens_on_loopback_only_by_default(live):
+    import http.client
+    assert _listening_addresses(live.port) == {"0100007F"}  # 127.0.0.1
+    # and answers its own names only (a foreign name resolving to 127.0.0.1 is refused)
+    for host, code in (("evil.example", 400), (f"127.0.0.1:{live.port}", 200), (f"localhost:{live.port}", 200)):
+        c = http.client.HTTPConnection("127.0.0.1", live.port, timeout=10)
+        c.request("GET", "/api/health", headers={"Host": host})
+        assert c.getresponse().status == code, host
+        c.close()
+
+
+def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin, tmp_path):
+    import tempfile
+    import uvicorn
+    import kavro.serve as ks
+    monkeypatch.setenv("TMPDIR", str(tmp_path))  # main() points TMPDIR into its own folder
+    monkeypatch.setattr(tempfile, "tempdir", None)
+    seen = {}
+    monkeypatch.setattr(uvicorn, "run", lambda app, host, port, **kw: seen.update(host=host, port=port))
+    monkeypatch.setenv("KAVRO_BIN", kavro_bin)
+    ks.main(host="0.0.0.0", port=1)
+    assert seen == {"host": "0.0.0.0", "port": 1}
+    assert "WARNING" in capsys.readouterr().err
+    ks.main(host="127.0.0.1", port=1)
+    assert "WARNING" not in capsys.readouterr().err
+    assert os.environ["TMPDIR"] != str(tmp_path)  # the server's scratch folder, removed when it stopped
+    assert not os.path.exists(os.environ["TMPDIR"])
+
+
+def test_twenty_concurrent_runs_each_get_their_own_answer(live, kavro_bin, tmp_path):
+    shears = [1000.0 * (i + 1) for i in range(20)]
+    decks = [DECK.replace("1 1 10000.0 0.0", f"1 1 {v} 0.0") for v in shears]
+    expected = kavro.run_many(decks, kavro=kavro_bin)
+
+    def one(k):
+        return post(live.url + "/api/run", {"deck": decks[k]})
+
+    with cf.ThreadPoolExecutor(max_workers=20) as ex:
+        answers = list(ex.map(one, range(20)))
+    for k, (code, js) in enumerate(answers):
+        assert code == 200, js
+        row = js["summary"][0]
+        assert row["shear"] == shears[k]
+        assert row["deflection"] == pytest.approx(expected[k].case(1).head.deflection, rel=1e-12)
+        assert row["max_moment"] == pytest.approx(expected[k].case(1).head.max_moment, rel=1e-12)
+    assert len({js["summary"][0]["deflection"] for _, js in answers}) == 20
+    code, js = post(live.url + "/api/run", b"not json")
+    assert code == 400
+
+
+def test_page_assets_are_served_locally_at_the_pinned_version(server):
+    """The page loads its chart library from this server only, at the version
+    web/package-lock.json pins."""
+    from pathlib import Path
+    root = Path(__file__).resolve().parents[2]
+    lock = json.loads((root / "web" / "package-lock.json").read_text())
+    version = lock["packages"]["node_modules/echarts"]["version"]
+    page = server.get("/").text
+    assert 'src="/static/vendor/echarts.common.min.js"' in page and "http://" not in page and "https://" not in page
+    for testid in ("deck-text", "run", "status", "summary", "error", "chart-deflection", "chart-moment",
+                   "chart-shear", "chart-soil-reaction"):
+        assert f'data-testid="{testid}"' in page
+    lib = server.get("/static/vendor/echarts.common.min.js")
+    assert lib.status_code == 200 and f'version="{version}"' in lib.text
+    assert server.get("/static/../app.py").status_code == 404
