@@ -94,7 +94,7 @@ def main() -> int:
             def one(k):
                 t0 = time.perf_counter()
                 code, js = post(server.url + "/api/run", {"deck": decks[k]})
-                assert code == 200 and js["summary"][0]["shear"] == shears[k], js
+                assert code == 200 and js["summary"][0]["head_shear"] == shears[k], js
                 return time.perf_counter() - t0
             t0 = time.perf_counter()
             with cf.ThreadPoolExecutor(max_workers=20) as ex:

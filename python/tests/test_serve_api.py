@@ -49,22 +49,36 @@ def test_run_gives_the_numbers_of_the_command(server, expected):
     assert r.status_code == 200
     js = r.json()
     assert js["status"] == 0 and js["status_text"] == "completed normally" and js["ok"]
-    head = expected.case(1).head
+    # the names and the units of kavro.Result (the report's: depths in ft, deflection in in, moment in-lb)
+    assert js["unit_labels"] == expected.unit_labels and js["unit_labels"]["depth"] == "ft"
+    assert js["column_units"]["head_shear"] == "lb" and js["column_units"]["depth_max_moment"] == "ft"
     row = js["summary"][0]
-    assert row["case"] == 1
-    assert row["deflection"] == pytest.approx(head.deflection, rel=1e-12)
-    assert row["max_moment"] == pytest.approx(head.max_moment, rel=1e-12)
-    assert row["deflection"] == pytest.approx(0.194, abs=5e-4)  # the README's figures
+    assert list(row) == [*kavro.SUMMARY_COLUMNS, "name"] and row["name"] is None
+    want = expected.summary.iloc[0]
+    assert row["case"] == 1 and row["head_shear"] == 10000.0
+    for k in kavro.SUMMARY_COLUMNS[1:]:
+        assert row[k] == pytest.approx(want[k], rel=1e-12), k
+    assert row["head_deflection"] == pytest.approx(0.194, abs=5e-4)  # the README's figures
     assert row["max_moment"] == pytest.approx(674219, abs=1)
-    prof = js["cases"][0]["profile"]
-    assert prof["depth"] == pytest.approx(expected.case(1).profile["depth"].tolist())
-    assert prof["moment"] == pytest.approx(expected.case(1).profile["moment"].tolist())
+    assert row["depth_max_moment"] == pytest.approx(10.4)  # ft
+    case = js["cases"][0]
+    assert case["label"] == "Load case 1" and case["name"] is None
+    assert case["head"] == pytest.approx(expected.case(1).head._asdict(), rel=1e-12)
+    prof = case["profile"]
     assert set(prof) == {"depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"}
+    for k in prof:
+        assert prof[k] == pytest.approx(expected.case(1).profile[k].tolist(), rel=1e-12), k
+    assert prof["depth"][0] == 0.0 and prof["depth"][-1] == pytest.approx(40.0)  # the pile's 40 ft
+    assert case["moment_capacity"] == []  # an elastic pile
+    assert js["ground_depth"] == pytest.approx(expected.ground_depth) and js["ground_depth"] is not None
+    assert [(L["layer"], L["top"], L["bottom"]) for L in js["soil_layers"]] == [(1, 0.0, 45.0)]
+    assert js["pile_sections"] == {"section": [1.0], "top": [0.0], "bottom": [40.0]}
+    assert js["lrfd"] is None and js["pushover"] is None
     # the report differs only in the folder and the time of the run
     assert len(js["report"].splitlines()) == len(expected.report_text.splitlines())
     assert "Steel pipe pile in soft clay" in js["report"] and str(server.workdir) in js["report"]
     assert js["geometry"]["layers"] == [{"top": 0.0, "bottom": 45.0, "model": "SoftClay"}]
-    assert js["geometry"]["sections"][0]["bottom"] == 40.0
+    assert js["geometry"]["sections"][0]["bottom"] == 40.0 and js["geometry"]["depth_unit"] == "ft"
     assert list(server.workdir.iterdir()) == []  # the run's folder is removed
 
 
@@ -100,12 +114,12 @@ def test_forms_round_trip_through_the_deck_classes(server, expected):
     assert model["soil_layers"][0]["at_top"] == {"type": "SoftClay", "gamma": 50.0, "c": 400.0, "eps50": 0.02}
     text = server.post("/api/compose", json={"model": model}).json()["deck"]
     run = server.post("/api/run", json={"deck": text}).json()
-    assert run["summary"][0]["deflection"] == pytest.approx(expected.case(1).head.deflection, rel=1e-12)
+    assert run["summary"][0]["head_deflection"] == pytest.approx(expected.case(1).head.head_deflection, rel=1e-12)
     # a change in the forms reaches the text: twice the shear
     model["loading"]["cases"][0]["value1"] = 20000.0
     text2 = server.post("/api/compose", json={"model": model}).json()["deck"]
     assert "1 1 20000.0 0.0 0.0 1" in text2
-    assert server.post("/api/run", json={"deck": text2}).json()["summary"][0]["shear"] == 20000.0
+    assert server.post("/api/run", json={"deck": text2}).json()["summary"][0]["head_shear"] == 20000.0
     # a fault the deck classes see is answered with its item, not a 500
     model["options"]["increments"] = 5
     js = server.post("/api/compose", json={"model": model}).json()
@@ -122,8 +136,10 @@ def test_study_matches_single_runs(server, kavro_bin, tmp_path):
     row = next(r for r in js["rows"] if r["params"] == {"loading.cases.0.value1": 15000.0, "sections.0.modulus": 2.0e7})
     deck = DECK.replace("1 1 10000.0", "1 1 15000.0").replace("29000000.0", "20000000.0")
     direct = kavro.run(deck, out=tmp_path / "one", kavro=kavro_bin)
-    assert row["head_deflection"] == pytest.approx(direct.case(1).head.deflection, rel=1e-12)
+    assert row["head_deflection"] == pytest.approx(direct.case(1).head.head_deflection, rel=1e-12)
     assert row["max_moment"] == pytest.approx(direct.case(1).head.max_moment, rel=1e-12)
+    assert row["head_shear"] == 15000.0
+    assert js["unit_labels"]["deflection"] == "in" and js["column_units"]["head_deflection"] == "in"
     for vary, code in [([{"field": "sections.0.nothing", "values": [1]}], 400),
                        ([{"field": "../../etc/passwd", "values": [1]}], 400),
                        ([{"field": "sections.0.TYPE", "values": [1]}], 400),        # not a field of the deck
@@ -136,17 +152,46 @@ def test_study_matches_single_runs(server, kavro_bin, tmp_path):
         assert server.post("/api/study", json={"deck": DECK, "vary": vary}).status_code == code, vary
 
 
-def test_lrfd_run_names_its_combinations(server):
-    from pathlib import Path
-    text = (Path(__file__).resolve().parents[2] / "examples" / "drilled_shaft_stiff_clay_lrfd.inp").read_text()
-    import kavro.deck as kd
-    names = [c.name for c in kd.parse(text).lrfd_combinations]
+EXAMPLES = __import__("pathlib").Path(__file__).resolve().parents[2] / "examples"
+
+
+@pytest.mark.parametrize("example", ["drilled_shaft_stiff_clay_lrfd", "steel_pipe_sand_pushover_si",
+                                     "rectangular_concrete_pile_generic"])
+def test_results_in_the_names_and_units_of_kavro_run(server, kavro_bin, tmp_path, example):
+    """US (LRFD), SI (push-over) and generic decks: every table of the answer
+    equals the Result of kavro.run, units and names included."""
+    text = (EXAMPLES / f"{example}.inp").read_text()
+    r = kavro.run(text, out=tmp_path, kavro=kavro_bin)
     js = server.post("/api/run", json={"deck": text}).json()
-    assert js["ok"] and [r["name"] for r in js["summary"]] == names
-    assert [c["name"] for c in js["cases"]] == names
-    perf = js["performance"]
-    assert "LRFD Performance by Load Case Combination" in perf.splitlines()[0]
-    assert all(n in perf for n in names) and "The analysis ended" not in perf
+    assert js["ok"] and js["status"] == r.status and js["unit_labels"] == r.unit_labels
+    assert js["geometry"]["depth_unit"] == {"US": "ft", "SI": "m", "generic": "L"}[r.units] == r.unit_labels["depth"]
+    for row, (_, want) in zip(js["summary"], r.summary.iterrows(), strict=True):
+        for k in kavro.SUMMARY_COLUMNS:
+            assert row[k] == pytest.approx(want[k], rel=1e-12, nan_ok=True) if row[k] is not None \
+                else want[k] != want[k], (example, k)
+    for c, want in zip(js["cases"], r.cases, strict=True):
+        assert (c["number"], c["name"], c["label"]) == (want.number, want.name, want.label)
+        assert c["profile"]["depth"] == pytest.approx(want.profile["depth"].tolist(), rel=1e-12)
+        assert c["profile"]["moment"] == pytest.approx(want.profile["moment"].tolist(), rel=1e-12)
+        assert [(m["section"], m["top"], m["bottom"], m["capacity"]) for m in c["moment_capacity"]] == \
+            pytest.approx(r.nominal_moment_capacity(want.number), rel=1e-12)
+    assert js["ground_depth"] == pytest.approx(r.ground_depth)
+    assert [(L["layer"], L["description"], L["top"], L["bottom"]) for L in js["soil_layers"]] == \
+        [tuple(x) for x in r.soil_layers.itertuples(index=False)]
+    if r.pushover is not None:  # record 17: the head shear, in the report's units
+        assert list(js["pushover"]) == list(r.pushover.columns) and "head_shear" in js["pushover"]
+        assert js["pushover"]["head_shear"] == pytest.approx(r.pushover["head_shear"].tolist(), rel=1e-12)
+        assert js["pushover"]["head_deflection"] == pytest.approx(r.pushover["head_deflection"].tolist())
+    else:
+        assert js["pushover"] is None
+    if r.lrfd is not None:  # the combinations named as in the deck and the report
+        names = [c.name for c in __import__("kavro.deck").deck.parse(text).lrfd_combinations]
+        assert [row["name"] for row in js["summary"]] == [c["name"] for c in js["cases"]] == names
+        assert js["lrfd"]["name"] == r.lrfd["name"].tolist() and js["lrfd"]["verdict"] == r.lrfd["verdict"].tolist()
+        assert js["lrfd"]["max_moment"] == pytest.approx(r.lrfd["max_moment"].tolist(), rel=1e-12)
+        assert any(c["moment_capacity"] for c in js["cases"])
+    else:
+        assert js["lrfd"] is None
 
 
 def test_examples_are_served_by_name_only(server):
@@ -275,10 +320,10 @@ def test_twenty_concurrent_runs_each_get_their_own_answer(live, kavro_bin, tmp_p
     for k, (code, js) in enumerate(answers):
         assert code == 200, js
         row = js["summary"][0]
-        assert row["shear"] == shears[k]
-        assert row["deflection"] == pytest.approx(expected[k].case(1).head.deflection, rel=1e-12)
+        assert row["head_shear"] == shears[k]
+        assert row["head_deflection"] == pytest.approx(expected[k].case(1).head.head_deflection, rel=1e-12)
         assert row["max_moment"] == pytest.approx(expected[k].case(1).head.max_moment, rel=1e-12)
-    assert len({js["summary"][0]["deflection"] for _, js in answers}) == 20
+    assert len({js["summary"][0]["head_deflection"] for _, js in answers}) == 20
     code, js = post(live.url + "/api/run", b"not json")
     assert code == 400
 

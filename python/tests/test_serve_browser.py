@@ -105,17 +105,30 @@ def charts_drawn(d):
         assert tid(d, c).size["height"] > 200
 
 
+def chart_text(d, testid):
+    return " ".join(t.get_attribute("textContent") for t in d.find_elements(By.CSS_SELECTOR, f"[data-testid={testid}] svg text"))
+
+
 def test_readme_deck_pasted_and_run(browser, live, expected):
     open_page(browser, live)
     put_text(browser, DECK, paste=True)
     assert tid(browser, "deck-text").get_attribute("value").strip() == DECK.strip()
     run_and_wait(browser)
     assert tid(browser, "status").text == "Completed normally"
-    assert summary_value(browser, "deflection") == pytest.approx(expected.deflection, rel=1e-12)
+    assert summary_value(browser, "head_shear") == 10000.0
+    assert summary_value(browser, "head_deflection") == pytest.approx(expected.head_deflection, rel=1e-12)
     assert summary_value(browser, "max_moment") == pytest.approx(expected.max_moment, rel=1e-12)
     assert "0.194227" in tid(browser, "summary").text and "674219" in tid(browser, "summary").text
     assert summary_value(browser, "depth_max_moment") == pytest.approx(10.4)  # ft, as the README says
+    assert "Depth of max moment (ft)" in tid(browser, "summary").text
     charts_drawn(browser)
+    # depth in ft down to the 40 ft pile tip, as the Python graphs draw it, with the ground surface
+    for c in CHARTS:
+        words = chart_text(browser, c)
+        assert "depth (ft)" in words and "ground surface" in words and "Load case 1" in words, (c, words)
+    assert "40" in chart_text(browser, "chart-deflection") and "480" not in chart_text(browser, "chart-deflection")
+    assert "deflection (in)" in chart_text(browser, "chart-deflection")
+    assert "bending moment (in-lb)" in chart_text(browser, "chart-moment")
     assert tid(browser, "error").text == ""
     assert "Steel pipe pile in soft clay" in browser.find_element(By.ID, "report").text
     # the forms followed the text
@@ -145,10 +158,10 @@ def test_deck_built_in_the_forms_gives_the_numbers_of_kavro_run(browser, live, e
     run_and_wait(browser)
     assert tid(browser, "status").text == "Completed normally"
     direct = kavro.run(text, out=tmp_path, kavro=kavro_bin).case(1).head
-    assert summary_value(browser, "deflection") == pytest.approx(direct.deflection, rel=1e-12)
+    assert summary_value(browser, "head_deflection") == pytest.approx(direct.head_deflection, rel=1e-12)
     assert summary_value(browser, "max_moment") == pytest.approx(direct.max_moment, rel=1e-12)
     # the same pile, soil and load as the README's deck
-    assert direct.deflection == pytest.approx(expected.deflection, rel=1e-12)
+    assert direct.head_deflection == pytest.approx(expected.head_deflection, rel=1e-12)
     charts_drawn(browser)
 
 
@@ -185,9 +198,39 @@ def test_study_view_charts_head_deflection_against_a_value(browser, live, kavro_
         inp.send_keys(str(v))
     browser.find_element(By.ID, "study-run").click()
     WebDriverWait(browser, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr"))
-    rows = browser.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr")[1:]
-    cells = [[c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows]
+    rows = browser.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr")
+    heads = [c.text for c in rows[0].find_elements(By.TAG_NAME, "th")]
+    assert heads[:4] == ["loading.cases.0.value1", "case", "head_deflection (in)", "max_moment (in-lb)"]
+    cells = [[c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows[1:]]
     assert [c[0] for c in cells] == ["5000", "10000", "15000"]
     direct = kavro.run(DECK.replace("1 1 10000.0", "1 1 15000.0"), out=tmp_path, kavro=kavro_bin).case(1).head
-    assert float(cells[2][2]) == pytest.approx(direct.deflection, rel=1e-5)
+    assert float(cells[2][2]) == pytest.approx(direct.head_deflection, rel=1e-5)
+    assert float(cells[2][3]) == pytest.approx(direct.max_moment, rel=1e-5)
     assert len(browser.find_elements(By.CSS_SELECTOR, "#study-chart svg path")) > 5
+
+
+def test_pushover_si_deck_charts_head_shear_against_head_deflection(browser, live, kavro_bin, tmp_path):
+    """An SI push-over example: depths in m, the push-over chart of head shear
+    and largest moment against head deflection with their units, and the
+    push-over table with the numbers of kavro.run."""
+    from pathlib import Path
+    text = (Path(__file__).resolve().parents[2] / "examples" / "steel_pipe_sand_pushover_si.inp").read_text()
+    r = kavro.run(text, out=tmp_path, kavro=kavro_bin)
+    open_page(browser, live)
+    put_text(browser, text)
+    run_and_wait(browser)
+    assert tid(browser, "status").text.startswith("Completed")
+    assert summary_value(browser, "head_deflection") == pytest.approx(r.summary["head_deflection"][0], rel=1e-12)
+    assert summary_value(browser, "depth_max_moment") == pytest.approx(r.summary["depth_max_moment"][0], rel=1e-12)
+    assert "Depth of max moment (m)" in tid(browser, "summary").text
+    assert "depth (m)" in chart_text(browser, "chart-moment")
+    words = chart_text(browser, "chart-pushover")
+    for w in ("head deflection (m)", "head shear |V| (kN)", "max moment |M| (kN-m)", "head shear |V|"):
+        assert w in words, (w, words)
+    assert len(browser.find_elements(By.CSS_SELECTOR, "#chart-pushover svg path")) > 5
+    table = browser.find_element(By.CSS_SELECTOR, "[data-testid=pushover-table]")
+    heads = [c.text for c in table.find_elements(By.TAG_NAME, "th")]
+    assert "head_shear (kN)" in heads and "head_deflection (m)" in heads
+    k = heads.index("head_shear (kN)")
+    first = [c.text for c in table.find_elements(By.CSS_SELECTOR, "tr")[1].find_elements(By.TAG_NAME, "td")]
+    assert float(first[k]) == pytest.approx(r.pushover["head_shear"][0], rel=1e-5)

@@ -27,7 +27,7 @@ from fastapi import FastAPI, Request
 from fastapi.responses import FileResponse, JSONResponse
 from fastapi.staticfiles import StaticFiles
 
-from ..result import Result, read, status_words
+from ..result import _QUANTITY, Result, read, status_words
 from ..runner import find_kavro
 
 STATIC = Path(__file__).resolve().parent / "static"
@@ -139,9 +139,9 @@ def from_json(data, kd):
 
 
 def deck_geometry(deck) -> dict:
-    """What the profile drawing needs: sections (length, width), layers (top,
-    bottom, model), head loads, the depth unit of the deck and the factor
-    from it to the unit of the result profiles."""
+    """What the profile drawing needs: sections (type, top, bottom, width),
+    layers (top, bottom, model), head loads and the depth unit of the deck
+    (ft, m or L: the unit of the result depths as well)."""
     units = deck.options.units
     sections, top = [], 0.0
     for s in deck.sections:
@@ -161,10 +161,7 @@ def deck_geometry(deck) -> dict:
         loads = [{"condition": c.condition, "value1": c.value1, "value2": c.value2, "axial": c.axial_thrust}
                  for c in deck.loading.cases]
     depth_unit = {"USCS": "ft", "SI": "m"}.get(units, "L")
-    # result profiles are in in (US), m (SI), L (generic)
-    factor = 12.0 if units == "USCS" else 1.0
-    return {"units": units, "depth_unit": depth_unit, "to_profile": factor, "sections": sections,
-            "layers": layers, "loads": loads}
+    return {"units": units, "depth_unit": depth_unit, "sections": sections, "layers": layers, "loads": loads}
 
 
 def estimate_work(deck) -> int:
@@ -196,20 +193,28 @@ def _parse_deck(text: str):
 # ---------------------------------------------------------------- results
 
 
-def result_json(r: Result, deck=None, text: str | None = None) -> dict:
-    names = {}
-    if deck is not None and deck.options.use_lrfd and deck.lrfd_combinations:
-        names = {i: c.name for i, c in enumerate(deck.lrfd_combinations, 1)}
+def _column_units(r: Result) -> dict:
+    """The unit of every result column the answer holds (head_shear: lb, ...)."""
+    u = r.unit_labels
+    return {c: u[q] for c, q in _QUANTITY.items() if q in u}
+
+
+def result_json(r: Result, text: str | None = None) -> dict:
+    """A Result as JSON, in the units the report prints (the Result's own:
+    depths in ft for US customary decks) and with the Result's names."""
     summary = []
+    names = {c.number: c.name for c in r.cases}
     for row in r.summary_rows():
         row = {k: _num(v) if k != "case" else int(v) for k, v in row.items()}
         row["name"] = names.get(row["case"])
         summary.append(row)
     cases = []
     for c in r.cases:
-        cases.append({"number": c.number, "name": names.get(c.number),
+        cases.append({"number": c.number, "name": c.name, "label": c.label,
                       "head": {k: _num(v) for k, v in c.head._asdict().items()} if c.head else None,
-                      "profile": _cols(c.profile), "length_series": _cols(c.length_series)})
+                      "profile": _cols(c.profile), "length_series": _cols(c.length_series),
+                      "moment_capacity": [{"section": s, "top": _num(t), "bottom": _num(b), "capacity": _num(m)}
+                                          for s, t, b, m in r.nominal_moment_capacity(c.number)]})
     sections = [{"section": s.section, "thrust_number": s.thrust_number, "thrust": _num(s.thrust),
                  "moment_capacity": _num(s.moment_capacity), "kind": s.kind, "curve": _cols(s.curve)}
                 for s in r.sections]
@@ -221,29 +226,16 @@ def result_json(r: Result, deck=None, text: str | None = None) -> dict:
         buck = {"capacity": _num(b.capacity), "a": _num(b.a), "b": _num(b.b), "trials": _cols(b.trials)}
     return {
         "status": r.status, "status_text": r.status_text, "ok": r.ok, "title": r.title, "units": r.units,
-        "unit_labels": r.unit_labels, "complete": r.complete,
+        "unit_labels": r.unit_labels, "column_units": _column_units(r), "complete": r.complete,
         "errors": [{"code": e.code, "text": e.text, "line": _line_of(e.text, text)} for e in r.errors],
         "warnings": [{"code": w.code, "text": w.text, "count": w.count} for w in r.warnings],
         "summary": summary, "cases": cases, "sections": sections, "py_curves": py,
         "stiffness": _cols(r.stiffness), "pushover": _cols(r.pushover), "buckling": buck,
-        "performance": performance_table(r.report_text or ""),
+        "ground_depth": _num(r.ground_depth),
+        "soil_layers": [{"layer": int(L.layer), "description": L.description, "top": _num(L.top),
+                         "bottom": _num(L.bottom)} for L in r.soil_layers.itertuples()],
+        "pile_sections": _cols(r.pile_sections), "lrfd": _cols(r.lrfd),
     }
-
-
-def performance_table(report: str) -> str | None:
-    """The LRFD performance block of the report, as printed (None without one)."""
-    lines = report.splitlines()
-    for i, l in enumerate(lines):
-        if "performance" in l.lower() and "lrfd" in l.lower():
-            out = lines[i:i + 3]
-            j = i + 3
-            blanks = 0
-            while j < len(lines) and blanks < 2 and not lines[j].startswith(("The analysis ended", "Kavro ended")):
-                blanks = blanks + 1 if not lines[j].strip() else 0
-                out.append(lines[j])
-                j += 1
-            return "\n".join(l.rstrip() for l in out).rstrip()
-    return None
 
 
 # ---------------------------------------------------------------- engine pool
@@ -378,7 +370,7 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
                     r.status_text = status_words(status)
                 rep = d / "deck.report"
                 msgs = d / "deck.messages"
-                js = result_json(r, deck, text)
+                js = result_json(r, text)
                 js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
                 if msgs.exists() and status is not None and status > 0:
                     t = msgs.read_text(encoding="latin-1")
@@ -390,7 +382,7 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
             except Exception as e:  # noqa: BLE001 - a damaged file is reported, never raised
                 r = Result.failed(f"{type(e).__name__}: {e}")
                 r.status = status
-            js = result_json(r, deck, text)
+            js = result_json(r, text)
             if with_files:
                 rep = d / "deck.report"
                 js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
@@ -477,10 +469,12 @@ async def study(engine: Engine, text: str, vary: list) -> dict:
         for (params, _), r in zip(decks, results):
             for s in r.summary_rows() or [{}]:
                 rows.append({"params": params, "status": r.status, "status_text": r.status_text,
-                             "case": s.get("case"), "head_deflection": _num(s.get("deflection")),
+                             "case": s.get("case"), "head_shear": _num(s.get("head_shear")),
+                             "head_deflection": _num(s.get("head_deflection")),
                              "max_moment": _num(s.get("max_moment"))})
         return {"fields": [g[0] for g in grids], "rows": rows, "units": results[0].units if results else None,
                 "unit_labels": results[0].unit_labels if results else {},
+                "column_units": _column_units(results[0]) if results else {},
                 "elapsed": round(time.monotonic() - t0, 3)}
     finally:
         engine.sem().release()

@@ -487,34 +487,71 @@ function chartIn(id, option, name) {
   return chart;
 }
 
-function profileChart(id, col, label, res, cases) {
-  const g = res.geometry;
-  const units = res.unit_labels || {};
-  const toDeck = g ? 1 / g.to_profile : 1;
-  const depthUnit = g ? g.depth_unit : units.depth;
-  const series = cases.map((c) => ({
-    name: c.name || `Case ${c.number}`, type: "line", showSymbol: false, symbolSize: 3,
-    data: c.profile.depth.map((d, i) => [c.profile[col][i], d * toDeck]),
-  }));
+// Depth markers of a profile chart, as the Python graphs draw them: the ground
+// surface (solid) and the soil-layer boundaries down to the pile tip (dashed,
+// layers numbered), depths below the pile head in the result's depth unit.
+function depthMarks(res, tip) {
   const marks = [];
-  if (g && g.layers.length) {
-    marks.push({ yAxis: g.layers[0].top, name: "ground surface", lineStyle: { color: "#2a7a2a", type: "solid", width: 2 }, label: { formatter: "ground surface", position: "insideEndTop", fontSize: 9 } });
-    g.layers.forEach((l, i) => { if (i < g.layers.length - 1 || l.bottom) marks.push({ yAxis: l.bottom, name: `layer ${i + 1} bottom`, lineStyle: { color: "#b08a50", type: "dashed" }, label: { formatter: `layer ${i + 1}`, position: "insideEndBottom", fontSize: 9 } }); });
+  const limit = tip * (1 + 1e-9) + 1e-12;
+  const seen = new Set();
+  const key = (z) => z.toFixed(9);
+  const g = res.ground_depth;
+  if (g !== null && g !== undefined && g <= limit) {
+    seen.add(key(g));
+    marks.push({ yAxis: g, name: "ground surface", lineStyle: { color: "#8b4513", type: "solid", width: 2 }, label: { formatter: "ground surface", position: "insideEndTop", fontSize: 9 } });
   }
-  if (series.length) series[0].markLine = { silent: true, symbol: "none", data: marks };
+  for (const l of res.soil_layers || []) {
+    for (const [z, top] of [[l.top, true], [l.bottom, false]]) {
+      if (z === null || z === undefined || z > limit || seen.has(key(z))) continue;
+      seen.add(key(z));
+      marks.push({ yAxis: z, name: `layer ${l.layer} ${top ? "top" : "bottom"}`, lineStyle: { color: "#777", type: "dashed" },
+        label: { formatter: top ? `layer ${l.layer}` : "", position: "insideEndBottom", fontSize: 9 } });
+    }
+  }
+  return marks;
+}
+
+function profileChart(id, col, label, res, cases) {
+  const units = res.unit_labels || {};
+  const series = cases.map((c) => ({
+    name: c.label, type: "line", showSymbol: false, symbolSize: 3,
+    data: c.profile.depth.map((d, i) => [c.profile[col][i], d]),
+  }));
+  const tip = Math.max(0, ...cases.map((c) => c.profile.depth[c.profile.depth.length - 1] ?? 0));
+  let capacityShown = true;
+  if (col === "moment") {
+    // the nominal moment capacity of each section at the case's axial thrust, plus and minus
+    const seen = new Set();
+    const data = [];
+    for (const c of cases) {
+      for (const m of c.moment_capacity || []) {
+        const k = `${m.section}:${m.capacity}`;
+        if (seen.has(k) || m.capacity === null) continue;
+        seen.add(k);
+        data.push([m.capacity, m.top], [m.capacity, m.bottom], "-", [-m.capacity, m.top], [-m.capacity, m.bottom], "-");
+      }
+    }
+    // shown at once when it is within a few times the largest moment (else the profile
+    // would be squeezed flat); the legend switches it on and off
+    const mmax = Math.max(0, ...cases.map((c) => Math.max(0, ...c.profile.moment.map(Math.abs))));
+    const cmin = Math.min(...data.filter((p) => p !== "-").map((p) => Math.abs(p[0])));
+    if (data.length) capacityShown = cmin <= 3 * mmax;
+    if (data.length) series.push({ name: "nominal moment capacity", type: "line", showSymbol: false, connectNulls: false, data, lineStyle: { type: "dashed", color: "#000", width: 1 }, itemStyle: { color: "#000" } });
+  }
+  if (series.length) series[0].markLine = { silent: true, symbol: "none", data: depthMarks(res, tip) };
   chartIn(id, {
     title: { text: label, left: 4, textStyle: { fontSize: 13 } },
-    legend: { bottom: 0, type: "scroll" },
+    legend: { bottom: 0, type: "scroll", selected: { "nominal moment capacity": capacityShown } },
     grid: { left: 58, right: 22, top: 40, bottom: 70 },
     tooltip: { trigger: "axis", axisPointer: { type: "cross", axis: "y" }, valueFormatter: (v) => fmt(v) },
-    xAxis: { type: "value", name: units[col] || "", nameLocation: "middle", nameGap: 22, splitNumber: 4, scale: col === "bending_stiffness", axisLabel: { formatter: axisFmt, hideOverlap: true } },
-    yAxis: { type: "value", name: `depth (${depthUnit})`, nameLocation: "start", nameGap: 6, nameTextStyle: { align: "right" }, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
+    xAxis: { type: "value", name: `${label.toLowerCase()} (${units[col] || ""})`, nameLocation: "middle", nameGap: 22, splitNumber: 4, scale: col === "bending_stiffness", axisLabel: { formatter: axisFmt, hideOverlap: true } },
+    yAxis: { type: "value", name: `depth (${units.depth || ""})`, nameLocation: "start", nameGap: 6, nameTextStyle: { align: "right" }, inverse: true, min: 0, axisLabel: { formatter: (v) => fmt(v, 4) } },
     series,
   }, `${col}`);
 }
 
 function xyChart(id, title, xName, yName, series, extra = {}) {
-  const div = el("div", { class: "chart", id });
+  const div = el("div", { class: "chart", id, "data-testid": id });
   $("more-charts").append(div);
   chartIn(id, Object.assign({
     title: { text: title, left: 4, textStyle: { fontSize: 13 } }, legend: { bottom: 0, type: "scroll" },
@@ -526,11 +563,15 @@ function xyChart(id, title, xName, yName, series, extra = {}) {
   }, extra), id.replace("chart-", ""));
 }
 
-function tableOf(cols, caption, testid) {
+// A table of columns ({name: [values]}); units: the unit of each column
+// (shown in its heading), e.g. the answer's column_units.
+function tableOf(cols, caption, testid, units = {}) {
   const names = Object.keys(cols);
   const n = names.length ? cols[names[0]].length : 0;
-  const t = el("table", { "data-testid": testid }, caption ? el("caption", {}, caption) : null, el("tr", {}, ...names.map((k) => el("th", {}, k))));
-  for (let i = 0; i < n; i++) t.append(el("tr", {}, ...names.map((k) => el("td", {}, fmt(cols[k][i])))));
+  const t = el("table", { "data-testid": testid }, caption ? el("caption", {}, caption) : null,
+    el("tr", {}, ...names.map((k) => el("th", {}, units[k] ? `${k} (${units[k]})` : k))));
+  const cell = (v) => (typeof v === "string" ? v : fmt(v));
+  for (let i = 0; i < n; i++) t.append(el("tr", {}, ...names.map((k) => el("td", { class: typeof cols[k][i] === "string" ? "l" : null }, cell(cols[k][i])))));
   return t;
 }
 
@@ -555,27 +596,21 @@ function drawCharts(res) {
 function showResult(res) {
   state.result = res;
   const u = res.unit_labels || {};
-  // summary
+  // summary: the names and units of kavro's Result.summary (depths in ft for US customary decks)
   const lrfd = res.summary.some((r) => r.name);
-  // depths in the deck's unit (ft for US customary decks), as the charts show them
-  const dscale = res.geometry ? 1 / res.geometry.to_profile : 1;
-  const dunit = res.geometry ? res.geometry.depth_unit : (u.depth || "");
-  const head = ["Case", ...(lrfd ? ["Combination"] : []), `Head shear (${u.shear || ""})`, `Head deflection (${u.deflection || ""})`, `Head rotation (${u.rotation || ""})`,
-    `Max moment (${u.moment || ""})`, `Depth of max moment (${dunit})`, `Max shear (${u.shear || ""})`, `Depth of max shear (${dunit})`];
-  const keys = ["shear", "deflection", "rotation", "max_moment", "depth_max_moment", "max_shear", "depth_max_shear"];
+  const head = ["Case", ...(lrfd ? ["LRFD load combination"] : []), `Head shear (${u.shear || ""})`, `Head deflection (${u.deflection || ""})`, `Head rotation (${u.rotation || ""})`,
+    `Axial thrust (${u.axial_thrust || ""})`, `Max moment (${u.moment || ""})`, `Depth of max moment (${u.depth || ""})`, `Max shear (${u.shear || ""})`, `Depth of max shear (${u.depth || ""})`];
+  const keys = ["head_shear", "head_deflection", "head_rotation", "axial_thrust", "max_moment", "depth_max_moment", "max_shear", "depth_max_shear"];
   const t = $("summary");
   t.replaceChildren(el("thead", {}, el("tr", {}, ...head.map((h) => el("th", {}, h)))));
   const tb = el("tbody");
   for (const r of res.summary) {
     tb.append(el("tr", { "data-case": r.case }, el("td", {}, r.case), ...(lrfd ? [el("td", { class: "l" }, r.name || "")] : []),
-      ...keys.map((k) => {
-        const v = r[k] !== null && k.startsWith("depth_") ? r[k] * dscale : r[k];
-        return el("td", { "data-key": k, "data-value": v ?? "" }, fmt(v));
-      })));
+      ...keys.map((k) => el("td", { "data-key": k, "data-value": r[k] ?? "" }, fmt(r[k])))));
   }
   if (!res.summary.length) tb.append(el("tr", {}, el("td", { colspan: head.length, class: "l" }, res.ok ? "No load-case results (bending properties only or no load cases)." : `No results: ${res.status_text}`)));
   t.append(tb);
-  $("performance").replaceChildren(...(res.performance ? [el("h3", {}, "LRFD performance"), el("pre", { class: "small" }, res.performance)] : []));
+  $("performance").replaceChildren(...(res.lrfd ? [el("h3", {}, "LRFD performance by load combination"), tableOf(res.lrfd, null, "lrfd-table", res.column_units || {})] : []));
 
   // case choice
   const cc = $("case-choice");
@@ -586,7 +621,7 @@ function showResult(res) {
       const b = el("input", { type: "checkbox", value: c.number });
       b.checked = i < 10;
       b.addEventListener("change", () => drawCharts(res));
-      cc.append(el("label", { class: "small" }, b, ` ${c.name || c.number} `));
+      cc.append(el("label", { class: "small" }, b, ` ${c.label} `));
     });
   }
   $("more-charts").replaceChildren();
@@ -599,26 +634,38 @@ function showResult(res) {
   if (res.sections.length) {
     const ss = res.sections.filter((s) => s.curve && s.curve.curvature.length);
     xyChart("chart-mphi", "Moment-curvature", `curvature (${u.curvature || ""})`, `moment (${u.section_moment || ""})`,
-      ss.map((s) => ({ name: `section ${s.section}, P = ${fmt(s.thrust, 4)}`, data: s.curve.curvature.map((k, i) => [k, s.curve.moment[i]]) })));
+      ss.map((s) => ({ name: `section ${s.section}, P = ${fmt(s.thrust, 4)} ${u.thrust || ""}`, data: s.curve.curvature.map((k, i) => [k, s.curve.moment[i]]) })));
     xyChart("chart-ei", "Bending stiffness against moment", `moment (${u.section_moment || ""})`, `EI (${u.section_bending_stiffness || ""})`,
-      ss.map((s) => ({ name: `section ${s.section}, P = ${fmt(s.thrust, 4)}`, data: s.curve.moment.map((mm, i) => [mm, s.curve.bending_stiffness[i]]) })));
+      ss.map((s) => ({ name: `section ${s.section}, P = ${fmt(s.thrust, 4)} ${u.thrust || ""}`, data: s.curve.moment.map((mm, i) => [mm, s.curve.bending_stiffness[i]]) })));
   }
   const ls = res.cases.filter((c) => c.length_series);
   if (ls.length) xyChart("chart-length", "Head deflection against pile length", `pile length (${u.pile_length || ""})`, `head deflection (${u.deflection || ""})`,
-    ls.map((c) => ({ name: `Case ${c.number}`, data: c.length_series.pile_length.map((L, i) => [L, c.length_series.head_deflection[i]]) })));
+    ls.map((c) => ({ name: c.label, data: c.length_series.pile_length.map((L, i) => [L, c.length_series.head_deflection[i]]) })));
   if (res.pushover) {
+    // as the Python push-over graph: the head shear each step needs and the
+    // largest moment, as magnitudes, against the head deflection
     const po = res.pushover;
     const conds = [...new Set(po.condition)];
-    xyChart("chart-pushover", "Push-over", `head deflection (${u.deflection || ""})`, `max moment (${u.moment || ""})`,
-      conds.map((cd) => ({ name: cd === 5 ? "fixed head" : "free head", data: po.head_deflection.map((d, i) => [d, po.max_moment[i], po.condition[i]]).filter((r) => r[2] === cd).map((r) => [r[0], r[1]]) })));
-    $("tables").append(tableOf(po, "Push-over", "pushover-table"));
+    const series = [];
+    for (const cd of conds) {
+      const name = cd === 5 ? "fixed head" : cd === 4 ? "free head" : `load type ${cd}`;
+      const idx = po.condition.map((c, i) => (c === cd ? i : -1)).filter((i) => i >= 0);
+      series.push({ name: `${name}, head shear |V|`, yAxisIndex: 0, data: idx.map((i) => [po.head_deflection[i], Math.abs(po.head_shear[i])]) });
+      series.push({ name: `${name}, max moment |M|`, yAxisIndex: 1, lineStyle: { type: "dashed" }, data: idx.map((i) => [po.head_deflection[i], Math.abs(po.max_moment[i])]) });
+    }
+    xyChart("chart-pushover", "Push-over", `head deflection (${u.deflection || ""})`, `head shear |V| (${u.shear || ""})`, series, {
+      grid: { left: 70, right: 80, top: 50, bottom: 55 },
+      yAxis: [{ type: "value", name: `head shear |V| (${u.shear || ""})`, scale: true, axisLabel: { formatter: axisFmt } },
+        { type: "value", name: `max moment |M| (${u.moment || ""})`, scale: true, axisLabel: { formatter: axisFmt } }],
+    });
+    $("tables").append(tableOf(po, "Push-over", "pushover-table", res.column_units || {}));
   }
   if (res.buckling && res.buckling.trials) {
     const b = res.buckling;
     xyChart("chart-buckling", `Buckling (capacity ${fmt(b.capacity)} ${u.buckling_capacity || ""})`, `axial thrust (${u.axial_thrust || ""})`, `head deflection (${u.deflection || ""})`,
       [{ name: "trial loads", data: b.trials.thrust.map((p, i) => [p, b.trials.head_deflection[i]]) }]);
   }
-  if (res.stiffness) $("tables").append(tableOf(res.stiffness, "Pile-head stiffness matrix", "stiffness-table"));
+  if (res.stiffness) $("tables").append(tableOf(res.stiffness, "Pile-head stiffness matrix", "stiffness-table", res.column_units || {}));
 
   // report and downloads
   $("report").textContent = res.report || "";
@@ -750,7 +797,7 @@ async function runStudy() {
     }
     const series = [];
     for (const [k, rows] of Object.entries(groups)) {
-      series.push({ name: `deflection, ${k}`, type: "line", yAxisIndex: 0, data: rows.map((r) => [r.params[f1], r.head_deflection]) });
+      series.push({ name: `head deflection, ${k}`, type: "line", yAxisIndex: 0, data: rows.map((r) => [r.params[f1], r.head_deflection]) });
       series.push({ name: `max moment, ${k}`, type: "line", yAxisIndex: 1, lineStyle: { type: "dashed" }, data: rows.map((r) => [r.params[f1], r.max_moment]) });
     }
     chartIn("study-chart", {
@@ -763,8 +810,9 @@ async function runStudy() {
     }, "study");
     const cols = { [f1]: js.rows.map((r) => r.params[f1]) };
     if (f2) cols[f2] = js.rows.map((r) => r.params[f2]);
-    Object.assign(cols, { case: js.rows.map((r) => r.case), head_deflection: js.rows.map((r) => r.head_deflection), max_moment: js.rows.map((r) => r.max_moment) });
-    $("study-table").replaceChildren(tableOf(cols, "Study results", "study-table"));
+    Object.assign(cols, { case: js.rows.map((r) => r.case), head_deflection: js.rows.map((r) => r.head_deflection),
+      max_moment: js.rows.map((r) => r.max_moment), head_shear: js.rows.map((r) => r.head_shear) });
+    $("study-table").replaceChildren(tableOf(cols, "Study results", "study-table", js.column_units || {}));
   } catch (e) {
     $("study-status").textContent = ` ${e.message}`;
   }
