@@ -1,6 +1,7 @@
 #include "analysis/load_cases.h"
 
 #include <cmath>
+#include <utility>
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/lrfd.h"
@@ -10,6 +11,7 @@
 #include "model/problem_model.h"
 #include "report/plot_records.h"
 #include "report/results_tables.h"
+#include "report/warnings.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 
@@ -37,13 +39,15 @@ void progress_values(fmt::Line& line, double y1) {
       .end();
 }
 
-void progress_lines(int k, int it) {
+// `last` is the last iteration the series may make: the iterations after
+// last - 5 are also written to the report.
+void progress_lines(int k, int it, int last) {
   const double y1 = nodes.y[1];
   progress_values(runtime_unit().line().text("Analysis Case ").i0(k).text(",").tab(20).text("Iteration ").i0(it)
                       .text(",").tab(36).text("Y(top) ="),
                   y1);
   // The last iterations before the limit are also written to the report.
-  if (it > pm.options.MaxIterations - 5)
+  if (it > last - 5)
     progress_values(report_unit().line().text("For Analysis Case ").i0(k).text(", Iteration ").i0(it).text(",")
                         .tab(37).text(" Y(top) ="),
                     y1);
@@ -273,6 +277,222 @@ void Prepare_Solution(double pile_length) {
   prepare_soil();
 }
 
+namespace {
+
+// ------------------------------------------------- accelerated continuation
+//
+// Anderson mixing (type II, as by Walker and Ni) of the deflections. With
+// x(k) the deflections the moduli of solve k were evaluated at and g(k) the
+// deflections the solve returned, the change f(k) = g(k) - x(k) is what the
+// convergence test measures. The next point is
+//   x(k+1) = g(k) - sum_i gamma_i (g(i+1) - g(i)),
+// gamma minimising |f(k) - sum_i gamma_i (f(i+1) - f(i))| over the last
+// kAndersonDepth differences. The mixing runs on the deflections rather
+// than on the secant moduli: deflections are the unknowns the convergence
+// test and the results are stated in and vary smoothly along the pile,
+// whereas the soil moduli span orders of magnitude (a soft clay modulus
+// grows without bound as the deflection vanishes) and the bending stiffness
+// is a table lookup, so mixing them would weigh the nodes by quantities
+// unrelated to the error. All work space is fixed in size.
+
+constexpr int kAndersonDepth = 5;
+constexpr int kVec = kNodeArraySize + 2;  // nodes -1 .. kNodeArraySize
+
+struct AndersonState {
+  int len = 0;    // entries in use: nodes -1 .. n+2
+  int count = 0;  // difference columns stored
+  int next = 0;   // ring position of the next column
+  bool have_prev = false;
+  double x[kVec]{}, f_prev[kVec]{}, g_prev[kVec]{};
+  double dF[kAndersonDepth][kVec]{}, dG[kAndersonDepth][kVec]{};
+};
+AndersonState aa;
+
+void anderson_reset(int n) {
+  aa.len = n + 4;
+  aa.count = aa.next = 0;
+  aa.have_prev = false;
+}
+
+void keep_input_deflections() {
+  for (int i = 0; i < aa.len; ++i) aa.x[i] = nodes.y[i - 1];
+}
+
+// Solves the small symmetric system G gamma = rhs (size m) by elimination
+// with partial pivoting; false when it is singular.
+bool solve_small(double G[kAndersonDepth][kAndersonDepth], double rhs[kAndersonDepth], int m) {
+  for (int k = 0; k < m; ++k) {
+    int piv = k;
+    for (int i = k + 1; i < m; ++i)
+      if (std::fabs(G[i][k]) > std::fabs(G[piv][k])) piv = i;
+    if (!(std::fabs(G[piv][k]) > 0.0)) return false;
+    if (piv != k) {
+      for (int j = 0; j < m; ++j) std::swap(G[k][j], G[piv][j]);
+      std::swap(rhs[k], rhs[piv]);
+    }
+    for (int i = k + 1; i < m; ++i) {
+      const double f = G[i][k] / G[k][k];
+      for (int j = k; j < m; ++j) G[i][j] -= f * G[k][j];
+      rhs[i] -= f * rhs[k];
+    }
+  }
+  for (int i = m - 1; i >= 0; --i) {
+    double s = rhs[i];
+    for (int j = i + 1; j < m; ++j) s -= G[i][j] * rhs[j];
+    rhs[i] = s / G[i][i];
+  }
+  return true;
+}
+
+// After a solve: records the new pair and moves nodes.y to the next point.
+void anderson_step() {
+  const int len = aa.len;
+  if (aa.have_prev) {
+    double* dF = aa.dF[aa.next];
+    double* dG = aa.dG[aa.next];
+    for (int i = 0; i < len; ++i) {
+      const double g = nodes.y[i - 1], f = g - aa.x[i];
+      dF[i] = f - aa.f_prev[i];
+      dG[i] = g - aa.g_prev[i];
+    }
+    aa.next = (aa.next + 1) % kAndersonDepth;
+    if (aa.count < kAndersonDepth) ++aa.count;
+  }
+  for (int i = 0; i < len; ++i) {
+    const double g = nodes.y[i - 1];
+    aa.f_prev[i] = g - aa.x[i];
+    aa.g_prev[i] = g;
+  }
+  aa.have_prev = true;
+  const int m = aa.count;
+  if (m == 0) return;  // the plain step: nodes.y holds g already
+  // Normal equations of the least-squares problem, lightly regularised so
+  // that nearly parallel changes cannot blow the combination up.
+  double G[kAndersonDepth][kAndersonDepth], rhs[kAndersonDepth];
+  double trace = 0.0;
+  for (int a = 0; a < m; ++a) {
+    for (int b = a; b < m; ++b) {
+      double s = 0.0;
+      for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.dF[b][i];
+      G[a][b] = G[b][a] = s;
+    }
+    double s = 0.0;
+    for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.f_prev[i];
+    rhs[a] = s;
+    trace += G[a][a];
+  }
+  for (int a = 0; a < m; ++a) G[a][a] += 1e-12 * trace;
+  bool ok = trace > 0.0 && std::isfinite(trace) && solve_small(G, rhs, m);
+  for (int a = 0; ok && a < m; ++a) ok = std::isfinite(rhs[a]);
+  if (!ok) {  // start the history again from this plain step
+    aa.count = aa.next = 0;
+    return;
+  }
+  for (int i = 0; i < len; ++i) {
+    double v = nodes.y[i - 1];
+    for (int a = 0; a < m; ++a) v -= rhs[a] * aa.dG[a][i];
+    nodes.y[i - 1] = v;
+  }
+}
+
+void accelerated_convergence_message(int Nmax, int total, bool to_report) {
+  for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+    if (u == &report_unit() && !to_report) continue;
+    u->blank();
+    u->put("**** Warning - Slow Convergence ****");
+    u->line().text("The plain iteration stalled at the limit of ").i0(Nmax)
+        .text(" iterations; an accelerated iteration converged after ").i0(total).text(" iterations in all.").end();
+    u->blank();
+  }
+  Register_Warning(kWarnAcceleratedConvergence);
+}
+
+// Deflections whose solve gave the smallest change so far.
+double best_x[kVec];
+
+void restore_deflections(const double* from) {
+  for (int i = 0; i < aa.len; ++i) nodes.y[i - 1] = from[i];
+}
+
+// The continuation after the plain iteration reached the limit with the
+// changes d_prev, d_last of its last two solves. Its target is stricter
+// than the tolerance: a change d left by an iteration that contracts by rho
+// per step means an error of about d / (1 - rho), so a creeping iteration
+// (rho = 0.987) whose change just meets the tolerance is still some 75
+// tolerances from its answer; the continuation aims at the change
+// tol (1 - rho) that leaves an error of about one tolerance (1 - rho taken
+// between 0.01 and 1 from the plain iteration's last two changes). When
+// the target is out of reach (the secant stiffness of a cracking section or
+// of soft clay at very small deflections is not smooth, so changes stop
+// falling at some level), the best point found is solved once more and
+// accepted when its change is within the tolerance itself, as a plain
+// iteration would have accepted it.
+IterationResult accelerated_continuation(const BeamColumnProblem& p, const IterationReporting& rep,
+                                         IterationResult r, double d_prev, double d_last) {
+  const double tol = fn_Convergence_Tolerance();
+  const int Nmax = pm.options.MaxIterations;
+  const double Ymax = pm.options.MaxDeflection;
+  double one_minus_rho = d_prev > 0.0 ? 1.0 - d_last / d_prev : 0.0;
+  if (!(one_minus_rho >= 0.01)) one_minus_rho = 0.01;
+  if (one_minus_rho > 1.0) one_minus_rho = 1.0;
+  const double target = tol * one_minus_rho;
+  r.accelerated = true;
+  anderson_reset(p.n);
+  double best_d = 0.0;
+  bool have_best = false;
+  auto converged = [&](int it) {
+    r.end = IterationEnd::Converged;
+    r.iterations = it;
+    accelerated_convergence_message(Nmax, it, rep.case_number > 0);
+    return r;
+  };
+  for (int it = Nmax + 1; it <= 2 * Nmax; ++it) {
+    r.iterations = it;
+    keep_input_deflections();
+    Solve_Beam_Column(p, it, fd);
+    if (stopped()) return r;
+    const double y1 = nodes.y[1];
+    const double d = std::fabs(fd.dYmax);
+    if (std::isnan(y1) || std::isnan(d)) {
+      r.end = IterationEnd::NotANumber;
+      if (rep.nan_is_error) not_a_number_error(it);
+      return r;
+    }
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, 2 * Nmax);
+    if (d <= target) return converged(it);
+    if (std::fabs(y1) >= Ymax) {
+      r.end = IterationEnd::ExcessDeflection;
+      return r;
+    }
+    if (!have_best || d < best_d) {
+      have_best = true, best_d = d;
+      for (int i = 0; i < aa.len; ++i) best_x[i] = aa.x[i];
+    }
+    if (it == 2 * Nmax) break;
+    anderson_step();
+    Compute_PY_Curves(false);
+    if (stopped()) return r;
+    Update_Bending_Stiffness(p);
+  }
+  if (have_best && best_d <= tol) {
+    // The best point, solved again with its own moduli and stiffness.
+    restore_deflections(best_x);
+    Compute_PY_Curves(false);
+    if (stopped()) return r;
+    Update_Bending_Stiffness(p);
+    const int it = 2 * Nmax + 1;
+    Solve_Beam_Column(p, it, fd);
+    if (stopped()) return r;
+    const double d = std::fabs(fd.dYmax);
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, it);
+    if (!std::isnan(nodes.y[1]) && d <= tol) return converged(it);
+  }
+  r.end = IterationEnd::IterationLimit;
+  return r;
+}
+
+}  // namespace
+
 IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporting& rep) {
   IterationResult r;
   const BeamColumnProblem p = Node_Table_Problem(hc);
@@ -281,6 +501,7 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
   const double tol = fn_Convergence_Tolerance();
   const int Nmax = pm.options.MaxIterations;
   const double Ymax = pm.options.MaxDeflection;
+  double d_prev = 0.0;  // change of the previous solve
   for (int it = 1;; ++it) {
     r.iterations = it;
     Solve_Beam_Column(p, it, fd);
@@ -292,7 +513,7 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
       if (rep.nan_is_error) not_a_number_error(it);
       return r;
     }
-    if (rep.case_number > 0) progress_lines(rep.case_number, it);
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, Nmax);
     if (d <= tol) {
       if (it > 5) {
         r.end = IterationEnd::Converged;
@@ -305,10 +526,8 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
     Compute_PY_Curves(false);
     if (stopped()) return r;
     Update_Bending_Stiffness(p);
-    if (it + 1 > Nmax) {
-      r.end = IterationEnd::IterationLimit;
-      return r;
-    }
+    if (it + 1 > Nmax) return accelerated_continuation(p, rep, r, d_prev, d);
+    d_prev = d;
   }
 }
 

@@ -37,7 +37,14 @@ enum class IterationEnd {
 struct IterationResult {
   IterationEnd end = IterationEnd::Stopped;
   int iterations = 0;  // solutions made
+  // The plain iteration reached the iteration limit and the accelerated
+  // continuation took over (see Iterate_Solution).
+  bool accelerated = false;
 };
+
+// Warning registered when the plain iteration stalled at the iteration limit
+// and the accelerated continuation converged.
+inline constexpr int kWarnAcceleratedConvergence = -371;
 
 // How Iterate_Solution reports.
 struct IterationReporting {
@@ -63,6 +70,19 @@ double fn_Convergence_Tolerance();
 // thrust index and initialises the bending stiffness, then solves, checks,
 // updates the p-y moduli and the bending stiffness until convergence or a
 // limit. Writes no failure message besides Runtime Error 28 (when asked).
+//
+// When the plain iteration reaches the iteration limit Nmax without meeting
+// the tolerance, the series continues from where it stands for up to Nmax
+// more solutions with Anderson mixing of the deflections: each new set of
+// deflections that the p-y curves and the bending stiffness are evaluated
+// at is the combination of the last few solutions that best cancels their
+// changes (least squares over the last kAndersonDepth changes). The
+// convergence test is the plain one (largest change of deflection of a solve
+// within the tolerance), and the converged state is a solve's own output
+// with the moduli it was solved with, as in the plain iteration. A series
+// that converges this way writes a line to the runtime message file and
+// registers warning 371; one that does not ends on the iteration limit as
+// before. Runs whose plain iteration converges are not touched.
 IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporting& rep);
 
 // Slope, moment, shear and soil reaction at every node of the node table
