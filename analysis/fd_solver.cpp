@@ -130,24 +130,6 @@ double backward_error(const double A[5][5], const double b[5], int N, const doub
 constexpr double kMaxBackwardError = 1.0e-12;
 constexpr double kMaxRelativeDifference = 1.0e-7;
 
-// Runtime Error 72: the head system is singular even in extended
-// precision although no pivot of the elimination without row exchanges
-// vanished.
-void ill_conditioned_error() {
-  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
-    u->blank(2);
-    u->put("**** Runtime Error No. 72 ****");
-    u->blank();
-    u->put("Problem:  The pile-head equations of the finite-difference solution could not be solved accurately.");
-    u->put("          The pile is so stiff in bending compared with the soil springs that the soil resistance");
-    u->put("          is lost in the rounding of the bending terms.");
-    u->blank();
-    u->put("Solution: Check the modulus of elasticity and moment of inertia of the pile and the soil moduli.");
-    u->put("          A pile this stiff moves as a rigid body: a realistic bending stiffness gives the same answer.");
-  }
-  stop_runtime_error(72);
-}
-
 // How the head system was solved.
 enum class HeadSolve { Solved, Extended };
 
@@ -360,6 +342,7 @@ double extended_y[kMaxNodes + 4];
 }  // namespace
 
 void Reset_Beam_Column(BeamColumnState& s) {
+  s.Extended = false;
   s.dYmax = s.DeltadYmax = s.PrevdYmax = 0.0;
   s.dYmaxNode = 0;
   s.Vt = s.VtMagnitude = 0.0;
@@ -514,17 +497,20 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
     y2 = s.x[1], y1 = s.x[2], y0 = s.x[3], ym1 = s.x[4];
   }
 
-  const bool extended = how == HeadSolve::Extended;
-  if (extended) {
-    if (!solve_extended(p, Vt, extended_y)) {
-      if (vanished_step > 0)
-        small_pivot_error(s, vanished_step, vanished_pivot);
-      else
-        ill_conditioned_error();
+  // A system that is singular in quadruple precision too has no solution
+  // at all (a pile without soil resistance is a mechanism): Runtime Error
+  // 11 when a pivot vanished, otherwise the solution without row exchanges
+  // goes on as ever (its deflections grow beyond the deflection limit).
+  bool extended = how == HeadSolve::Extended;
+  if (extended && !solve_extended(p, Vt, extended_y)) {
+    extended = false;
+    if (vanished_step > 0) {
+      small_pivot_error(s, vanished_step, vanished_pivot);
       return;
     }
-    y1 = extended_y[2], y2 = extended_y[3], y0 = extended_y[1], ym1 = extended_y[0];
   }
+  if (extended) y1 = extended_y[2], y2 = extended_y[3], y0 = extended_y[1], ym1 = extended_y[0];
+  s.Extended = extended;
 
   // Change measure, formed while the new deflections replace the old ones.
   // A deflection that is not a number makes the measure not a number.
@@ -549,6 +535,43 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
   s.PrevdYmax = dmax;
 }
 
+namespace {
+
+// Results of an extended-precision solve: the differences of the
+// deflections are formed in quadruple precision (in double precision the
+// curvature of a nearly rigid pile would be rounding noise). Same formulas
+// as below.
+void recover_extended(const BeamColumnProblem& p, NodeArrayRef<double> S, NodeArrayRef<double> M,
+                      NodeArrayRef<double> V, double Vt) {
+  const int v = p.n + 1;
+  const Quad h = p.h, Q = p.Q;
+  const Quad* y = xw.y + 1;
+  if (p.AdjustHeadEI) p.EI[2] = p.EI[1];
+  for (int m = 1; m <= v; ++m) {
+    Quad sl;
+    if (m == 1)
+      sl = p.LoadType == 5 ? Quad(p.LoadValue2) : (y[2] - y[0]) / (2 * h);
+    else if (m == v)
+      sl = (y[v] - y[v - 1]) / h;
+    else
+      sl = (y[m + 1] - y[m - 1]) / (2 * h);
+    S[m] = static_cast<double>(sl);
+    M[m] = m >= v ? 0.0 : static_cast<double>(Quad(p.EI[m]) * (y[m - 1] - 2 * y[m] + y[m + 1]) / (h * h));
+  }
+  if (p.LoadType == 5) {
+    const Quad S1 = (4 * y[2] - 3 * y[1] - y[3]) / (2 * h);
+    V[1] = static_cast<double>((4 * Quad(M[2]) - 3 * Quad(M[1]) - Quad(M[3])) / (2 * h) + Q * S1);
+  } else {
+    V[1] = static_cast<double>(Q * Quad(S[1]) +
+                               Quad(p.EI[1]) * (y[3] - 2 * y[2] + 2 * y[0] - y[-1]) / (2 * h * h * h));
+  }
+  for (int m = 2; m <= p.n; ++m)
+    V[m] = static_cast<double>(Q * Quad(S[m]) + (Quad(M[m + 1]) - Quad(M[m - 1])) / (2 * h));
+  V[v] = Vt;
+}
+
+}  // namespace
+
 double fn_Node_Moment(const BeamColumnProblem& p, int m) {
   if (m >= p.n + 1) return 0.0;
   if (p.AdjustHeadEI && m <= 2) p.EI[2] = p.EI[1];
@@ -570,6 +593,10 @@ void Recover_Node_Results(const BeamColumnProblem& p, const BeamColumnState& s, 
   if (p.n < 4 || p.n > kMaxIncrements || !p.y || !p.EI) return;
   const double h = p.h;
   const DeflectionArray& y = *p.y;
+  if (s.Extended && &s == &fd) {
+    recover_extended(p, S, M, V, s.Vt);
+    return;
+  }
   for (int m = 1; m <= v; ++m) {
     S[m] = fn_Node_Slope(p, m);
     M[m] = fn_Node_Moment(p, m);

@@ -1,10 +1,12 @@
 #include "analysis/load_cases.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/lrfd.h"
+#include "analysis/mode_support.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
 #include "engine/output_unit.h"
@@ -531,6 +533,64 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
   }
 }
 
+PileEquilibrium Check_Pile_Equilibrium(const HeadCondition& hc) {
+  PileEquilibrium e;
+  const BeamColumnProblem p = Node_Table_Problem(hc);
+  const int n = p.n, v = n + 1;
+  if (n < 4 || n > kMaxIncrements) return e;
+  const double h = p.h, Q = p.Q, L = nodes.x[v];
+  const DeflectionArray& y = nodes.y;
+  const auto& R = nodes.EI;
+  const auto& M = nodes.M;
+  // Head shear and moment as the results give them.
+  double Vh = hc.Value1, Mh = hc.Value2;
+  if (hc.LoadType == 4) Vh = nodes.V[1];
+  if (hc.LoadType == 5)  // the central shear of the equations, not the one-sided estimate printed
+    Vh = Q * (y[2] - y[0]) / (2.0 * h) + R[1] * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
+  if (hc.LoadType == 2 || hc.LoadType == 3 || hc.LoadType == 5) Mh = M[1];
+  const double head_corr = R[2] != 0.0 ? M[2] * (1.0 - R[1] / R[2]) / (2.0 * h) : 0.0;
+  const double tip_corr = R[v - 1] != 0.0 ? M[v - 1] * (R[v] - R[v - 1]) / (2.0 * R[v - 1] * h) : 0.0;
+  const double Vs = Vh + head_corr;
+  const double Vt = nodes.V[v];
+  double F = Vs - Vt - tip_corr, Mo = Mh + L * Vs - Q * (y[v] - y[1]);
+  double SF = std::fabs(Vs) + std::fabs(Vt) + std::fabs(tip_corr);
+  double SM = std::fabs(Mh) + L * std::fabs(Vs) + std::fabs(Q) * (std::fabs(y[v]) + std::fabs(y[1]));
+  for (int m = 1; m <= v; ++m) {
+    const double w = (m == 1 || m == v) ? 0.5 * h : h;
+    const double arm = L - nodes.x[m];
+    const double ry = p.Es[m] * y[m], load = p.W[m];
+    F -= w * (ry - load);
+    Mo -= w * arm * (ry - load);
+    SF += w * (std::fabs(ry) + std::fabs(load));
+    SM += w * arm * (std::fabs(ry) + std::fabs(load));
+  }
+  e.Force = F;
+  e.Moment = Mo;
+  e.ForceTolerance = kEquilibriumTolerance * SF;
+  e.MomentTolerance = kEquilibriumTolerance * SM;
+  return e;
+}
+
+void Write_Equilibrium_Failure(int k, const PileEquilibrium& e) {
+  const std::string force(Unit_Text(pm.labels.Force)), moment(Unit_Text(pm.labels.Moment));
+  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+    u->blank(2);
+    u->put("**** Runtime Error No. 71 ****");
+    u->blank();
+    u->line().text("Problem:  The results of load case ").i0(k).text(" do not satisfy the equilibrium of the whole pile.").end();
+    u->line().text("          Head shear against soil reactions, distributed load and tip shear: imbalance = ")
+        .e(12, 4, e.Force).text(" ").text(force).text(" (allowed ").e(12, 4, e.ForceTolerance).text(")").end();
+    u->line().text("          Moments about the pile tip:                                         imbalance = ")
+        .e(12, 4, e.Moment).text(" ").text(moment).text(" (allowed ").e(12, 4, e.MomentTolerance).text(")").end();
+    u->put("          The finite-difference solution lost its accuracy; its results are not printed.");
+    u->blank();
+    u->put("Solution: Check the bending stiffness, the soil properties and the loads for values far beyond");
+    u->put("          those of a real pile, and try another number of pile increments.");
+    u->blank();
+  }
+  stop_runtime_error(71);
+}
+
 void Compute_Node_Results(const HeadCondition& hc) {
   const BeamColumnProblem p = Node_Table_Problem(hc);
   if (p.n < 4 || p.n > kMaxIncrements) return;
@@ -570,6 +630,12 @@ void Run_Load_Case(int k) {
       excess_deflection_error();
       return;
     case IterationEnd::IterationLimit:
+      if (r.accelerated) {
+        report_unit().blank();
+        report_unit().line().text("The plain iteration stalled at the limit of ").i0(pm.options.MaxIterations)
+            .text(" iterations and an accelerated iteration did not converge either (").i0(r.iterations)
+            .text(" iterations in all).").end();
+      }
       Write_Convergence_Failure(pm.options.MaxIterations, fd.dYmax, fd.DeltadYmax, fn_Convergence_Tolerance());
       stop_runtime_error(10);
       if (hc.LoadType != 4) return;
@@ -586,7 +652,14 @@ void Run_Load_Case(int k) {
   }
   runtime_unit().line().text("The convergence criteria have been met for load case ").i0(k).end();
   Compute_Node_Results(hc);
-  if (r.end == IterationEnd::Converged && !node_results_finite(k)) return;
+  if (r.end == IterationEnd::Converged) {
+    if (!node_results_finite(k)) return;
+    const PileEquilibrium e = Check_Pile_Equilibrium(hc);
+    if (!e.balanced()) {
+      Write_Equilibrium_Failure(k, e);
+      return;
+    }
+  }
   if (r.end == IterationEnd::IterationLimit) {
     // A displacement-controlled head still gets its results written before
     // the run ends. The run has stopped already, so nothing that can stop it

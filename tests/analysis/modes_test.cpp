@@ -290,20 +290,22 @@ TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTables) {
   EXPECT_TRUE(contains(r.report, "Results of Push-over Analysis"));
 }
 
-// A step that reaches the iteration limit ends the run with runtime error
-// 45, after the results of the load cases.
+// A step that reaches the iteration limit, and the limit again in the
+// accelerated continuation, ends the run with runtime error 45, after the
+// results of the load cases.
 TEST(StiffnessMatrix, IterationLimitEndsRunWithRuntimeError45) {
   Deck d;
   d.max_iter = 30;
+  d.tolerance = "1.0E-8";  // below what soft clay at rest can settle to
   d.soil = "1\n" + soft_clay(0.0, 60.0);
-  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  d.loads = loads({{1, 0.0, 0.0, 0.0}});
   d.kmatrix = "2\n1\n1\n16.0\n0.001\n";
   const KgoRun r = run_kgo(d.text());
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 245);
   EXPECT_TRUE(contains(r.report, "Summary of Pile Response(s)"));
-  EXPECT_TRUE(contains(r.report, "Loading step = 1\nIteration Count = 30\n\nShear Force =         16.000\n"
-                                 "Moment      =          0.000\n\nThe analysis has reached the iterations limit. "
+  EXPECT_TRUE(contains(r.report, "Loading step = 2\nIteration Count = 60\n\nShear Force =          0.000\n"
+                                 "Moment      =          0.001\n\nThe analysis has reached the iterations limit. "
                                  "Please increase the maximum iterations allowed and repeat the analysis.\n"));
   EXPECT_TRUE(contains(r.report, "Kavro ended prematurely due to runtime error number RUN00045"));
   EXPECT_TRUE(contains(r.report, "The analysis ended due to runtime error No. 45."));
