@@ -223,6 +223,7 @@ struct ExtendedWork {
   Quad y[kMaxNodes + 4];  // y[m + 1] is node m, m = -1 .. n+2
 };
 ExtendedWork xw;
+const BeamColumnState* xw_owner = nullptr;  // the state whose last solve xw holds
 
 // Elimination with row exchanges (largest entry relative to its row) of
 // the N x N system A x = r (A[i][j] row-major). False when singular.
@@ -511,6 +512,7 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
   }
   if (extended) y1 = extended_y[2], y2 = extended_y[3], y0 = extended_y[1], ym1 = extended_y[0];
   s.Extended = extended;
+  if (extended) xw_owner = &s;
 
   // Change measure, formed while the new deflections replace the old ones.
   // A deflection that is not a number makes the measure not a number.
@@ -593,7 +595,7 @@ void Recover_Node_Results(const BeamColumnProblem& p, const BeamColumnState& s, 
   if (p.n < 4 || p.n > kMaxIncrements || !p.y || !p.EI) return;
   const double h = p.h;
   const DeflectionArray& y = *p.y;
-  if (s.Extended && &s == &fd) {
+  if (s.Extended && xw_owner == &s) {
     recover_extended(p, S, M, V, s.Vt);
     return;
   }

@@ -360,7 +360,7 @@
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
   0.4000000E+03  0.9732876E-01  0.2191027E+04  0.4058500E+03 -0.1543570E-01                             Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)
   0.2536378E+03  0.5000000E-01  0.1302999E+04  0.2594878E+03 -0.8603415E-02                             Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)
-   11    0    2                                                                                         Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type
+   14    0    2                                                                                         Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type
     1    4  0.2000000E-02  0.1550792E+02  0.7439859E+02  0.2139524E+02  0.4600000E+01  0.2200000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     2    4  0.1294671E+00  0.4810072E+03  0.2732141E+04  0.4868572E+03  0.6400000E+01  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     3    4  0.2040306E+00  0.6217994E+03  0.3792017E+04  0.6276494E+03  0.6800000E+01  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
@@ -372,4 +372,7 @@
     9    4  0.4060611E+00  0.7382135E+03  0.5012855E+04  0.8955473E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    10    4  0.4254365E+00  0.7366378E+03  0.5046666E+04  0.9032010E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    11    4  0.4429637E+00  0.7340744E+03  0.5070009E+04  0.9070970E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   12    4  0.4589648E+00  0.7290606E+03  0.5075093E+04  0.9035488E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   13    4  0.4736843E+00  0.7236746E+03  0.5075109E+04  0.8981934E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   14    4  0.4873125E+00  0.7186908E+03  0.5075119E+04  0.8932058E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
