@@ -295,9 +295,14 @@ namespace {
 // whereas the soil moduli span orders of magnitude (a soft clay modulus
 // grows without bound as the deflection vanishes) and the bending stiffness
 // is a table lookup, so mixing them would weigh the nodes by quantities
-// unrelated to the error. All work space is fixed in size.
+// unrelated to the error. Three differences are kept: on load sweeps of
+// drilled shafts in soft clay and of pipes in stiff clay with free water,
+// two or three converged every case that a thousand plain iterations
+// converge, five or eight failed some (older differences carry the state
+// of a softening curve the iteration has left). All work space is fixed in
+// size.
 
-constexpr int kAndersonDepth = 5;
+constexpr int kAndersonDepth = 3;
 constexpr int kVec = kNodeArraySize + 2;  // nodes -1 .. kNodeArraySize
 
 struct AndersonState {
@@ -346,8 +351,9 @@ bool solve_small(double G[kAndersonDepth][kAndersonDepth], double rhs[kAndersonD
   return true;
 }
 
-// After a solve: records the new pair and moves nodes.y to the next point.
-void anderson_step() {
+// After a solve: records the new pair and, when `mix`, moves nodes.y to the
+// next point (otherwise nodes.y stays the solve's output: a plain step).
+bool anderson_step(bool mix) {
   const int len = aa.len;
   if (aa.have_prev) {
     double* dF = aa.dF[aa.next];
@@ -367,7 +373,7 @@ void anderson_step() {
   }
   aa.have_prev = true;
   const int m = aa.count;
-  if (m == 0) return;  // the plain step: nodes.y holds g already
+  if (m == 0 || !mix) return false;  // the plain step: nodes.y holds g already
   // Normal equations of the least-squares problem, lightly regularised so
   // that nearly parallel changes cannot blow the combination up.
   double G[kAndersonDepth][kAndersonDepth], rhs[kAndersonDepth];
@@ -388,13 +394,14 @@ void anderson_step() {
   for (int a = 0; ok && a < m; ++a) ok = std::isfinite(rhs[a]);
   if (!ok) {  // start the history again from this plain step
     aa.count = aa.next = 0;
-    return;
+    return false;
   }
   for (int i = 0; i < len; ++i) {
     double v = nodes.y[i - 1];
     for (int a = 0; a < m; ++a) v -= rhs[a] * aa.dG[a][i];
     nodes.y[i - 1] = v;
   }
+  return true;
 }
 
 void accelerated_convergence_message(int Nmax, int total, bool to_report) {
@@ -411,6 +418,10 @@ void accelerated_convergence_message(int Nmax, int total, bool to_report) {
 
 // Deflections whose solve gave the smallest change so far.
 double best_x[kVec];
+// Output of the last accepted solve (the point a plain step continues from).
+double last_g[kVec];
+constexpr double kRestartFactor = 2.0;
+constexpr int kPlainSteps = 5;
 
 void restore_deflections(const double* from) {
   for (int i = 0; i < aa.len; ++i) nodes.y[i - 1] = from[i];
@@ -430,11 +441,11 @@ void restore_deflections(const double* from) {
 // accepted when its change is within the tolerance itself, as a plain
 // iteration would have accepted it.
 IterationResult accelerated_continuation(const BeamColumnProblem& p, const IterationReporting& rep,
-                                         IterationResult r, double d_prev, double d_last) {
+                                         IterationResult r, double d_prev, double d_last_plain) {
   const double tol = fn_Convergence_Tolerance();
   const int Nmax = pm.options.MaxIterations;
   const double Ymax = pm.options.MaxDeflection;
-  double one_minus_rho = d_prev > 0.0 ? 1.0 - d_last / d_prev : 0.0;
+  double one_minus_rho = d_prev > 0.0 ? 1.0 - d_last_plain / d_prev : 0.0;
   if (!(one_minus_rho >= 0.01)) one_minus_rho = 0.01;
   if (one_minus_rho > 1.0) one_minus_rho = 1.0;
   const double target = tol * one_minus_rho;
@@ -442,6 +453,10 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
   anderson_reset(p.n);
   double best_d = 0.0;
   bool have_best = false;
+  double d_last = d_last_plain;  // change of the last accepted solve
+  int plain_left = 0;            // plain steps to take before mixing again
+  bool mixed = false;            // the point of the next solve came from mixing
+  for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
   auto converged = [&](int it) {
     r.end = IterationEnd::Converged;
     r.iterations = it;
@@ -462,16 +477,35 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
     }
     if (rep.case_number > 0) progress_lines(rep.case_number, it, 2 * Nmax);
     if (d <= target) return converged(it);
-    if (std::fabs(y1) >= Ymax) {
+    // A point beyond the deflection limit, or one whose change is more than
+    // kRestartFactor times that of the last accepted point, is an excursion
+    // of the mixing (the secant moduli of a softening p-y curve or of a
+    // cracking section are not smooth, and a pile near its capacity drifts
+    // far before it settles): it is dropped, and the iteration goes on with
+    // kPlainSteps plain steps from the last accepted point before mixing
+    // again, with a history that starts from them.
+    const bool beyond = !(std::fabs(y1) < Ymax);
+    if (beyond && !mixed) {  // a plain step beyond the limit: as in the plain iteration
       r.end = IterationEnd::ExcessDeflection;
       return r;
     }
-    if (!have_best || d < best_d) {
+    const bool excursion = mixed && (beyond || d > kRestartFactor * d_last);
+    if (!excursion && (!have_best || d < best_d)) {
       have_best = true, best_d = d;
       for (int i = 0; i < aa.len; ++i) best_x[i] = aa.x[i];
     }
     if (it == 2 * Nmax) break;
-    anderson_step();
+    if (excursion) {
+      anderson_reset(p.n);
+      restore_deflections(last_g);
+      plain_left = kPlainSteps;
+      mixed = false;
+    } else {
+      d_last = d;
+      for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
+      mixed = anderson_step(plain_left == 0);
+      if (plain_left > 0) --plain_left;
+    }
     Compute_PY_Curves(false);
     if (stopped()) return r;
     Update_Bending_Stiffness(p);

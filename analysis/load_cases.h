@@ -78,10 +78,12 @@ double fn_Convergence_Tolerance();
 // more solutions with Anderson mixing of the deflections: each new set of
 // deflections that the p-y curves and the bending stiffness are evaluated
 // at is the combination of the last few solutions that best cancels their
-// changes (least squares over the last kAndersonDepth changes). The
-// convergence test is the plain one (largest change of deflection of a solve
-// within the tolerance), and the converged state is a solve's own output
-// with the moduli it was solved with, as in the plain iteration. A series
+// changes (least squares over the last three changes); a mixed point whose
+// change is more than twice that of the last accepted one is dropped for
+// five plain steps. The convergence test is the plain one (largest change
+// of deflection of a solve), aimed at a change small enough to leave an
+// error of about one tolerance, and the converged state is a solve's own
+// output with the moduli it was solved with, as in the plain iteration. A series
 // that converges this way writes a line to the runtime message file and
 // registers warning 371; one that does not ends on the iteration limit as
 // before. Runs whose plain iteration converges are not touched.

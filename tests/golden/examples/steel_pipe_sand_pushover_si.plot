@@ -372,7 +372,7 @@
     9    4  0.4060611E+00  0.7382135E+03  0.5012855E+04  0.8955473E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    10    4  0.4254365E+00  0.7366378E+03  0.5046666E+04  0.9032010E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    11    4  0.4429637E+00  0.7340744E+03  0.5070009E+04  0.9070970E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   12    4  0.4589648E+00  0.7290606E+03  0.5075093E+04  0.9035488E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   13    4  0.4736843E+00  0.7236746E+03  0.5075109E+04  0.8981934E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   14    4  0.4873125E+00  0.7186908E+03  0.5075119E+04  0.8932058E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   12    4  0.4589648E+00  0.7290649E+03  0.5075118E+04  0.9035601E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   13    4  0.4736843E+00  0.7248422E+03  0.5081358E+04  0.9013155E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   14    4  0.4873125E+00  0.7200345E+03  0.5081978E+04  0.8968168E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
