@@ -16,10 +16,13 @@
 // The equations are reduced from the tip upward to three-term relations
 // y(m) = a(m) y(m-1) - b(m) y(m-2) + c(m) + d(m) (c: distributed load,
 // d: tip shear); the head conditions and the relations of nodes 1 to 3 form
-// a small system solved by Gaussian elimination (rows are exchanged only
-// when a diagonal pivot vanishes); the
-// deflections then follow by back substitution down the pile. The solve
-// allocates nothing: all work arrays are fixed-size members of the state.
+// a small system solved by Gaussian elimination without row exchanges,
+// checked against the same system solved with row exchanges; the
+// deflections then follow by back substitution down the pile. A pile so
+// stiff in bending compared with its soil that the two disagree (the soil
+// terms are lost in the rounding of the bending terms) is solved again in
+// quadruple precision. The solve allocates nothing: all work arrays are
+// fixed-size.
 #pragma once
 #include <type_traits>
 
@@ -80,6 +83,9 @@ struct BeamColumnState {
   double DeltadYmax = 0;   // |dYmax - previous dYmax|
   double PrevdYmax = 0;
   double Vt = 0;           // tip shear of the last solve (signed)
+  // The last solve was made in quadruple precision (a pile too stiff for
+  // double precision); the results are then recovered from its deflections.
+  bool Extended = false;
   double VtMagnitude = 0;  // kept when a single-point curve is not mobilised
   // Head system: A(i, j) stored as A[j][i] (by columns), right side, solution.
   double A[5][5]{};
@@ -103,9 +109,9 @@ extern BeamColumnState fd;
 void Reset_Beam_Column(BeamColumnState& s = fd);
 
 // One linear solution. `iteration` 1 resets the stored previous dYmax.
-// When the head system is singular (a pivot vanishes with every row order)
-// writes Runtime Error 11 with its matrix dump and stops the run (the
-// deflections are then left as they were).
+// When the head system is singular (a pivot vanishes with every row order,
+// in quadruple precision too) writes Runtime Error 11 with its matrix dump
+// and stops the run (the deflections are then left as they were).
 void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnState& s = fd);
 
 // Tip shear force for the tip deflection of the previous solve (sign of y).

@@ -1,15 +1,19 @@
 #include "analysis/load_cases.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/lrfd.h"
+#include "analysis/mode_support.h"
 #include "analysis/nodes.h"
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/plot_records.h"
 #include "report/results_tables.h"
+#include "report/warnings.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 
@@ -37,13 +41,15 @@ void progress_values(fmt::Line& line, double y1) {
       .end();
 }
 
-void progress_lines(int k, int it) {
+// `last` is the last iteration the series may make: the iterations after
+// last - 5 are also written to the report.
+void progress_lines(int k, int it, int last) {
   const double y1 = nodes.y[1];
   progress_values(runtime_unit().line().text("Analysis Case ").i0(k).text(",").tab(20).text("Iteration ").i0(it)
                       .text(",").tab(36).text("Y(top) ="),
                   y1);
   // The last iterations before the limit are also written to the report.
-  if (it > pm.options.MaxIterations - 5)
+  if (it > last - 5)
     progress_values(report_unit().line().text("For Analysis Case ").i0(k).text(", Iteration ").i0(it).text(",")
                         .tab(37).text(" Y(top) ="),
                     y1);
@@ -274,6 +280,256 @@ void Prepare_Solution(double pile_length, int lrfd_combination) {
   prepare_soil();
 }
 
+namespace {
+
+// ------------------------------------------------- accelerated continuation
+//
+// Anderson mixing (type II, as by Walker and Ni) of the deflections. With
+// x(k) the deflections the moduli of solve k were evaluated at and g(k) the
+// deflections the solve returned, the change f(k) = g(k) - x(k) is what the
+// convergence test measures. The next point is
+//   x(k+1) = g(k) - sum_i gamma_i (g(i+1) - g(i)),
+// gamma minimising |f(k) - sum_i gamma_i (f(i+1) - f(i))| over the last
+// kAndersonDepth differences. The mixing runs on the deflections rather
+// than on the secant moduli: deflections are the unknowns the convergence
+// test and the results are stated in and vary smoothly along the pile,
+// whereas the soil moduli span orders of magnitude (a soft clay modulus
+// grows without bound as the deflection vanishes) and the bending stiffness
+// is a table lookup, so mixing them would weigh the nodes by quantities
+// unrelated to the error. Three differences are kept: on load sweeps of
+// drilled shafts in soft clay and of pipes in stiff clay with free water,
+// two or three converged every case that a thousand plain iterations
+// converge, five or eight failed some (older differences carry the state
+// of a softening curve the iteration has left). All work space is fixed in
+// size.
+
+constexpr int kAndersonDepth = 3;
+constexpr int kVec = kNodeArraySize + 2;  // nodes -1 .. kNodeArraySize
+
+struct AndersonState {
+  int len = 0;    // entries in use: nodes -1 .. n+2
+  int count = 0;  // difference columns stored
+  int next = 0;   // ring position of the next column
+  bool have_prev = false;
+  double x[kVec]{}, f_prev[kVec]{}, g_prev[kVec]{};
+  double dF[kAndersonDepth][kVec]{}, dG[kAndersonDepth][kVec]{};
+};
+AndersonState aa;
+
+void anderson_reset(int n) {
+  aa.len = n + 4;
+  aa.count = aa.next = 0;
+  aa.have_prev = false;
+}
+
+void keep_input_deflections() {
+  for (int i = 0; i < aa.len; ++i) aa.x[i] = nodes.y[i - 1];
+}
+
+// Solves the small symmetric system G gamma = rhs (size m) by elimination
+// with partial pivoting; false when it is singular.
+bool solve_small(double G[kAndersonDepth][kAndersonDepth], double rhs[kAndersonDepth], int m) {
+  for (int k = 0; k < m; ++k) {
+    int piv = k;
+    for (int i = k + 1; i < m; ++i)
+      if (std::fabs(G[i][k]) > std::fabs(G[piv][k])) piv = i;
+    if (!(std::fabs(G[piv][k]) > 0.0)) return false;
+    if (piv != k) {
+      for (int j = 0; j < m; ++j) std::swap(G[k][j], G[piv][j]);
+      std::swap(rhs[k], rhs[piv]);
+    }
+    for (int i = k + 1; i < m; ++i) {
+      const double f = G[i][k] / G[k][k];
+      for (int j = k; j < m; ++j) G[i][j] -= f * G[k][j];
+      rhs[i] -= f * rhs[k];
+    }
+  }
+  for (int i = m - 1; i >= 0; --i) {
+    double s = rhs[i];
+    for (int j = i + 1; j < m; ++j) s -= G[i][j] * rhs[j];
+    rhs[i] = s / G[i][i];
+  }
+  return true;
+}
+
+// After a solve: records the new pair and, when `mix`, moves nodes.y to the
+// next point (otherwise nodes.y stays the solve's output: a plain step).
+bool anderson_step(bool mix) {
+  const int len = aa.len;
+  if (aa.have_prev) {
+    double* dF = aa.dF[aa.next];
+    double* dG = aa.dG[aa.next];
+    for (int i = 0; i < len; ++i) {
+      const double g = nodes.y[i - 1], f = g - aa.x[i];
+      dF[i] = f - aa.f_prev[i];
+      dG[i] = g - aa.g_prev[i];
+    }
+    aa.next = (aa.next + 1) % kAndersonDepth;
+    if (aa.count < kAndersonDepth) ++aa.count;
+  }
+  for (int i = 0; i < len; ++i) {
+    const double g = nodes.y[i - 1];
+    aa.f_prev[i] = g - aa.x[i];
+    aa.g_prev[i] = g;
+  }
+  aa.have_prev = true;
+  const int m = aa.count;
+  if (m == 0 || !mix) return false;  // the plain step: nodes.y holds g already
+  // Normal equations of the least-squares problem, lightly regularised so
+  // that nearly parallel changes cannot blow the combination up.
+  double G[kAndersonDepth][kAndersonDepth], rhs[kAndersonDepth];
+  double trace = 0.0;
+  for (int a = 0; a < m; ++a) {
+    for (int b = a; b < m; ++b) {
+      double s = 0.0;
+      for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.dF[b][i];
+      G[a][b] = G[b][a] = s;
+    }
+    double s = 0.0;
+    for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.f_prev[i];
+    rhs[a] = s;
+    trace += G[a][a];
+  }
+  for (int a = 0; a < m; ++a) G[a][a] += 1e-12 * trace;
+  bool ok = trace > 0.0 && std::isfinite(trace) && solve_small(G, rhs, m);
+  for (int a = 0; ok && a < m; ++a) ok = std::isfinite(rhs[a]);
+  if (!ok) {  // start the history again from this plain step
+    aa.count = aa.next = 0;
+    return false;
+  }
+  for (int i = 0; i < len; ++i) {
+    double v = nodes.y[i - 1];
+    for (int a = 0; a < m; ++a) v -= rhs[a] * aa.dG[a][i];
+    nodes.y[i - 1] = v;
+  }
+  return true;
+}
+
+void accelerated_convergence_message(int Nmax, int total, bool to_report) {
+  for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+    if (u == &report_unit() && !to_report) continue;
+    u->blank();
+    u->put("**** Warning - Slow Convergence ****");
+    u->line().text("The plain iteration stalled at the limit of ").i0(Nmax)
+        .text(" iterations; an accelerated iteration converged after ").i0(total).text(" iterations in all.").end();
+    u->blank();
+  }
+  Register_Warning(kWarnAcceleratedConvergence);
+}
+
+// Deflections whose solve gave the smallest change so far.
+double best_x[kVec];
+// Output of the last accepted solve (the point a plain step continues from).
+double last_g[kVec];
+constexpr double kRestartFactor = 2.0;
+constexpr int kPlainSteps = 5;
+
+void restore_deflections(const double* from) {
+  for (int i = 0; i < aa.len; ++i) nodes.y[i - 1] = from[i];
+}
+
+// The continuation after the plain iteration reached the limit with the
+// changes d_prev, d_last of its last two solves. Its target is stricter
+// than the tolerance: a change d left by an iteration that contracts by rho
+// per step means an error of about d / (1 - rho), so a creeping iteration
+// (rho = 0.987) whose change just meets the tolerance is still some 75
+// tolerances from its answer; the continuation aims at the change
+// tol (1 - rho) that leaves an error of about one tolerance (1 - rho taken
+// between 0.01 and 1 from the plain iteration's last two changes). When
+// the target is out of reach (the secant stiffness of a cracking section or
+// of soft clay at very small deflections is not smooth, so changes stop
+// falling at some level), the best point found is solved once more and
+// accepted when its change is within the tolerance itself, as a plain
+// iteration would have accepted it.
+IterationResult accelerated_continuation(const BeamColumnProblem& p, const IterationReporting& rep,
+                                         IterationResult r, double d_prev, double d_last_plain) {
+  const double tol = fn_Convergence_Tolerance();
+  const int Nmax = pm.options.MaxIterations;
+  const double Ymax = pm.options.MaxDeflection;
+  double one_minus_rho = d_prev > 0.0 ? 1.0 - d_last_plain / d_prev : 0.0;
+  if (!(one_minus_rho >= 0.01)) one_minus_rho = 0.01;
+  if (one_minus_rho > 1.0) one_minus_rho = 1.0;
+  const double target = tol * one_minus_rho;
+  r.accelerated = true;
+  anderson_reset(p.n);
+  double best_d = 0.0;
+  bool have_best = false;
+  double d_last = d_last_plain;  // change of the last accepted solve
+  int plain_left = 0;            // plain steps to take before mixing again
+  bool mixed = false;            // the point of the next solve came from mixing
+  for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
+  auto converged = [&](int it) {
+    r.end = IterationEnd::Converged;
+    r.iterations = it;
+    accelerated_convergence_message(Nmax, it, rep.case_number > 0);
+    return r;
+  };
+  for (int it = Nmax + 1; it <= 2 * Nmax; ++it) {
+    r.iterations = it;
+    keep_input_deflections();
+    Solve_Beam_Column(p, it, fd);
+    if (stopped()) return r;
+    const double y1 = nodes.y[1];
+    const double d = std::fabs(fd.dYmax);
+    if (std::isnan(y1) || std::isnan(d)) {
+      r.end = IterationEnd::NotANumber;
+      if (rep.nan_is_error) not_a_number_error(it);
+      return r;
+    }
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, 2 * Nmax);
+    if (d <= target) return converged(it);
+    // A point beyond the deflection limit, or one whose change is more than
+    // kRestartFactor times that of the last accepted point, is an excursion
+    // of the mixing (the secant moduli of a softening p-y curve or of a
+    // cracking section are not smooth, and a pile near its capacity drifts
+    // far before it settles): it is dropped, and the iteration goes on with
+    // kPlainSteps plain steps from the last accepted point before mixing
+    // again, with a history that starts from them.
+    const bool beyond = !(std::fabs(y1) < Ymax);
+    if (beyond && !mixed) {  // a plain step beyond the limit: as in the plain iteration
+      r.end = IterationEnd::ExcessDeflection;
+      return r;
+    }
+    const bool excursion = mixed && (beyond || d > kRestartFactor * d_last);
+    if (!excursion && (!have_best || d < best_d)) {
+      have_best = true, best_d = d;
+      for (int i = 0; i < aa.len; ++i) best_x[i] = aa.x[i];
+    }
+    if (it == 2 * Nmax) break;
+    if (excursion) {
+      anderson_reset(p.n);
+      restore_deflections(last_g);
+      plain_left = kPlainSteps;
+      mixed = false;
+    } else {
+      d_last = d;
+      for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
+      mixed = anderson_step(plain_left == 0);
+      if (plain_left > 0) --plain_left;
+    }
+    Compute_PY_Curves(false);
+    if (stopped()) return r;
+    Update_Bending_Stiffness(p);
+  }
+  if (have_best && best_d <= tol) {
+    // The best point, solved again with its own moduli and stiffness.
+    restore_deflections(best_x);
+    Compute_PY_Curves(false);
+    if (stopped()) return r;
+    Update_Bending_Stiffness(p);
+    const int it = 2 * Nmax + 1;
+    Solve_Beam_Column(p, it, fd);
+    if (stopped()) return r;
+    const double d = std::fabs(fd.dYmax);
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, it);
+    if (!std::isnan(nodes.y[1]) && d <= tol) return converged(it);
+  }
+  r.end = IterationEnd::IterationLimit;
+  return r;
+}
+
+}  // namespace
+
 IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporting& rep) {
   IterationResult r;
   const BeamColumnProblem p = Node_Table_Problem(hc);
@@ -282,6 +538,7 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
   const double tol = fn_Convergence_Tolerance();
   const int Nmax = pm.options.MaxIterations;
   const double Ymax = pm.options.MaxDeflection;
+  double d_prev = 0.0;  // change of the previous solve
   for (int it = 1;; ++it) {
     r.iterations = it;
     Solve_Beam_Column(p, it, fd);
@@ -293,7 +550,7 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
       if (rep.nan_is_error) not_a_number_error(it);
       return r;
     }
-    if (rep.case_number > 0) progress_lines(rep.case_number, it);
+    if (rep.case_number > 0) progress_lines(rep.case_number, it, Nmax);
     if (d <= tol) {
       if (it > 5) {
         r.end = IterationEnd::Converged;
@@ -306,11 +563,67 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
     Compute_PY_Curves(false);
     if (stopped()) return r;
     Update_Bending_Stiffness(p);
-    if (it + 1 > Nmax) {
-      r.end = IterationEnd::IterationLimit;
-      return r;
-    }
+    if (it + 1 > Nmax) return accelerated_continuation(p, rep, r, d_prev, d);
+    d_prev = d;
   }
+}
+
+PileEquilibrium Check_Pile_Equilibrium(const HeadCondition& hc) {
+  PileEquilibrium e;
+  const BeamColumnProblem p = Node_Table_Problem(hc);
+  const int n = p.n, v = n + 1;
+  if (n < 4 || n > kMaxIncrements) return e;
+  const double h = p.h, Q = p.Q, L = nodes.x[v];
+  const DeflectionArray& y = nodes.y;
+  const auto& R = nodes.EI;
+  const auto& M = nodes.M;
+  // Head shear and moment as the results give them.
+  double Vh = hc.Value1, Mh = hc.Value2;
+  if (hc.LoadType == 4) Vh = nodes.V[1];
+  if (hc.LoadType == 5)  // the central shear of the equations, not the one-sided estimate printed
+    Vh = Q * (y[2] - y[0]) / (2.0 * h) + R[1] * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
+  if (hc.LoadType == 2 || hc.LoadType == 3 || hc.LoadType == 5) Mh = M[1];
+  const double head_corr = R[2] != 0.0 ? M[2] * (1.0 - R[1] / R[2]) / (2.0 * h) : 0.0;
+  const double tip_corr = R[v - 1] != 0.0 ? M[v - 1] * (R[v] - R[v - 1]) / (2.0 * R[v - 1] * h) : 0.0;
+  const double Vs = Vh + head_corr;
+  const double Vt = nodes.V[v];
+  double F = Vs - Vt - tip_corr, Mo = Mh + L * Vs - Q * (y[v] - y[1]);
+  double SF = std::fabs(Vs) + std::fabs(Vt) + std::fabs(tip_corr);
+  double SM = std::fabs(Mh) + L * std::fabs(Vs) + std::fabs(Q) * (std::fabs(y[v]) + std::fabs(y[1]));
+  for (int m = 1; m <= v; ++m) {
+    const double w = (m == 1 || m == v) ? 0.5 * h : h;
+    const double arm = L - nodes.x[m];
+    const double ry = p.Es[m] * y[m], load = p.W[m];
+    F -= w * (ry - load);
+    Mo -= w * arm * (ry - load);
+    SF += w * (std::fabs(ry) + std::fabs(load));
+    SM += w * arm * (std::fabs(ry) + std::fabs(load));
+  }
+  e.Force = F;
+  e.Moment = Mo;
+  e.ForceTolerance = kEquilibriumTolerance * SF;
+  e.MomentTolerance = kEquilibriumTolerance * SM;
+  return e;
+}
+
+void Write_Equilibrium_Failure(int k, const PileEquilibrium& e) {
+  const std::string force(Unit_Text(pm.labels.Force)), moment(Unit_Text(pm.labels.Moment));
+  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+    u->blank(2);
+    u->put("**** Runtime Error No. 71 ****");
+    u->blank();
+    u->line().text("Problem:  The results of load case ").i0(k).text(" do not satisfy the equilibrium of the whole pile.").end();
+    u->line().text("          Head shear against soil reactions, distributed load and tip shear: imbalance = ")
+        .e(12, 4, e.Force).text(" ").text(force).text(" (allowed ").e(12, 4, e.ForceTolerance).text(")").end();
+    u->line().text("          Moments about the pile tip:                                         imbalance = ")
+        .e(12, 4, e.Moment).text(" ").text(moment).text(" (allowed ").e(12, 4, e.MomentTolerance).text(")").end();
+    u->put("          The finite-difference solution lost its accuracy; its results are not printed.");
+    u->blank();
+    u->put("Solution: Check the bending stiffness, the soil properties and the loads for values far beyond");
+    u->put("          those of a real pile, and try another number of pile increments.");
+    u->blank();
+  }
+  stop_runtime_error(71);
 }
 
 void Compute_Node_Results(const HeadCondition& hc) {
@@ -352,6 +665,12 @@ void Run_Load_Case(int k) {
       excess_deflection_error();
       return;
     case IterationEnd::IterationLimit:
+      if (r.accelerated) {
+        report_unit().blank();
+        report_unit().line().text("The plain iteration stalled at the limit of ").i0(pm.options.MaxIterations)
+            .text(" iterations and an accelerated iteration did not converge either (").i0(r.iterations)
+            .text(" iterations in all).").end();
+      }
       Write_Convergence_Failure(pm.options.MaxIterations, fd.dYmax, fd.DeltadYmax, fn_Convergence_Tolerance());
       stop_runtime_error(10);
       if (hc.LoadType != 4) return;
@@ -368,7 +687,14 @@ void Run_Load_Case(int k) {
   }
   runtime_unit().line().text("The convergence criteria have been met for load case ").i0(k).end();
   Compute_Node_Results(hc);
-  if (r.end == IterationEnd::Converged && !node_results_finite(k)) return;
+  if (r.end == IterationEnd::Converged) {
+    if (!node_results_finite(k)) return;
+    const PileEquilibrium e = Check_Pile_Equilibrium(hc);
+    if (!e.balanced()) {
+      Write_Equilibrium_Failure(k, e);
+      return;
+    }
+  }
   if (r.end == IterationEnd::IterationLimit) {
     // A displacement-controlled head still gets its results written before
     // the run ends. The run has stopped already, so nothing that can stop it

@@ -14,6 +14,8 @@
 //   if (r.end == IterationEnd::Converged) ...    // results: Compute_Node_Results()
 #pragma once
 
+#include <cmath>
+
 #include "analysis/fd_solver.h"
 
 namespace kavro {
@@ -37,7 +39,14 @@ enum class IterationEnd {
 struct IterationResult {
   IterationEnd end = IterationEnd::Stopped;
   int iterations = 0;  // solutions made
+  // The plain iteration reached the iteration limit and the accelerated
+  // continuation took over (see Iterate_Solution).
+  bool accelerated = false;
 };
+
+// Warning registered when the plain iteration stalled at the iteration limit
+// and the accelerated continuation converged.
+inline constexpr int kWarnAcceleratedConvergence = -371;
 
 // How Iterate_Solution reports.
 struct IterationReporting {
@@ -65,6 +74,21 @@ double fn_Convergence_Tolerance();
 // thrust index and initialises the bending stiffness, then solves, checks,
 // updates the p-y moduli and the bending stiffness until convergence or a
 // limit. Writes no failure message besides Runtime Error 28 (when asked).
+//
+// When the plain iteration reaches the iteration limit Nmax without meeting
+// the tolerance, the series continues from where it stands for up to Nmax
+// more solutions with Anderson mixing of the deflections: each new set of
+// deflections that the p-y curves and the bending stiffness are evaluated
+// at is the combination of the last few solutions that best cancels their
+// changes (least squares over the last three changes); a mixed point whose
+// change is more than twice that of the last accepted one is dropped for
+// five plain steps. The convergence test is the plain one (largest change
+// of deflection of a solve), aimed at a change small enough to leave an
+// error of about one tolerance, and the converged state is a solve's own
+// output with the moduli it was solved with, as in the plain iteration. A series
+// that converges this way writes a line to the runtime message file and
+// registers warning 371; one that does not ends on the iteration limit as
+// before. Runs whose plain iteration converges are not touched.
 IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporting& rep);
 
 // Slope, moment, shear and soil reaction at every node of the node table
@@ -82,6 +106,41 @@ extern LoadCaseState load_case;
 
 // Head condition of load case k of the load-case table.
 HeadCondition Load_Case_Head_Condition(int k);
+
+// Equilibrium of the whole pile in a converged solution, from the node
+// results: the head shear against the soil reactions, the distributed load
+// and the tip shear (Force), and the moments of all of them about the pile
+// tip (Moment), each with the imbalance allowed (see Check_Pile_Equilibrium).
+struct PileEquilibrium {
+  double Force = 0, ForceTolerance = 0;    // force units
+  double Moment = 0, MomentTolerance = 0;  // moment units
+  bool balanced() const {
+    return std::fabs(Force) <= ForceTolerance && std::fabs(Moment) <= MomentTolerance;
+  }
+};
+
+// Whole-pile equilibrium of the solution in the node table for head
+// condition hc (node results computed). Summed with the weights the
+// difference equations carry (trapezoidal: h, and h/2 at the head and the
+// tip node), the equations of nodes 1 .. n+1 give exactly
+//   V* = sum w (Es y - W) + Vt + M(n)/h (R(n+1) - R(n))/(2 R(n)),
+//   M1 + L V* - sum w (L - x)(Es y - W) - Q (y(n+1) - y(1)) = 0,
+// with V* the head shear the equations carry (the applied or computed head
+// shear, corrected by M(2)(1 - R(1)/R(2))/(2h) when node 2 has its own
+// stiffness) and M1 the head moment. These are identities of the
+// difference equations for the moduli the last solve used, which the
+// converged state keeps, so a sound solution leaves only rounding: at most
+// 3e-9 of the sum of the magnitudes of the terms over every example, test,
+// regression and benchmark deck (500 increments give the most). The
+// imbalance allowed is kEquilibriumTolerance of that sum, a margin of more
+// than a thousand over rounding and far below any error that matters in
+// an answer; a solution that lost the soil terms to rounding is out of
+// balance by a fraction of the applied load.
+inline constexpr double kEquilibriumTolerance = 1e-5;
+PileEquilibrium Check_Pile_Equilibrium(const HeadCondition& hc);
+
+// Runtime Error 71 for load case k (both files) and the stop.
+void Write_Equilibrium_Failure(int k, const PileEquilibrium& e);
 
 // Runtime Error 10 report: the limit, the last change measures and the
 // tolerance, then the analysis of convergence performance (estimated

@@ -24,6 +24,7 @@ WARNING_TEXTS = {
     355: ('**** Warning - Possible Design Error ****', 'The moment capacity was reached at a compressive strain below 0.003.'),
     356: ('WARNING:  The maximum compression loading specified for the pile buckling ', '          analysis exceeds the structural capacity of the pile. The maximum ', '          compression loading has been reduced to the axial compression ', '          capacity of the pile.'),
     357: ('**** Warning - Push-over Series Ended Early ****', 'A push-over series ended before its last step: a step did not converge or its ', 'pile-head deflection reached the deflection limit. The curve of that series ', 'ends at the last converged step.'),
+    371: ('**** Warning - Slow Convergence ****', 'The plain iteration of one or more solutions stalled at the iteration limit and an accelerated', 'iteration converged. The runtime message file gives the iterations of each.'),
     400: ('**** Warning - Failure for One or More LRFD Load Cases ****',),
     3041: ('The undrained shear strength of soft clay is greater than 8.68 psi (1,250 psf).',),
     3042: ('The undrained shear strength of soft clay is greater than 59.85 kPa.',),

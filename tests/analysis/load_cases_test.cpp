@@ -342,19 +342,60 @@ TEST(LoadCaseIteration, LinearSoilStillTakesSixSolutions) {
   EXPECT_EQ(line.substr(d1, 12), line.substr(d2, 12)) << line;
 }
 
-TEST(LoadCaseIteration, IterationLimitStopsWithRuntimeError10) {
+// A soft clay pile at a tolerance of 1E-9 in creeps: the plain iteration
+// stalls at its limit of 30, the accelerated iteration that continues it
+// converges. The case ends normally with warning 371, its line in the
+// runtime message file and the report, the progress lines of the last five
+// plain iterations in the report, and the iterations of both in its count.
+TEST(LoadCaseIteration, StalledIterationConvergesAcceleratedWithWarning371) {
   Deck d;
   d.max_iter = 30;
   d.tolerance = "1.0E-9";
   d.soil = soft_clay(60.0);
   d.loads = one_case(1, 60000.0, 0.0);
   const KgoRun r = run_kgo(d.text());
-  EXPECT_EQ(r.status, 210);
-  // The last five iterations are echoed to the report.
-  EXPECT_EQ(count_of(r.report, "For Analysis Case 1, Iteration "), 5);
+  EXPECT_EQ(r.status, -371) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
   EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 26,   Y(top) ="), std::string::npos) << r.report;
   EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 30,"), std::string::npos);
-  EXPECT_NE(r.report.find("------------------------------------\n  ****  Runtime Error No. 10  ****  \n"
+  EXPECT_NE(r.messages.find("Analysis Case 1,   Iteration 31,"), std::string::npos);
+  const double n = value_after(r.report, "Number of iterations             = ");
+  EXPECT_GT(n, 30.0);
+  EXPECT_LE(n, 61.0);
+  const std::string line = "The plain iteration stalled at the limit of 30 iterations; an accelerated iteration "
+                           "converged after " + std::to_string(static_cast<int>(n)) + " iterations in all.\n";
+  EXPECT_NE(r.messages.find("**** Warning - Slow Convergence ****\n" + line), std::string::npos) << r.messages;
+  const auto at = r.report.find("**** Warning - Slow Convergence ****\n" + line);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_LT(at, r.report.find("Output Summary for Load Case No. 1:"));
+  EXPECT_NE(r.report.find("The following warning was reported 1 times\n\n**** Warning - Slow Convergence ****\n"
+                          "The plain iteration of one or more solutions stalled"),
+            std::string::npos);
+  EXPECT_EQ(r.report.find("Runtime Error"), std::string::npos);
+  EXPECT_NE(r.report.find("The analysis ended normally."), std::string::npos);
+}
+
+// Overloaded beyond the soil's capacity with no deflection limit: neither
+// the plain iteration nor its accelerated continuation converges, and the
+// run ends with Runtime Error 10 after both, the report showing the last
+// five progress lines of each, the line that says so and the convergence
+// report of the last iteration.
+TEST(LoadCaseIteration, IterationLimitStopsWithRuntimeError10) {
+  Deck d;
+  d.max_iter = 30;
+  d.max_defl = 1.0e20;
+  d.tolerance = "1.0E-9";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(1, 400000.0, 0.0);
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 210);
+  EXPECT_EQ(count_of(r.report, "For Analysis Case 1, Iteration "), 10);
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 26,   Y(top) ="), std::string::npos) << r.report;
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 30,"), std::string::npos);
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 56,"), std::string::npos);
+  EXPECT_NE(r.report.find("For Analysis Case 1, Iteration 60,"), std::string::npos);
+  EXPECT_NE(r.report.find("\nThe plain iteration stalled at the limit of 30 iterations and an accelerated iteration "
+                          "did not converge either (60 iterations in all).\n\n\n"
+                          "------------------------------------\n  ****  Runtime Error No. 10  ****  \n"
                           "------------------------------------\n\n"
                           "The analysis failed to converge within the limit of 30 iterations.\n"),
             std::string::npos);
@@ -364,6 +405,7 @@ TEST(LoadCaseIteration, IterationLimitStopsWithRuntimeError10) {
   EXPECT_NE(r.report.find("Kavro ended prematurely due to runtime error number RUN00010"), std::string::npos);
   EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 10."), std::string::npos);
   EXPECT_EQ(r.report.find("Output Summary for Load Case No. 1:"), std::string::npos);
+  EXPECT_EQ(r.messages.find("Slow Convergence"), std::string::npos);
 }
 
 TEST(LoadCaseIteration, DeflectionControlledCaseWritesResultsAfterError10) {
@@ -505,7 +547,10 @@ TEST(LoadCaseIteration, LoadBeyondTheSoilCapacityEndsWithItsRuntimeError) {
     const KgoRun r = run_kgo(d.text());
     EXPECT_FALSE(r.crashed);
     EXPECT_EQ(r.status, 210);
-    EXPECT_TRUE(has_block(r.report, {"For Analysis Case 1, Iteration 30,   Y(top) =#, dYmax =#, Node %, Delta dYmax =#",
+    EXPECT_TRUE(has_block(r.report, {"For Analysis Case 1, Iteration 60,   Y(top) =#, dYmax =#, Node %, Delta dYmax =#",
+                                     "",
+                                     "The plain iteration stalled at the limit of 30 iterations and an accelerated "
+                                     "iteration did not converge either (60 iterations in all).",
                                      "",
                                      "",
                                      "------------------------------------",

@@ -290,19 +290,25 @@ TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTables) {
   EXPECT_TRUE(contains(r.report, "Results of Push-over Analysis"));
 }
 
-// A step that reaches the iteration limit ends the run with runtime error
-// 45, after the results of the load cases.
+// A step that reaches the iteration limit, and the limit again in the
+// accelerated continuation, ends the run with runtime error 45, after the
+// results of the load cases. The step has no solution to settle on: the tip
+// shear jumps from 0 to 50 kips at a tip deflection of 0.001 in, so the tip
+// swings about that deflection for ever.
 TEST(StiffnessMatrix, IterationLimitEndsRunWithRuntimeError45) {
   Deck d;
   d.max_iter = 30;
   d.soil = "1\n" + soft_clay(0.0, 60.0);
-  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  d.loads = loads({{1, 0.0, 0.0, 0.0}});
   d.kmatrix = "2\n1\n1\n16.0\n0.001\n";
-  const KgoRun r = run_kgo(d.text());
+  std::string deck = d.text();
+  deck.replace(deck.find("UseTipShear NO"), 14, "UseTipShear YES");
+  deck.insert(deck.find("FOUNDATION STIFFNESS"), "TIP SHEAR\n3\n1 0.0 0.0\n2 0.001 0.0\n3 0.0011 50000.0\n");
+  const KgoRun r = run_kgo(deck);
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 245);
   EXPECT_TRUE(contains(r.report, "Summary of Pile Response(s)"));
-  EXPECT_TRUE(contains(r.report, "Loading step = 1\nIteration Count = 30\n\nShear Force =         16.000\n"
+  EXPECT_TRUE(contains(r.report, "Loading step = 1\nIteration Count = 60\n\nShear Force =         16.000\n"
                                  "Moment      =          0.000\n\nThe analysis has reached the iterations limit. "
                                  "Please increase the maximum iterations allowed and repeat the analysis.\n"));
   EXPECT_TRUE(contains(r.report, "Kavro ended prematurely due to runtime error number RUN00045"));
