@@ -261,7 +261,9 @@ TEST(BucklingSeries, TheReportSaysWhyTheTrialsEnded) {
                                  "analysis."));
 
   d.max_iter = 30;
-  const KgoRun limited = run_to_end(d.text());
+  const KgoRun limited = run_kgo(d.text());
+  EXPECT_FALSE(limited.crashed);
+  EXPECT_TRUE(limited.status == 0 || limited.status == -371) << limited.status;
   const std::size_t trials = records(limited.plot, "Line 18:").size();
   if (trials < 2) {  // this pile needs more than 30 iterations at 400 kips
     EXPECT_TRUE(contains(limited.report, ": the iterations reached the iteration limit.\n"
@@ -312,13 +314,15 @@ TEST(PushoverSeries, BothHeadsKeepTheFixedHeadCurveAfterAnEarlyEnd) {
 }
 
 // The nonlinear pipe pushed to 20 in with a free head fails to converge
-// within 100 iterations; the fixed-head series that follows is complete.
+// within 30 plain and 30 accelerated iterations; the fixed-head series that
+// follows is complete (its steps need the accelerated continuation: warnings
+// 357 and 371, status -300).
 TEST(PushoverSeries, AFreeHeadStepThatDoesNotConvergeLeavesTheFixedHeadSeries) {
   PipeDeck d;
-  d.max_iter = 100;
+  d.max_iter = 30;
   d.loading = loads({{1, 30000.0, 0.0, 0.0}});
   d.pushover = "2\n1\n5\n20.0\n0.5\n0.0\n";
-  const KgoRun r = run_to_end(d.text(), -357);
+  const KgoRun r = run_to_end(d.text(), -300);
   const auto head = records(r.plot, "Line 16:");
   ASSERT_EQ(head.size(), 1u);
   ASSERT_LT(head[0][0], 5);  // free-head steps
