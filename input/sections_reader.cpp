@@ -79,6 +79,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for concrete tensile strength option"});
+    expect("concrete tensile strength option of section " + fmt::I0(s), quoted(tensile),
+           "\"Use default concrete tensile strength\" or \"Override concrete tensile strength\"");
     stop_95();
     return;
   }
@@ -103,6 +106,10 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
         rep.blank();
         rep.line().text("Expecting line no. ").i0(i).text(" but line no. ").i0(m).text(" was read").end();
         rep.blank(2);
+        mirror_to_messages(95, {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+                                "Expecting line no. " + fmt::I0(i) + " but line no. " + fmt::I0(m) + " was read"});
+        expect("number of concrete stress-strain point " + fmt::I0(i) + " of section " + fmt::I0(s), fmt::I0(m),
+               fmt::I0(i) + " (the points are numbered 1, 2, 3, ... in order)");
         stop_95();
         return;
       }
@@ -112,6 +119,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized input for concrete stress-strain option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    expect("concrete stress-strain option of section " + fmt::I0(s), quoted(curve),
+           "\"Input stress-strain curve for concrete\" or \"Use internal stress-strain curve for concrete\"");
     stop_95();
   }
 }
@@ -134,6 +144,10 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+    expect("reinforcement option of section " + fmt::I0(s), quoted(cont),
+           "\"No rebar\", \"Rebar Arrangement Same As Section Above\" or \"Rebar Arrangement Not Same As Section "
+           "Above\"");
     stop_95();
     return;
   }
@@ -206,6 +220,9 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
     // input and take the bar lines as the next section's lines.
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for rebar arrangement option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for rebar arrangement option"});
+    expect("rebar arrangement option of section " + fmt::I0(s), quoted(trim_right(last_record().text)),
+           "\"Rebar in circle\" or \"Rebar in noncircular pattern\" (as written: case and blanks count)");
     stop_95();
   }
 }
@@ -260,6 +277,9 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
       if (m != i) {
         // The strand number expected on this line.
         report_unit().line().text("INPUT ERROR - Input lines out-of-order for strand no. ").i0(i).end();
+        mirror_to_messages(95, {"INPUT ERROR - Input lines out-of-order for strand no. " + fmt::I0(i)});
+        expect("number of strand " + fmt::I0(i) + " of section " + fmt::I0(s), fmt::I0(m),
+               fmt::I0(i) + " (the strands are numbered 1, 2, 3, ... in order)");
         stop_95();
         return;
       }
@@ -269,6 +289,9 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     // strand the block would describe.
     report_unit().line().text("INPUT ERROR - Unrecognized input for strand no. ").i0(1).end();
     report_unit().blank();
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized input for strand no. 1"});
+    expect("strand positioning option of section " + fmt::I0(s), quoted(kind),
+           "\"Autoposition strands\" or \"Manually-positioned strands\"");
     stop_95();
   }
 }
@@ -580,6 +603,13 @@ void Read_Sections(LineSource& src) {
       rep.put("SECTION DATA OUT-OF-ORDER");
       rep.blank();
       rep.line().text("Expecting section number ").i0(s).text(", but section number ").i0(n).text(" was found").end();
+      mirror_to_messages(95, {"SECTION DATA OUT-OF-ORDER", "",
+                              "Expecting section number " + fmt::I0(s) + ", but section number " + fmt::I0(n) +
+                                  " was found"});
+      expect("number of pile section " + fmt::I0(s), fmt::I0(n),
+             fmt::I0(s) + " (sections are numbered 1, 2, 3, ... in order)",
+             s > 1 ? "a line missing or added in section " + fmt::I0(s - 1) + " above moves this line too."
+                   : std::string_view{});
       stop_95();
       return;
     }

@@ -576,6 +576,12 @@ const WarningText kWarningTexts[] = {
            "   information regarding limitations on the use of the liquefied sand criteria."}},
     {355, {"**** Warning - Possible Design Error ****",
            "The moment capacity was reached at a compressive strain below 0.003."}},
+    {360, {"**** Warning - Possible Input Data Error ****",
+           "An option line is not one of its switch texts with YES or NO; it was read as NO.",
+           "The switch names and YES/NO are case-sensitive, with one blank between them."}},
+    {361, {"**** Warning - Possible Input Data Error ****",
+           "A line holds more values than its item reads; the values left over were not read.",
+           "A decimal comma (40,5 for 40.5) or a value on the wrong line are the usual causes."}},
     {356, {"WARNING:  The maximum compression loading specified for the pile buckling ",
            "          analysis exceeds the structural capacity of the pile. The maximum ",
            "          compression loading has been reduced to the axial compression ",
@@ -643,6 +649,7 @@ void Write_Warning_Summary() {
       known = true;
     }
     if (!known) r.line().text("Warning No. ").i0(code).end();
+    for (const std::string& note : warning_notes(code)) r.put(note);
     r.blank();
   }
 }
