@@ -1,10 +1,12 @@
 // LRFD LOADS and LRFD FACTORS AND CASES: the unfactored loading groups with
 // their distributed loads, and the factored load combinations.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
@@ -32,6 +34,11 @@ void lrfd_error_block(int number, std::initializer_list<std::string> lines) {
 namespace {
 
 std::string num(long long v) { return fmt::I0(v); }
+
+constexpr double kMaxLRFDFactor = 9999.99;
+const char* const kLoadTypeNames[] = {"dead load", "live load", "earthquake", "impact load", "wind load",
+                                      "water load", "ice load", "horizontal soil", "live roof", "rain load",
+                                      "snow load", "temperature", "special"};
 
 }  // namespace
 
@@ -91,8 +98,11 @@ void Read_LRFD_Loads(LineSource& src) {
 
     for (int k = 1; k <= points; ++k) {
       int m = 0;
-      if (!read_ok(ListRead(src).integer(m).real(d.LRFDDistX[j][k]).real(d.LRFDDistLoad[j][k]).run(),
-                   "LRFD distributed load point"))
+      const ReadResult line = ListRead(src).integer(m).real(d.LRFDDistX[j][k]).real(d.LRFDDistLoad[j][k]).run();
+      if (!read_ok(line, "LRFD distributed load point")) return;
+      if (!magnitude_ok(d.LRFDDistX[j][k], Quantity::Length,
+                        "depth of distributed-load point " + num(k) + " of LRFD load " + num(j), line.first_line_number,
+                        line.first_line))
         return;
       if (m != k) {
         expect("number of distributed-load point " + num(k) + " of LRFD load " + num(j), num(m),
@@ -128,6 +138,26 @@ void Read_LRFD_Factors_And_Cases(LineSource& src) {
     line.real(d.LRFDResistanceFactorM[i]).real(d.LRFDResistanceFactorV[i]);
     if (!read_ok(line.run(), "LRFD load and resistance factors")) return;
     const InputRecord factors = last_record();
+    // The factor table prints each factor as F7.2: a larger one would print
+    // as asterisks (and no real load or resistance factor comes near it).
+    for (int t = 1; t <= kLRFDLoadTypes + 2; ++t) {
+      const double g = t <= kLRFDLoadTypes ? d.LRFDFactor[i][t]
+                       : t == kLRFDLoadTypes + 1 ? d.LRFDResistanceFactorM[i]
+                                                 : d.LRFDResistanceFactorV[i];
+      if (g <= kMaxLRFDFactor) continue;
+      const std::string which = t <= kLRFDLoadTypes ? "load factor " + num(t) + " (" + kLoadTypeNames[t - 1] + ")"
+                                : t == kLRFDLoadTypes + 1 ? std::string("moment resistance factor")
+                                                          : std::string("shear resistance factor");
+      char b[40];
+      std::snprintf(b, sizeof b, "%.8g", g);
+      expect(which + " of LRFD combination " + num(i), b, "a factor of at most 9999.99 (load factors are about 0 to 2)");
+      input_error_block(kErrLRFDFactorField,
+                        {"Problem:  The " + which + " of LRFD load combination " + num(i) + " is " + b +
+                             ", more than the factor table can print (9999.99).",
+                         "Solution: Check the factor; the line holds the combination number, 13 load factors and the",
+                         "          moment and shear resistance factors."});
+      return;
+    }
     if (!text_line_ok(src, d.LRFDCombinationName[i], "LRFD load combination name")) return;
 
     // A resistance factor that is not positive takes the default 0.75.

@@ -143,7 +143,7 @@ bool modes_have_data(const std::vector<std::string_view>& read) {
     if (!n.asked || has(n.keyword)) continue;
     const std::string option(n.option), keyword(n.keyword);
     expect_at(option_record(n.option), "switch " + option, quoted(option + " YES") + " with no " + keyword + " section",
-              "a " + keyword + " section after OPTIONS, or " + quoted(option + " NO"));
+              "the section " + keyword + " after OPTIONS, or " + quoted(option + " NO"));
     input_error_block(kErrModeWithoutData,
                       {"Problem:  " + quoted(option + " YES") + " asks for an analysis whose data section " +
                            quoted(keyword) + " is not in the input file.",

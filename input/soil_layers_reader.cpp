@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include <cstdio>
+
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "input/geometry_checks.h"
@@ -106,8 +108,10 @@ bool unit_weight_ok(int c, int i, bool top) {
   if (g >= 0.0) return true;
   const int u = pm.options.IUNITS;
   const std::string unit = u == kUnitsUS ? " pcf" : u == kUnitsSI ? " kN/m3" : " F/L3";
-  const std::string found = value_text(g) + unit;
-  expect("effective unit weight at the " + end_text(top) + " of " + layer_text(c) + " (the first value)", found,
+  char b[32];
+  std::snprintf(b, sizeof b, "%.8g", g);
+  const std::string found = b + unit;
+  expect("effective unit weight at the " + end_text(top) + " of " + layer_text(c) + ", the first value", found,
          "zero or more (the buoyant unit weight below the water table, about 30 to 70 pcf or 5 to 11 kN/m3)");
   input_error_block(kErrSoilValue, {"Problem:  The effective unit weight at the " + end_text(top) + " of " +
                                         layer_text(c) + " is " + found + ". It cannot be negative.",
@@ -156,6 +160,9 @@ bool read_user_py_layer(LineSource& src, int c) {
         const std::string a = "Point " + fmt::I0(k) + " of the " + curve + " has the deflection " +
                               value_text(y) +
                               (k == 1 ? ", less than zero." : ", not more than that of point " + fmt::I0(k - 1) + ".");
+        expect("deflection of point " + fmt::I0(k) + " of the " + curve, value_text(y),
+               k == 1 ? "0 or more" : "more than " + value_text(s.UserPY_y[i][k - 1]) + ", the deflection of point " +
+                                          fmt::I0(k - 1));
         input_error_block(kErrUserPYCurve,
                           {a, "The deflections of a user-input p-y curve start at zero or above and increase from point to point."});
         return false;
