@@ -5,6 +5,7 @@
 // stay as input until the pile-wide conversion after the echo.
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <initializer_list>
 #include <cmath>
 #include <numbers>
@@ -59,7 +60,7 @@ bool get(LineSource& src, int& v, std::string_view what) {
 std::string dimension_text(double v) {
   char b[40];
   const int u = pm.options.IUNITS;
-  std::snprintf(b, sizeof b, "%.8g%s", u == kUnitsSI ? v * 1000.0 : v,
+  std::snprintf(b, sizeof b, "%.12g%s", u == kUnitsSI ? v * 1000.0 : v,
                 u == kUnitsSI ? " mm" : u == kUnitsUS ? " in" : "");
   return b;
 }
@@ -134,11 +135,6 @@ void progress(std::string_view text, int s) { runtime_unit().line().text(text).i
 
 void stop_95() { Error_Stop("INP00095", 195); }
 
-// The value as the report's adaptive field prints it, without its leading blanks.
-std::string value_text(double v) {
-  const std::string t = fmt::adaptive(v, 14);
-  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
-}
 
 // ---- Concrete ----------------------------------------------------------
 
@@ -148,8 +144,10 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   // The concrete law takes square roots of f'c: a negative strength has no
   // concrete modulus (zero is a section without concrete strength).
   if (sec.ConcreteStrength < 0.0) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.8g", sec.ConcreteStrength);
     const std::string found =
-        value_text(sec.ConcreteStrength) + (pm.options.IUNITS == kUnitsSI ? " kPa" : pm.options.IUNITS == kUnitsUS ? " psi" : "");
+        b + std::string(pm.options.IUNITS == kUnitsSI ? " kPa" : pm.options.IUNITS == kUnitsUS ? " psi" : "");
     const std::string a = "The compressive strength of concrete of section " + fmt::I0(s) + " is " + found +
                           ". It cannot be negative.";
     expect("compressive strength of concrete of section " + fmt::I0(s), found, "0 or more (a positive strength)");
@@ -661,20 +659,25 @@ void Add_Section_To_Pile(PileSections& pile, int s) {
   // The p-y curves scale with the pile width: a negative one turns the soil
   // springs negative (and infinite at zero deflection).
   for (const PilePropertyPoint* p : {&top, &bottom}) {
+    const bool at_top = p == &top;
+    // The record of the width: the first of the section's width items read.
+    InputRecord where;
+    for (std::string_view name : {at_top ? "width at the top" : "width at the bottom",
+                                  at_top ? "diameter at the top" : "diameter at the bottom", "flange width",
+                                  "section width", "section diameter"})
+      for (const auto& [what, record] : item_records)
+        if (what == name && where.line == 0) where = record;
+    if (std::fabs(p->Width) > (pm.options.IUNITS == kUnitsSI ? 30.48 : 1200.0) && pm.options.IUNITS != kUnitsGeneric)
+      expect_at(where, std::string("width or diameter of section ") + fmt::I0(s), dimension_text(p->Width),
+                pm.options.IUNITS == kUnitsSI ? "up to 30480 mm" : "up to 1200 in");
     if (!magnitude_ok(p->Width, Quantity::Width,
-                      std::string("pile width at the ") + (p == &top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
+                      std::string("pile width at the ") + (at_top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
                       ""))
       return;
     if (p->Width < 0.0) {
-      const bool at_top = p == &top;
       const std::string a = "The pile width at the " + std::string(at_top ? "top" : "bottom") + " of section " +
-                            fmt::I0(s) + " is " + dimension_text(p->Width) + ". It cannot be negative.";
-      InputRecord where = last_record();
-      for (std::string_view name : {at_top ? "width at the top" : "width at the bottom",
-                                    at_top ? "diameter at the top" : "diameter at the bottom", "flange width",
-                                    "section width", "section diameter"})
-        for (const auto& [what, record] : item_records)
-          if (what == name && where.line == last_record().line) where = record;
+                            fmt::I0(s) + " is " + dimension_text(p->Width) +
+                            (si() ? " (as written; SI widths are input in mm)" : "") + ". It cannot be negative.";
       expect_at(where, std::string("width or diameter of section ") + fmt::I0(s), dimension_text(p->Width),
                 "a width or diameter greater than 0");
       input_error_block(kErrNegativeSectionValue, {a, "Correct the width or diameter of the section in the input."});
