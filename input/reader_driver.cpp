@@ -95,8 +95,12 @@ std::string keyword_hint(const std::string& key, const std::string& previous_sec
       if ((t.size() > u.size() && t.substr(0, u.size()) == u) || (u.size() > t.size() && u.substr(0, t.size()) == t))
         return "did you mean " + quoted(t) + "?";
     }
+  if (previous_section == "TITLE")
+    return "if this line belongs to the title, the title has more than five lines; the TITLE section has exactly "
+           "five.";
   if (!previous_section.empty())
-    return "a data line too many in the section " + previous_section + " above also ends up here.";
+    return "if this is a data line, the section " + previous_section +
+           " above has a line too many (or a count in it is too small).";
   return {};
 }
 
