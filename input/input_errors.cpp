@@ -1,6 +1,8 @@
 #include "input/input_errors.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <array>
 #include <vector>
 
@@ -123,6 +125,8 @@ InputRecord g_last;
 Expectation g_expect;
 bool g_shown = false;
 int g_guards = 0;
+bool g_fallback = true;
+std::vector<std::pair<std::string, InputRecord>> g_kept;
 
 constexpr const char* kIndent = "            ";
 
@@ -131,7 +135,7 @@ void write_location(int /*value*/) {
   Expectation e = std::move(g_expect);
   g_expect = {};
   g_shown = false;
-  if (shown) return;
+  if (shown || (!e.set && !g_fallback)) return;
   const InputRecord w = e.set && e.where.line > 0 ? e.where : g_last;
   if (w.line <= 0) return;
   std::vector<std::string> v;
@@ -182,8 +186,32 @@ void expect_at(const InputRecord& where, std::string_view item, std::string_view
 
 void location_shown() { g_shown = true; }
 
-LocatingErrors::LocatingErrors() {
+void keep_record(const std::string& key, const InputRecord& record) {
+  for (auto& [k, r] : g_kept)
+    if (k == key) {
+      r = record;
+      return;
+    }
+  g_kept.emplace_back(key, record);
+}
+
+InputRecord kept_record(const std::string& key) {
+  for (const auto& [k, r] : g_kept)
+    if (k == key) return r;
+  return {};
+}
+
+void clear_kept_records() { g_kept.clear(); }
+
+std::string value_key(std::string_view what, double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, " %.17g", v);
+  return std::string(what) + b;
+}
+
+LocatingErrors::LocatingErrors(bool last_record_fallback) {
   if (g_guards++ == 0) {
+    g_fallback = last_record_fallback;
     g_last = {};
     g_expect = {};
     g_shown = false;

@@ -111,11 +111,21 @@ void expect_at(const InputRecord& where, std::string_view item, std::string_view
 // The message block of the next stop shows its line itself.
 void location_shown();
 
+// Records kept by a key ("layer 3", "loading type"), for the errors that the
+// input echo finds after reading; cleared at the start of every input file.
+void keep_record(const std::string& key, const InputRecord& record);
+InputRecord kept_record(const std::string& key);  // line 0 when none was kept
+void clear_kept_records();
+// The key of a value (a p-y output depth, which the reader sorts).
+std::string value_key(std::string_view what, double v);
+
 // While the input file is read, input errors get their locating lines
 // (the guard arms the hook of Error_Stop and disarms it when it ends).
+// With `last_record_fallback` false (the input echo) only errors that set
+// their expectation get them.
 class LocatingErrors {
  public:
-  LocatingErrors();
+  explicit LocatingErrors(bool last_record_fallback = true);
   ~LocatingErrors();
   LocatingErrors(const LocatingErrors&) = delete;
   LocatingErrors& operator=(const LocatingErrors&) = delete;

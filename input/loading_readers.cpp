@@ -97,6 +97,7 @@ void Read_Tip_Shear(LineSource& src) {
     if (!read_ok(ListRead(src).integer(n).real(d.TipShearDisplacement[k]).real(d.TipShearForce[k]).run(),
                  "tip shear point"))
       return;
+    keep_record("tip shear point " + fmt::I0(k), last_record());
   }
 }
 
@@ -125,6 +126,7 @@ void Read_PY_Modifiers(LineSource& src) {
     const ReadResult line =
         ListRead(src).integer(n).real(d.PMultiplierX[r]).real(d.PMultiplier[r]).real(d.YMultiplier[r]).run();
     if (!read_ok(line, "p-y modifier row")) return;
+    keep_record("p-y modifier row " + fmt::I0(r), {line.first_line_number, line.first_line});
     if (!magnitude_ok(d.PMultiplierX[r], Quantity::Length, "depth of p-y modifier row " + fmt::I0(r),
                       line.first_line_number, line.first_line))
       return;
@@ -180,6 +182,7 @@ void Read_PY_Output_Depths(LineSource& src) {
       int n = 0;
       const ReadResult line = ListRead(src).integer(n).real(d.PYOutput[k].PYOutputDepth).run();
       if (!read_ok(line, "p-y output depth")) return;
+      keep_record(value_key("p-y output depth", d.PYOutput[k].PYOutputDepth), {line.first_line_number, line.first_line});
       if (!magnitude_ok(d.PYOutput[k].PYOutputDepth, Quantity::Length, "p-y output depth " + fmt::I0(k),
                         line.first_line_number, line.first_line))
         return;

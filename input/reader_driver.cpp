@@ -166,6 +166,7 @@ void Read_Input_File(LineSource& src) {
   std::string previous;
   std::vector<std::string_view> read_sections;
   reset_read_trail();
+  clear_kept_records();
   reset_geometry_checks();
   std::string line;
   bool options_read = false;

@@ -667,6 +667,7 @@ void Add_Section_To_Pile(PileSections& pile, int s) {
                                   "section width", "section diameter"})
       for (const auto& [what, record] : item_records)
         if (what == name && where.line == 0) where = record;
+    keep_record("pile width " + fmt::I0(at_top ? 2 * s - 1 : 2 * s), where);
     if (std::fabs(p->Width) > (pm.options.IUNITS == kUnitsSI ? 30.48 : 1200.0) && pm.options.IUNITS != kUnitsGeneric)
       expect_at(where, std::string("width or diameter of section ") + fmt::I0(s), dimension_text(p->Width),
                 pm.options.IUNITS == kUnitsSI ? "up to 30480 mm" : "up to 1200 in");

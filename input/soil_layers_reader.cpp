@@ -204,6 +204,7 @@ void Read_Soil_Layers(LineSource& src) {
     const ReadResult line =
         ListRead(src).integer(s.i_SoilLayer_py_Type[c]).real(s.XLayerTop[c]).real(s.XLayerBottom[c]).run();
     if (!read_ok(line, "p-y model code, top and bottom depth of " + layer_text(c))) return;
+    keep_record("layer " + fmt::I0(c), {line.first_line_number, line.first_line});
     if (c == 1 && s.XLayerTop[1] < 0.0 && s.XLayerBottom[1] <= 0.0) {
       expect("top and bottom depths of soil layer 1 (second and third values)",
              value_text(s.XLayerTop[1]) + " and " + value_text(s.XLayerBottom[1]),

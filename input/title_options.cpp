@@ -112,6 +112,7 @@ bool read_switch(LineSource& src, std::string_view name, bool& flag) {
 bool read_loading_type(LineSource& src) {
   std::string line;
   if (!text_line_ok(src, line, "analysis options")) return false;
+  keep_record("loading type", last_record());
   const std::string kind = line.substr(8, 6);
   if (kind == "CYCLIC") {
     pm.options.LoadingIsCyclic = true;

@@ -23,6 +23,8 @@ WARNING_TEXTS = {
     354: ('**** Warning - Possible Modelling Error ****', '   Warning : The depth of this layer is deeper than the recommended depth limit ', '             for using the p-y criteria for liquefied sand.', '   Please consult the Kavro Technical Manual for additional background ', '   information regarding limitations on the use of the liquefied sand criteria.'),
     355: ('**** Warning - Possible Design Error ****', 'The moment capacity was reached at a compressive strain below 0.003.'),
     356: ('WARNING:  The maximum compression loading specified for the pile buckling ', '          analysis exceeds the structural capacity of the pile. The maximum ', '          compression loading has been reduced to the axial compression ', '          capacity of the pile.'),
+    360: ('**** Warning - Possible Input Data Error ****', 'An option line is not one of its switch texts with YES or NO; it was read as NO.', 'The switch names and YES/NO are case-sensitive, with one blank between them.'),
+    361: ('**** Warning - Possible Input Data Error ****', 'A line holds more values than its item reads; the values left over were not read.', 'A decimal comma (40,5 for 40.5) or a value on the wrong line are the usual causes.'),
     400: ('**** Warning - Failure for One or More LRFD Load Cases ****',),
     3041: ('The undrained shear strength of soft clay is greater than 8.68 psi (1,250 psf).',),
     3042: ('The undrained shear strength of soft clay is greater than 59.85 kPa.',),
