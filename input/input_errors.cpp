@@ -165,9 +165,14 @@ std::string quoted(std::string_view s) {
 
 InputRecord last_record() { return g_last; }
 
+// A record is kept with its first kShownLength characters (a record may hold
+// up to a megabyte; the message shows the beginning of the line).
+constexpr std::size_t kShownLength = 256;
+constexpr std::size_t kMaxKept = 4096;  // records kept by key (a deck repeating sections)
+
 void note_record(int line, const std::string& text) {
   g_last.line = line;
-  g_last.text = text;
+  g_last.text.assign(text, 0, std::min(text.size(), kShownLength));
 }
 
 void expect(std::string_view item, std::string_view found, std::string_view accepted, std::string_view note) {
@@ -189,10 +194,10 @@ void location_shown() { g_shown = true; }
 void keep_record(const std::string& key, const InputRecord& record) {
   for (auto& [k, r] : g_kept)
     if (k == key) {
-      r = record;
+      r = InputRecord{record.line, record.text.substr(0, kShownLength)};
       return;
     }
-  g_kept.emplace_back(key, record);
+  if (g_kept.size() < kMaxKept) g_kept.emplace_back(key, InputRecord{record.line, record.text.substr(0, kShownLength)});
 }
 
 InputRecord kept_record(const std::string& key) {
@@ -242,12 +247,12 @@ void mirror_to_messages(int number, const std::vector<std::string>& lines) {
 
 void warn_at(int code, const InputRecord& where, const std::string& note) {
   Register_Warning(-code);
-  const std::string text = "Line " + fmt::I0(where.line) + " of the input data file: " + note;
+  const std::string text = "Line " + fmt::I0(where.line) + " of the input data file: " + note.substr(0, 2 * kShownLength);
   Add_Warning_Note(code, text);
-  Add_Warning_Note(code, std::string(kIndent) + trim_right(where.text));
+  Add_Warning_Note(code, std::string(kIndent) + trim_right(where.text.substr(0, kShownLength)));
   OutputUnit& m = runtime_unit();
   m.line().text("Warning ").i0(code).text(": ").text(text).end();
-  m.put(std::string(kIndent) + trim_right(where.text));
+  m.put(std::string(kIndent) + trim_right(where.text.substr(0, kShownLength)));
 }
 
 void reset_read_trail() {
