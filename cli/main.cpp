@@ -7,6 +7,7 @@
 // Each analysis runs in a child process (the engine's state is process-wide)
 // whose working directory is a private temporary directory holding its
 // NAMES.DAT, so that runs never share one; N of them run at a time.
+#include <cctype>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,6 +209,16 @@ int finish(Job& job, int wstatus, bool said_out) {
       if (in_block) block.push_back(line);
     }
     while (!block.empty() && block.back().find_first_not_of(' ') == std::string::npos) block.pop_back();
+  } else if (job.check && got == sizeof status && status < 0) {
+    // The reader's warnings name their input line ("Warning 361: Line 32 ..."
+    // and the line itself, indented).
+    std::ifstream msgs(job.msgs);
+    bool take_next = false;
+    for (std::string line; std::getline(msgs, line);) {
+      const bool warning = line.rfind("Warning ", 0) == 0 && line.size() > 8 && std::isdigit(static_cast<unsigned char>(line[8]));
+      if (warning || take_next) block.push_back(line);
+      take_next = warning;
+    }
   }
   fs::remove_all(job.work, ec);
   if (got != sizeof status) {

@@ -17,7 +17,14 @@ std::string message_code(int value) {
   return buf;
 }
 
+namespace {
+InputStopHook g_input_stop_hook = nullptr;
+}  // namespace
+
+void set_input_stop_hook(InputStopHook hook) { g_input_stop_hook = hook; }
+
 void Error_Stop(std::string_view code, int value) {
+  if (value >= 100 && value <= 199 && g_input_stop_hook) g_input_stop_hook(value);
   OutputUnit& rep = report_unit();
   if (value >= 1 && value <= 199) {
     rep.blank(2);

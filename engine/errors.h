@@ -22,6 +22,12 @@ std::string message_code(int value);
 // FatalErrorValue. Value 125 adds the empty-input-file block.
 void Error_Stop(std::string_view code, int value);
 
+// Called by Error_Stop for an input error (value 100..199) before it writes
+// its lines, while set: the input reader uses it to add the lines that
+// locate the error in the input file to the message block.
+using InputStopHook = void (*)(int value);
+void set_input_stop_hook(InputStopHook hook);
+
 // Runtime error of an analysis the input asks for but this version of the
 // engine does not provide: the run stops with a clear message rather than
 // ending normally without the requested results.

@@ -177,7 +177,11 @@ void run(input::LineSource& src, bool analyse) {
   if (stopped()) return;
   Write_Date_Time();
   Plot_Line_1();
-  Write_Input_Echo();
+  {
+    // The echo's input errors name the line of the item they refuse.
+    input::LocatingErrors locating(false);
+    Write_Input_Echo();
+  }
   if (stopped() || !analyse) return;
 
   if (pm.options.IUNITS == kUnitsUS)

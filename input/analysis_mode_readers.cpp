@@ -1,22 +1,46 @@
 // Control data of the special analysis modes: FOUNDATION STIFFNESS (the
 // pile-head stiffness matrix), PILE PUSHOVER ANALYSIS DATA and PILE BUCKLING
 // ANALYSIS DATA. The driver calls each only when its option is on.
+#include <string>
+#include <string_view>
+
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
 #include "model/problem_model.h"
+#include "report/fortran_format.h"
 
 namespace kavro::input {
+namespace {
+
+// A code of the control data must be one of its values: any other would
+// select no branch of the mode (a fixity of 7 would silently act as a free
+// head, 123456 would print as asterisks).
+bool code_ok(int value, int last, std::string_view item, std::string_view meanings) {
+  if (value >= 0 && value <= last) return true;
+  const std::string accepted = "0 to " + fmt::I0(last) + ": " + std::string(meanings);
+  expect(item, fmt::I0(value), accepted);
+  input_error_block(kErrModeData, {"Problem:  The " + std::string(item) + " is " + fmt::I0(value) + ".",
+                                   "Solution: Give " + accepted + "."});
+  return false;
+}
+
+}  // namespace
 
 void Read_Foundation_Stiffness(LineSource& src) {
   AnalysisData& d = pm.data;
   if (!read_int_line(src, d.KmatrixMethod, "pile-head stiffness computation method")) return;
+  if (!code_ok(d.KmatrixMethod, 2, "pile-head stiffness computation method",
+               "0 loads of load case 1, 1 displacements of load case 1, 2 user-specified displacements"))
+    return;
   int steps = 0;
   if (!read_int_line(src, steps, "number of pile-head stiffness steps")) return;
   // Each step solves one zero-rotation and one zero-deflection load case.
   if (!count_ok(steps, kMaxKmatrixPoints, "number of pile-head stiffness steps")) return;
   d.NumKmatrixPoints = steps;
   if (!read_int_line(src, d.KmatrixPointSpacing, "pile-head stiffness step distribution")) return;
+  if (!code_ok(d.KmatrixPointSpacing, 1, "pile-head stiffness step distribution", "0 logarithmic, 1 arithmetic"))
+    return;
   if (d.KmatrixMethod == 2) {
     if (!read_real_line(src, d.KmatrixMaxDeflection, "maximum pile-head deflection for the stiffness matrix")) return;
     if (!read_real_line(src, d.KmatrixMaxRotation, "maximum pile-head rotation for the stiffness matrix")) return;
@@ -26,7 +50,12 @@ void Read_Foundation_Stiffness(LineSource& src) {
 void Read_Pushover_Data(LineSource& src) {
   AnalysisData& d = pm.data;
   if (!read_int_line(src, d.PushoverHeadFixity, "push-over pile-head fixity")) return;
+  if (!code_ok(d.PushoverHeadFixity, 2, "push-over pile-head fixity", "0 free head, 1 fixed head, 2 free and fixed head"))
+    return;
   if (!read_int_line(src, d.PushoverPointSpacing, "push-over deflection distribution")) return;
+  if (!code_ok(d.PushoverPointSpacing, 2, "push-over deflection distribution",
+               "0 logarithmic, 1 arithmetic, 2 a list of deflections"))
+    return;
   int points = 0;
   if (!read_int_line(src, points, "number of push-over points")) return;
   if (!count_ok(points, kMaxPushoverPoints, "number of push-over points")) return;
@@ -48,6 +77,9 @@ void Read_Pushover_Data(LineSource& src) {
 void Read_Buckling_Data(LineSource& src) {
   AnalysisData& d = pm.data;
   if (!read_int_line(src, d.BucklingHeadFixity, "buckling pile-head condition")) return;
+  if (!code_ok(d.BucklingHeadFixity, 2, "buckling pile-head condition",
+               "0 shear and moment, 1 shear and slope, 2 shear and rotational stiffness"))
+    return;
   int trials = 0;
   if (!read_int_line(src, trials, "number of buckling trials")) return;
   if (!count_ok(trials, kMaxBucklingLoads, "number of buckling trials")) return;

@@ -78,6 +78,7 @@ bool magnitude_ok(double v, Quantity q, const std::string& item, int line, const
     for (const std::string& l : lines) o->put(l);
     o->blank();
   }
+  if (line > 0) location_shown();
   stop_input_error(kErrMagnitude);
   return false;
 }
@@ -94,6 +95,7 @@ bool layer_depths_ok(int c, const ReadResult& r) {
                       r.first_line_number, r.first_line))
       return false;
   if (!(bottom > top)) {
+    location_shown();
     input_error_block(kErrLayerDepths,
                       {"Problem:  " + layer + " has its top at " + length_text(top) + " and its bottom at " +
                            length_text(bottom) + " below the pile head:",
@@ -108,6 +110,7 @@ bool layer_depths_ok(int c, const ReadResult& r) {
       s.XLayerTop[c] = above;
       return true;
     }
+    location_shown();
     input_error_block(kErrLayerSequence,
                       {"Problem:  " + layer + " begins at " + length_text(top) + ", but soil layer " + fmt::I0(c - 1) +
                            " above it ends at " + length_text(above) + ": the layers " +
@@ -122,6 +125,7 @@ bool layer_depths_ok(int c, const ReadResult& r) {
 
 bool section_type_ok(int s, int type, const ReadResult& r) {
   if ((type >= 0 && type <= 14) || type == -3 || type == -13) return true;
+  location_shown();
   input_error_block(kErrSectionType,
                     {"Problem:  The type of pile section " + fmt::I0(s) + " (" + on_line(r) + ") is " + fmt::I0(type) +
                          ", which is no section type:",
@@ -135,6 +139,7 @@ bool section_length_ok(int s, double length, const ReadResult& r) {
   if (length > 0.0)
     return magnitude_ok(length, Quantity::Length, "length of pile section " + fmt::I0(s), r.first_line_number,
                         r.first_line);
+  location_shown();
   input_error_block(kErrSectionLength,
                     {"Problem:  Pile section " + fmt::I0(s) + " (" + on_line(r) + ") has the length " +
                          length_text(length) + ":",
@@ -146,6 +151,7 @@ bool section_length_ok(int s, double length, const ReadResult& r) {
 
 bool strand_type_ok(int s, int type, const ReadResult& r) {
   if (type >= 0 && type <= 5) return true;
+  location_shown();
   input_error_block(kErrStrandType,
                     {"Problem:  The strand type of pile section " + fmt::I0(s) + " (" + on_line(r) + ") is " +
                          fmt::I0(type) + ":",
@@ -156,6 +162,7 @@ bool strand_type_ok(int s, int type, const ReadResult& r) {
 
 bool load_type_ok(int k, int type, const ReadResult& r) {
   if (type >= 1 && type <= 5) return true;
+  location_shown();
   input_error_block(kErrLoadType,
                     {"Problem:  The load type of pile-head load case " + fmt::I0(k) + " (" + on_line(r) + ") is " +
                          fmt::I0(type) + ":",
@@ -187,6 +194,7 @@ bool pile_and_soil_ok() {
       s.i_Number_of_Layers <= 0 || first_layer.line == 0)
     return true;
   if (s.XLayerTop[1] < length) return true;
+  location_shown();
   input_error_block(kErrLayerBelowTip,
                     {"Problem:  Soil layer 1 (line " + fmt::I0(first_layer.line) + ") begins at " +
                          length_text(s.XLayerTop[1]) + " below the pile head, at or below the tip of the pile, which is " +

@@ -1,12 +1,15 @@
 #include "input/input_errors.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <array>
 #include <vector>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "report/fortran_format.h"
+#include "report/warnings.h"
 
 namespace kavro::input {
 namespace {
@@ -94,7 +97,7 @@ std::vector<std::string> context(const ReadResult& r, std::string_view what, int
   return v;
 }
 
-void context_block(int number, const std::string& first, const std::vector<std::string>& rest) {
+void context_block_unlocated(int number, const std::string& first, const std::vector<std::string>& rest) {
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
     u->blank();
     u->put(heading(number));
@@ -106,7 +109,151 @@ void context_block(int number, const std::string& first, const std::vector<std::
   stop_input_error(number);
 }
 
+void context_block(int number, const std::string& first, const std::vector<std::string>& rest) {
+  location_shown();
+  context_block_unlocated(number, first, rest);
+}
+
+// ------------------------------------------------------------ locating lines
+
+struct Expectation {
+  bool set = false;
+  InputRecord where;
+  std::string item, found, accepted, note;
+};
+InputRecord g_last;
+Expectation g_expect;
+bool g_shown = false;
+int g_guards = 0;
+bool g_fallback = true;
+std::vector<std::pair<std::string, InputRecord>> g_kept;
+
+constexpr const char* kIndent = "            ";
+
+void write_location(int /*value*/) {
+  const bool shown = g_shown;
+  Expectation e = std::move(g_expect);
+  g_expect = {};
+  g_shown = false;
+  if (shown || (!e.set && !g_fallback)) return;
+  const InputRecord w = e.set && e.where.line > 0 ? e.where : g_last;
+  if (w.line <= 0) return;
+  std::vector<std::string> v;
+  std::string where = "Where:    line " + fmt::I0(w.line) + " of the input data file";
+  if (!e.item.empty()) where += " (the " + e.item + ")";
+  v.push_back(where + ":");
+  v.push_back(kIndent + trim_right(w.text));
+  v.push_back("Found:    " + (e.set ? e.found : quoted(trim_right(w.text))));
+  if (e.set && !e.accepted.empty()) v.push_back("Accepted: " + e.accepted);
+  if (e.set && !e.note.empty()) v.push_back("Note:     " + e.note);
+  for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+    u->blank();
+    for (const std::string& l : v) u->put(l);
+  }
+}
+
 }  // namespace
+
+std::string quoted(std::string_view s) {
+  std::string q;
+  q.reserve(s.size() + 2);
+  q.push_back('"');
+  q.append(s);
+  q.push_back('"');
+  return q;
+}
+
+InputRecord last_record() { return g_last; }
+
+// A record is kept with its first kShownLength characters (a record may hold
+// up to a megabyte; the message shows the beginning of the line).
+constexpr std::size_t kShownLength = 256;
+constexpr std::size_t kMaxKept = 4096;  // records kept by key (a deck repeating sections)
+
+void note_record(int line, const std::string& text) {
+  g_last.line = line;
+  g_last.text.assign(text, 0, std::min(text.size(), kShownLength));
+}
+
+void expect(std::string_view item, std::string_view found, std::string_view accepted, std::string_view note) {
+  expect_at(g_last, item, found, accepted, note);
+}
+
+void expect_at(const InputRecord& where, std::string_view item, std::string_view found, std::string_view accepted,
+               std::string_view note) {
+  g_expect.note.assign(note);
+  g_expect.set = true;
+  g_expect.where = where;
+  g_expect.item.assign(item);
+  g_expect.found.assign(found);
+  g_expect.accepted.assign(accepted);
+}
+
+void location_shown() { g_shown = true; }
+
+void keep_record(const std::string& key, const InputRecord& record) {
+  for (auto& [k, r] : g_kept)
+    if (k == key) {
+      r = InputRecord{record.line, record.text.substr(0, kShownLength)};
+      return;
+    }
+  if (g_kept.size() < kMaxKept) g_kept.emplace_back(key, InputRecord{record.line, record.text.substr(0, kShownLength)});
+}
+
+InputRecord kept_record(const std::string& key) {
+  for (const auto& [k, r] : g_kept)
+    if (k == key) return r;
+  return {};
+}
+
+void clear_kept_records() { g_kept.clear(); }
+
+std::string value_key(std::string_view what, double v) {
+  char b[40];
+  std::snprintf(b, sizeof b, " %.17g", v);
+  return std::string(what) + b;
+}
+
+LocatingErrors::LocatingErrors(bool last_record_fallback) {
+  if (g_guards++ == 0) {
+    g_fallback = last_record_fallback;
+    g_last = {};
+    g_expect = {};
+    g_shown = false;
+    set_input_stop_hook(write_location);
+  }
+}
+
+LocatingErrors::~LocatingErrors() {
+  if (--g_guards == 0) {
+    set_input_stop_hook(nullptr);
+    g_expect = {};
+    g_shown = false;
+  }
+}
+
+void mirror_to_messages(int number, const std::vector<std::string>& lines) {
+  OutputUnit& m = runtime_unit();
+  m.blank();
+  m.put(heading(number));
+  m.blank();
+  for (const std::string& l : lines) {
+    if (l.empty())
+      m.blank();
+    else
+      m.put(l);
+  }
+}
+
+void warn_at(int code, const InputRecord& where, const std::string& note) {
+  Register_Warning(-code);
+  const std::string text = "Line " + fmt::I0(where.line) + " of the input data file: " + note.substr(0, 2 * kShownLength);
+  Add_Warning_Note(code, text);
+  Add_Warning_Note(code, std::string(kIndent) + trim_right(where.text.substr(0, kShownLength)));
+  OutputUnit& m = runtime_unit();
+  m.line().text("Warning ").i0(code).text(": ").text(text).end();
+  m.put(std::string(kIndent) + trim_right(where.text.substr(0, kShownLength)));
+}
 
 void reset_read_trail() {
   trail_count = 0;
@@ -118,8 +265,14 @@ void set_read_block(std::string_view part) { block.assign(part); }
 bool read_ok(const ReadResult& r, std::string_view what) {
   if (r.ok() && r.non_finite.empty()) {
     remember(r, what);
+    note_record(r.line_number, r.line);
+    if (!r.unread.empty())
+      warn_at(kWarnUnreadValues, {r.line_number, r.line},
+              "the " + item(what) + " takes fewer values than the line holds; " + quoted(r.unread) +
+                  " was left unread.");
     return true;
   }
+  location_shown();
   if (r.ok()) {
     // An infinity or a NaN reads as a number but is no value of a pile
     // problem: it would only come out of the analysis as NaN results.
@@ -153,7 +306,10 @@ bool read_ok(const ReadResult& r, std::string_view what) {
 }
 
 bool text_line_ok(LineSource& src, std::string& line256, std::string_view what) {
-  if (read_text_line(src, line256)) return true;
+  if (read_text_line(src, line256)) {
+    note_record(src.line_number(), src.last_line());
+    return true;
+  }
   ReadResult r;
   r.status = ReadStatus::EndOfFile;
   r.line_number = src.line_number();
@@ -162,6 +318,7 @@ bool text_line_ok(LineSource& src, std::string& line256, std::string_view what) 
 
 bool count_ok(int count, int limit, std::string_view item) {
   if (count >= 0 && count <= limit) return true;
+  expect(item, fmt::I0(count), "a whole number from 0 to " + fmt::I0(limit));
   if (count < 0) {
     std::string a = "The " + std::string(item) + " is " + fmt::I0(count) + ". It cannot be negative.";
     input_error_block(kErrBadCount, {a});

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "input/list_reader.h"
 
@@ -34,7 +35,13 @@ enum InputErrorNumber : int {
   kErrSectionType = 77,        // a section type outside 0..14 (-3 and -13 included)
   kErrStrandType = 78,         // a strand type outside 0..5
   kErrLoadType = 79,           // a pile-head load type outside 1..5
-  kErrMagnitude = 69,          // a value beyond the physically meaningful magnitude of its quantity
+  kErrMagnitude = 69,
+  // Values that cannot be physical, and data the analysis modes lack.
+  kErrSectionGeometry = 57,    // a pipe or casing wall thicker than its radius, a void as wide as the section
+  kErrSoilValue = 58,          // a negative effective unit weight
+  kErrModeData = 59,           // control data of an analysis mode outside its codes
+  kErrModeWithoutData = 64,    // an analysis mode or LRFD asked for without its data section
+  kErrLRFDFactorField = 54,    // an LRFD factor too large for its printed field          // a value beyond the physically meaningful magnitude of its quantity
 };
 
 // After a free-format read: true when it succeeded. Otherwise writes the
@@ -68,5 +75,78 @@ bool count_ok(int count, int limit, std::string_view item);
 // report and stops with input error `number`:
 //   "**** Input Data Error No. n ****", empty line, the text lines, empty line.
 void input_error_block(int number, std::initializer_list<std::string_view> lines);
+
+// ---------------------------------------------------------------------------
+// Where an input error lies. Every input error met while the file is read
+// ends its message block with the locating lines
+//
+//   Where:    line 7 of the input data file (the LRFD analysis option):
+//               UseLRFD no
+//   Found:    "UseLRFD no"
+//   Accepted: "UseLRFD YES" or "UseLRFD NO"
+//
+// written to the report and to the runtime message file just before the
+// "ended prematurely" line. The line is the record of the item in error
+// (the last record read unless the check names another one). Blocks that
+// show their line themselves (read errors, impossible geometry) call
+// location_shown() and get no second copy.
+
+// A record of the input file: its number (1-based) and text.
+struct InputRecord {
+  int line = 0;
+  std::string text;
+};
+
+// The record most recently read by any read of the input file.
+InputRecord last_record();
+void note_record(int line, const std::string& text);
+
+// Sets the item, what was found and what is accepted, for the locating lines
+// of the next input error; at the last record read, or at `where`.
+// A `note`, when given, follows as a fourth line ("Note:     ...").
+void expect(std::string_view item, std::string_view found, std::string_view accepted, std::string_view note = {});
+void expect_at(const InputRecord& where, std::string_view item, std::string_view found, std::string_view accepted,
+               std::string_view note = {});
+
+// The message block of the next stop shows its line itself.
+void location_shown();
+
+// Records kept by a key ("layer 3", "loading type"), for the errors that the
+// input echo finds after reading; cleared at the start of every input file.
+void keep_record(const std::string& key, const InputRecord& record);
+InputRecord kept_record(const std::string& key);  // line 0 when none was kept
+void clear_kept_records();
+// The key of a value (a p-y output depth, which the reader sorts).
+std::string value_key(std::string_view what, double v);
+
+// While the input file is read, input errors get their locating lines
+// (the guard arms the hook of Error_Stop and disarms it when it ends).
+// With `last_record_fallback` false (the input echo) only errors that set
+// their expectation get them.
+class LocatingErrors {
+ public:
+  explicit LocatingErrors(bool last_record_fallback = true);
+  ~LocatingErrors();
+  LocatingErrors(const LocatingErrors&) = delete;
+  LocatingErrors& operator=(const LocatingErrors&) = delete;
+};
+
+// Writes the text lines of a block that the classic layout writes to the
+// report only into the runtime message file too, under the usual heading
+// "**** Input Data Error No. n ****" (so that `kavro check`, which shows the
+// runtime message file, shows them). An empty text is an empty line.
+void mirror_to_messages(int number, const std::vector<std::string>& lines);
+
+// Registers warning `code` for the record `where` and remembers the note
+// ("Line n of the input data file: ...") that the warning summary prints
+// under the warning's text; the note also goes to the runtime message file.
+void warn_at(int code, const InputRecord& where, const std::string& note);
+
+// Warning numbers of the reader.
+inline constexpr int kWarnOptionSwitch = 360;  // an option line that is not an exact switch with YES or NO
+inline constexpr int kWarnUnreadValues = 361;  // a line with more values than its item reads
+
+// Quoted text for the messages: "text".
+std::string quoted(std::string_view s);
 
 }  // namespace kavro::input

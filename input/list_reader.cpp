@@ -459,6 +459,15 @@ ReadResult ListRead::run() {
       repeat_kind = item.kind;
     }
   }
+  // Values the read leaves on its last record are ignored, but named.
+  if (repeat_left == 0) {
+    cur.skip_blanks();
+    if (!cur.at_end() && (cur.peek() == ',' || cur.peek() == ';')) {
+      cur.advance();
+      cur.skip_blanks();
+    }
+    if (!cur.at_end() && cur.peek() != '/') res.unread = trim_right(cur.record().substr(cur.pos()));
+  }
   return finish(ReadStatus::Ok);
 }
 

@@ -87,6 +87,9 @@ struct ReadResult {
   // The value recorded above is finite but larger in magnitude than
   // kMaxMagnitude, which no quantity of a pile problem reaches.
   bool beyond_magnitude = false;
+  // Values left on the record that completed the read (the text after the
+  // last value read, without the separator before it); empty when none.
+  std::string unread;
   bool ok() const { return status == ReadStatus::Ok; }
 };
 

@@ -97,6 +97,7 @@ void Read_Tip_Shear(LineSource& src) {
     if (!read_ok(ListRead(src).integer(n).real(d.TipShearDisplacement[k]).real(d.TipShearForce[k]).run(),
                  "tip shear point"))
       return;
+    keep_record("tip shear point " + fmt::I0(k), last_record());
   }
 }
 
@@ -122,8 +123,12 @@ void Read_PY_Modifiers(LineSource& src) {
   runtime_unit().put("Reading p-y multiplier data");
   for (int r = 1; r <= count; ++r) {
     int n = 0;
-    if (!read_ok(ListRead(src).integer(n).real(d.PMultiplierX[r]).real(d.PMultiplier[r]).real(d.YMultiplier[r]).run(),
-                 "p-y modifier row"))
+    const ReadResult line =
+        ListRead(src).integer(n).real(d.PMultiplierX[r]).real(d.PMultiplier[r]).real(d.YMultiplier[r]).run();
+    if (!read_ok(line, "p-y modifier row")) return;
+    keep_record("p-y modifier row " + fmt::I0(r), {line.first_line_number, line.first_line});
+    if (!magnitude_ok(d.PMultiplierX[r], Quantity::Length, "depth of p-y modifier row " + fmt::I0(r),
+                      line.first_line_number, line.first_line))
       return;
   }
 }
@@ -134,6 +139,7 @@ void Read_Soil_Movements(LineSource& src) {
   int count = 0;
   if (!read_int_line(src, count, "number of soil movement points")) return;
   if (count < 2 || count > kMaxSoilMovementPoints) {
+    expect("number of soil movement points", fmt::I0(count), "a whole number from 2 to 100");
     for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
       u->put("**** Input Data Error No. 53 ****");
       u->blank();
@@ -149,8 +155,10 @@ void Read_Soil_Movements(LineSource& src) {
   const bool si = pm.options.IUNITS == kUnitsSI;
   for (int k = 1; k <= count; ++k) {
     int n = 0;
-    if (!read_ok(ListRead(src).integer(n).real(d.SoilMovementX[k]).real(d.SoilMovementValue[k]).run(),
-                 "soil movement point"))
+    const ReadResult line = ListRead(src).integer(n).real(d.SoilMovementX[k]).real(d.SoilMovementValue[k]).run();
+    if (!read_ok(line, "soil movement point")) return;
+    if (!magnitude_ok(d.SoilMovementX[k], Quantity::Length, "depth of soil movement point " + fmt::I0(k),
+                      line.first_line_number, line.first_line))
       return;
     if (si) d.SoilMovementValue[k] /= 1000.0;
   }
@@ -172,7 +180,12 @@ void Read_PY_Output_Depths(LineSource& src) {
     d.NumPYOutputDepths = count;
     for (int k = 1; k <= count; ++k) {
       int n = 0;
-      if (!read_ok(ListRead(src).integer(n).real(d.PYOutput[k].PYOutputDepth).run(), "p-y output depth")) return;
+      const ReadResult line = ListRead(src).integer(n).real(d.PYOutput[k].PYOutputDepth).run();
+      if (!read_ok(line, "p-y output depth")) return;
+      keep_record(value_key("p-y output depth", d.PYOutput[k].PYOutputDepth), {line.first_line_number, line.first_line});
+      if (!magnitude_ok(d.PYOutput[k].PYOutputDepth, Quantity::Length, "p-y output depth " + fmt::I0(k),
+                        line.first_line_number, line.first_line))
+        return;
       d.PYOutput[k].HasYValues = false;
     }
   }

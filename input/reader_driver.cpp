@@ -1,6 +1,9 @@
 // The reader driver: recognises the section keywords of the input file and
 // hands each section to its reader.
+#include <cctype>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/errors.h"
 #include "engine/output_unit.h"
@@ -55,6 +58,52 @@ const Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, buckling_on, true},
 };
 
+// The keywords for the message of a line that is none of them.
+std::string keyword_list() {
+  std::string s;
+  for (const Keyword& k : kKeywords) s += quoted(k.text) + ", ";
+  return "a section keyword in upper case from column 1: " + s + "or \"END\"";
+}
+
+std::string upper_trimmed(const std::string& s) {
+  std::string t = trim_right(s);
+  const std::size_t b = t.find_first_not_of(' ');
+  t = b == std::string::npos ? std::string() : t.substr(b);
+  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return t;
+}
+
+// A hint for a line that is no keyword: a keyword in other case or with
+// blanks before it, a keyword with a letter or word missing or added, or a
+// title of fewer than five lines (whose keyword after it was read as a
+// title line, so that this line is the first data line of that section).
+std::string keyword_hint(const std::string& key, const std::string& previous_section) {
+  const std::string u = upper_trimmed(key);
+  for (const Keyword& k : kKeywords)
+    if (u == k.text) return "the keyword is written " + quoted(k.text) + ", upper case, beginning in column 1.";
+  if (u == "END") return "the last line is written \"END\", upper case, beginning in column 1.";
+  if (previous_section == "TITLE")
+    for (int t = 1; t <= kTitleLines; ++t)
+      for (const Keyword& k : kKeywords)
+        if (trim_right(pm.ProblemTitle[t]) == k.text)
+          return "title line " + std::to_string(t) + " reads " + quoted(k.text) +
+                 ": the TITLE section has exactly five lines (blank lines count), so that keyword was taken as "
+                 "part of the title.";
+  if (u.size() >= 4)
+    for (const Keyword& k : kKeywords) {
+      const std::string_view t = k.text;
+      if ((t.size() > u.size() && t.substr(0, u.size()) == u) || (u.size() > t.size() && u.substr(0, t.size()) == t))
+        return "did you mean " + quoted(t) + "?";
+    }
+  if (previous_section == "TITLE")
+    return "if this line belongs to the title, the title has more than five lines; the TITLE section has exactly "
+           "five.";
+  if (!previous_section.empty())
+    return "if this is a data line, the section " + previous_section +
+           " above has a line too many (or a count in it is too small).";
+  return {};
+}
+
 }  // namespace
 
 void write_unrecognized_line(const std::string& line256) {
@@ -70,9 +119,54 @@ void write_unrecognized_line(const std::string& line256) {
   Error_Stop("INP00099", 199);
 }
 
+namespace {
+
+// An analysis the options ask for needs its data section: without it the
+// run would silently compute nothing of it (or, for LRFD, analyse nothing
+// and report every combination passed).
+bool modes_have_data(const std::vector<std::string_view>& read) {
+  auto has = [&](std::string_view k) {
+    for (std::string_view r : read)
+      if (r == k) return true;
+    return false;
+  };
+  struct Need {
+    bool asked;
+    std::string_view option, keyword;
+  };
+  const RunOptions& o = pm.options;
+  const bool analysis = o.i_Analysis_Type == kAnalysisConventional;
+  const Need needs[] = {
+      {o.UseLRFD, "UseLRFD", "LRFD LOADS"},
+      {o.UseLRFD && analysis, "UseLRFD", "LRFD FACTORS AND CASES"},
+      {o.ComputeKmatrix && analysis, "ComputeKmatrix", "FOUNDATION STIFFNESS"},
+      {o.ComputePushover && analysis, "ComputePushover", "PILE PUSHOVER ANALYSIS DATA"},
+      {o.ComputePileBuckling && analysis, "ComputePileBuckling", "PILE BUCKLING ANALYSIS DATA"},
+  };
+  for (const Need& n : needs) {
+    if (!n.asked || has(n.keyword)) continue;
+    const std::string option(n.option), keyword(n.keyword);
+    expect_at(option_record(n.option), "switch " + option, quoted(option + " YES") + " with no " + keyword + " section",
+              "the section " + keyword + " after OPTIONS, or " + quoted(option + " NO"));
+    input_error_block(kErrModeWithoutData,
+                      {"Problem:  " + quoted(option + " YES") + " asks for an analysis whose data section " +
+                           quoted(keyword) + " is not in the input file.",
+                       "Solution: Add the section " + quoted(keyword) + " with its data, or write " +
+                           quoted(option + " NO") + "."});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Read_Input_File(LineSource& src) {
   runtime_unit().put("Input of data begun");
+  LocatingErrors locating;
+  std::string previous;
+  std::vector<std::string_view> read_sections;
   reset_read_trail();
+  clear_kept_records();
   reset_geometry_checks();
   std::string line;
   bool options_read = false;
@@ -80,18 +174,29 @@ void Read_Input_File(LineSource& src) {
     if (!text_line_ok(src, line, "section keywords (the last line must be END)")) return;
     const std::string key = trim_right(line);
     if (key == "END") {
-      if (!pile_and_soil_ok()) return;
+      if (!pile_and_soil_ok() || !modes_have_data(read_sections)) return;
       Prepare_Thrust_List();
       return;
     }
     const Keyword* found = nullptr;
     for (const Keyword& k : kKeywords)
       if (key == k.text) found = &k;
-    if (!found || (found->after_options && !options_read)) {
+    if (!found) {
+      expect("section keyword", quoted(key), keyword_list(), keyword_hint(line, previous));
       write_unrecognized_line(line);
       return;
     }
-    if (found->enabled()) found->reader(src);
+    if (found->after_options && !options_read) {
+      expect("section keyword", quoted(key), "this section after the OPTIONS section",
+             "the section reads with the unit system and the switches of OPTIONS, so OPTIONS comes first.");
+      write_unrecognized_line(line);
+      return;
+    }
+    previous.assign(found->text);
+    if (found->enabled()) {
+      found->reader(src);
+      read_sections.push_back(found->text);
+    }
     if (stopped()) return;
     if (found->reader == Read_Options) options_read = true;
   }

@@ -3,6 +3,9 @@
 // "Reading ..." progress line, reads its data lines from the source and fills
 // the problem model, or writes its message block and stops the run.
 #pragma once
+#include <string_view>
+
+#include "input/input_errors.h"
 #include "input/list_reader.h"
 
 namespace kavro::input {
@@ -26,6 +29,9 @@ void Read_PY_Output_Depths(LineSource& src);
 void Read_Foundation_Stiffness(LineSource& src);
 void Read_Pushover_Data(LineSource& src);
 void Read_Buckling_Data(LineSource& src);
+// The record of the OPTIONS switch line `name` ("UseLRFD") last read.
+InputRecord option_record(std::string_view name);
+
 // At "END": the distinct ascending thrust list for the bending properties.
 void Prepare_Thrust_List();
 

@@ -5,6 +5,7 @@
 // stay as input until the pile-wide conversion after the echo.
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <initializer_list>
 #include <cmath>
 #include <numbers>
@@ -31,9 +32,97 @@ constexpr double kMM4 = 1.0e12;    // mm4 per m4
 
 bool si() { return pm.options.IUNITS == kUnitsSI; }
 
+// The records of the items of the section being read, for the checks made
+// after its lines (cleared at every section).
+std::vector<std::pair<std::string, InputRecord>> item_records;
+
+InputRecord record_of(std::string_view what) {
+  for (auto it = item_records.rbegin(); it != item_records.rend(); ++it)
+    if (it->first == what) return it->second;
+  return last_record();
+}
+
+bool kept(bool ok, std::string_view what) {
+  if (ok) item_records.emplace_back(std::string(what), last_record());
+  return ok;
+}
+
 // One free-format read of a single value.
-bool get(LineSource& src, double& v, std::string_view what) { return read_ok(ListRead(src).real(v).run(), what); }
-bool get(LineSource& src, int& v, std::string_view what) { return read_ok(ListRead(src).integer(v).run(), what); }
+bool get(LineSource& src, double& v, std::string_view what) {
+  return kept(read_ok(ListRead(src).real(v).run(), what), what);
+}
+bool get(LineSource& src, int& v, std::string_view what) {
+  return kept(read_ok(ListRead(src).integer(v).run(), what), what);
+}
+
+// A section dimension as the input gives it: millimetres in SI (the reader
+// has converted it to metres), inches in US customary units.
+std::string dimension_text(double v) {
+  char b[40];
+  const int u = pm.options.IUNITS;
+  std::snprintf(b, sizeof b, "%.12g%s", u == kUnitsSI ? v * 1000.0 : v,
+                u == kUnitsSI ? " mm" : u == kUnitsUS ? " in" : "");
+  return b;
+}
+
+// Impossible cross-sections: a pipe or casing wall thicker than its radius
+// (no hole is left, and the section capacities turn negative), a negative
+// wall, or a void at least as wide as the section. A wall of exactly half
+// the diameter (a solid bar) is accepted.
+bool wall_ok(int s, double D, double t, std::string_view d_item, std::string_view t_item, std::string_view what,
+             bool positive) {
+  // A diameter of zero or less is refused with the pile widths (input errors
+  // 27 and 92); the wall is measured against a real diameter only.
+  if (!(D > 0.0) || (t <= 0.5 * D && (positive ? t > 0.0 : t >= 0.0))) return true;
+  const InputRecord dr = record_of(d_item);
+  const std::string found = dimension_text(t) + " with " + std::string(d_item) + " " + dimension_text(D) + " (line " +
+                            fmt::I0(dr.line) + ")";
+  const std::string accepted = std::string(positive ? "more than 0" : "0") + " up to half the " +
+                               std::string(d_item) + ", " + dimension_text(0.5 * D);
+  expect_at(record_of(t_item), std::string(t_item) + " of section " + fmt::I0(s), found, accepted,
+            pm.options.IUNITS == kUnitsSI ? "SI section dimensions are input in millimetres." : std::string_view{});
+  input_error_block(kErrSectionGeometry,
+                    {"Problem:  The " + std::string(t_item) + " of the " + std::string(what) + " of section " +
+                         fmt::I0(s) + " is " + dimension_text(t) + (t > 0.5 * D ? ", more than the radius of its " : ", with ") +
+                         std::string(d_item) + " " + dimension_text(D) + ".",
+                     "Solution: Give a wall thickness of " + accepted + "."});
+  return false;
+}
+
+bool void_ok(int s, const PileSection& sec) {
+  const double D = sec.SectionDiameter, v = sec.VoidDiameter;
+  if (v >= 0.0 && v < D) return true;
+  const std::string d_item = sec.SectionType == 6 ? "section diameter" : "section width";
+  const std::string accepted = "0 or more, less than the " + d_item + " " + dimension_text(D);
+  expect_at(record_of("void diameter"), "void diameter of section " + fmt::I0(s), dimension_text(v), accepted,
+            pm.options.IUNITS == kUnitsSI ? "SI section dimensions are input in millimetres." : std::string_view{});
+  input_error_block(kErrSectionGeometry, {"Problem:  The void diameter of section " + fmt::I0(s) + " is " +
+                                              dimension_text(v) + ", with a " + d_item + " of " + dimension_text(D) + ".",
+                                          "Solution: Give a void diameter of " + accepted + "."});
+  return false;
+}
+
+bool cross_section_ok(int s, const PileSection& sec) {
+  switch (sec.SectionType) {
+    case 2:
+      return wall_ok(s, sec.SectionDiameter, sec.CasingWallThickness, "section diameter", "wall thickness",
+                     "permanent casing", false);
+    case 3:
+      return wall_ok(s, sec.SectionDiameter, sec.CasingWallThickness, "section diameter", "casing wall thickness",
+                     "casing", false) &&
+             wall_ok(s, sec.CoreOuterDiameter, sec.CoreWallThickness, "core outside diameter", "core wall thickness",
+                     "core", false);
+    case 4:
+      return wall_ok(s, sec.SectionDiameter, sec.CasingWallThickness, "section diameter", "wall thickness",
+                     "steel pipe", true);
+    case 6:
+    case 8:
+    case 10:
+      return void_ok(s, sec);
+    default:
+      return true;
+  }
+}
 
 // Several single-value lines in a row.
 bool get_all(LineSource& src, std::initializer_list<std::pair<double*, std::string_view>> items) {
@@ -46,11 +135,6 @@ void progress(std::string_view text, int s) { runtime_unit().line().text(text).i
 
 void stop_95() { Error_Stop("INP00095", 195); }
 
-// The value as the report's adaptive field prints it, without its leading blanks.
-std::string value_text(double v) {
-  const std::string t = fmt::adaptive(v, 14);
-  return t.substr(std::min(t.find_first_not_of(' '), t.size()));
-}
 
 // ---- Concrete ----------------------------------------------------------
 
@@ -60,8 +144,13 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   // The concrete law takes square roots of f'c: a negative strength has no
   // concrete modulus (zero is a section without concrete strength).
   if (sec.ConcreteStrength < 0.0) {
-    const std::string a = "The compressive strength of concrete of section " + fmt::I0(s) + " is " +
-                          value_text(sec.ConcreteStrength) + ". It cannot be negative.";
+    char b[32];
+    std::snprintf(b, sizeof b, "%.8g", sec.ConcreteStrength);
+    const std::string found =
+        b + std::string(pm.options.IUNITS == kUnitsSI ? " kPa" : pm.options.IUNITS == kUnitsUS ? " psi" : "");
+    const std::string a = "The compressive strength of concrete of section " + fmt::I0(s) + " is " + found +
+                          ". It cannot be negative.";
+    expect("compressive strength of concrete of section " + fmt::I0(s), found, "0 or more (a positive strength)");
     input_error_block(kErrNegativeSectionValue, {a, "Correct the compressive strength of concrete in the input."});
     return;
   }
@@ -79,6 +168,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for concrete tensile strength option"});
+    expect("concrete tensile strength option of section " + fmt::I0(s), quoted(tensile),
+           "\"Use default concrete tensile strength\" or \"Override concrete tensile strength\"");
     stop_95();
     return;
   }
@@ -103,6 +195,10 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
         rep.blank();
         rep.line().text("Expecting line no. ").i0(i).text(" but line no. ").i0(m).text(" was read").end();
         rep.blank(2);
+        mirror_to_messages(95, {"INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+                                "Expecting line no. " + fmt::I0(i) + " but line no. " + fmt::I0(m) + " was read"});
+        expect("number of concrete stress-strain point " + fmt::I0(i) + " of section " + fmt::I0(s), fmt::I0(m),
+               fmt::I0(i) + " (the points are numbered 1, 2, 3, ... in order)");
         stop_95();
         return;
       }
@@ -112,6 +208,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized input for concrete stress-strain option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized input for concrete stress-strain option"});
+    expect("concrete stress-strain option of section " + fmt::I0(s), quoted(curve),
+           "\"Input stress-strain curve for concrete\" or \"Use internal stress-strain curve for concrete\"");
     stop_95();
   }
 }
@@ -134,6 +233,10 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for rebar continuation from section above option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+    expect("reinforcement option of section " + fmt::I0(s), quoted(cont),
+           "\"No rebar\", \"Rebar Arrangement Same As Section Above\" or \"Rebar Arrangement Not Same As Section "
+           "Above\"");
     stop_95();
     return;
   }
@@ -153,6 +256,8 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
       return;
     if (sec.BarsPerBundle == 0) {
       const std::string a = "Section " + fmt::I0(s) + " has bars in a circle with 0 bars per bundle.";
+      expect_at(record_of("number of bars per bundle"), "number of bars per bundle of section " + fmt::I0(s), "0",
+                "1, 2 or 3");
       input_error_block(kErrBarsPerBundle, {a, "The number of bars per bundle must be 1, 2 or 3."});
       return;
     }
@@ -206,6 +311,9 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
     // input and take the bar lines as the next section's lines.
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for rebar arrangement option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for rebar arrangement option"});
+    expect("rebar arrangement option of section " + fmt::I0(s), quoted(trim_right(last_record().text)),
+           "\"Rebar in circle\" or \"Rebar in noncircular pattern\" (as written: case and blanks count)");
     stop_95();
   }
 }
@@ -260,6 +368,9 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
       if (m != i) {
         // The strand number expected on this line.
         report_unit().line().text("INPUT ERROR - Input lines out-of-order for strand no. ").i0(i).end();
+        mirror_to_messages(95, {"INPUT ERROR - Input lines out-of-order for strand no. " + fmt::I0(i)});
+        expect("number of strand " + fmt::I0(i) + " of section " + fmt::I0(s), fmt::I0(m),
+               fmt::I0(i) + " (the strands are numbered 1, 2, 3, ... in order)");
         stop_95();
         return;
       }
@@ -269,6 +380,9 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     // strand the block would describe.
     report_unit().line().text("INPUT ERROR - Unrecognized input for strand no. ").i0(1).end();
     report_unit().blank();
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized input for strand no. 1"});
+    expect("strand positioning option of section " + fmt::I0(s), quoted(kind),
+           "\"Autoposition strands\" or \"Manually-positioned strands\"");
     stop_95();
   }
 }
@@ -362,6 +476,7 @@ void Read_User_Curves(LineSource& src, PileSection& sec, int s) {
       if (sec.b_UserMEI) {
         if (!get(src, EI, "bending stiffness of a user-defined bending curve")) return;
         if (EI == 0.0) {
+          expect(where, "a bending stiffness of 0", "a nonzero bending stiffness");
           input_error_block(kErrUserBendingCurve,
                             {where + " has a bending stiffness of zero, so its curvature is undefined.",
                              "Every point of a bending curve needs a nonzero bending stiffness."});
@@ -371,6 +486,7 @@ void Read_User_Curves(LineSource& src, PileSection& sec, int s) {
       } else {
         if (!get(src, phi, "curvature of a user-defined bending curve")) return;
         if (phi == 0.0) {
+          expect(where, "a curvature of 0", "a nonzero curvature");
           input_error_block(kErrUserBendingCurve,
                             {where + " has a curvature of zero, so its bending stiffness is undefined.",
                              "Give points with nonzero curvature; the curve starts from zero moment by itself."});
@@ -378,6 +494,8 @@ void Read_User_Curves(LineSource& src, PileSection& sec, int s) {
         }
         EI = M / phi;
         if (EI == 0.0) {
+          expect_at(record_of("moment of a user-defined bending curve"), where, "a moment of 0",
+                    "a nonzero moment");
           input_error_block(kErrUserBendingCurve,
                             {where + " has a moment of zero at a nonzero curvature, so its bending stiffness is zero.",
                              "Give points with nonzero moment; the curve starts from zero moment by itself."});
@@ -541,13 +659,28 @@ void Add_Section_To_Pile(PileSections& pile, int s) {
   // The p-y curves scale with the pile width: a negative one turns the soil
   // springs negative (and infinite at zero deflection).
   for (const PilePropertyPoint* p : {&top, &bottom}) {
+    const bool at_top = p == &top;
+    // The record of the width: the first of the section's width items read.
+    InputRecord where;
+    for (std::string_view name : {at_top ? "width at the top" : "width at the bottom",
+                                  at_top ? "diameter at the top" : "diameter at the bottom", "flange width",
+                                  "section width", "section diameter"})
+      for (const auto& [what, record] : item_records)
+        if (what == name && where.line == 0) where = record;
+    keep_record("pile width " + fmt::I0(at_top ? 2 * s - 1 : 2 * s), where);
+    if (std::fabs(p->Width) > (pm.options.IUNITS == kUnitsSI ? 30.48 : 1200.0) && pm.options.IUNITS != kUnitsGeneric)
+      expect_at(where, std::string("width or diameter of section ") + fmt::I0(s), dimension_text(p->Width),
+                pm.options.IUNITS == kUnitsSI ? "up to 30480 mm" : "up to 1200 in");
     if (!magnitude_ok(p->Width, Quantity::Width,
-                      std::string("pile width at the ") + (p == &top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
+                      std::string("pile width at the ") + (at_top ? "top" : "bottom") + " of section " + fmt::I0(s), 0,
                       ""))
       return;
     if (p->Width < 0.0) {
-      const std::string a = "The pile width at the " + std::string(p == &top ? "top" : "bottom") + " of section " +
-                            fmt::I0(s) + " is " + value_text(p->Width) + ". It cannot be negative.";
+      const std::string a = "The pile width at the " + std::string(at_top ? "top" : "bottom") + " of section " +
+                            fmt::I0(s) + " is " + dimension_text(p->Width) +
+                            (si() ? " (as written; SI widths are input in mm)" : "") + ". It cannot be negative.";
+      expect_at(where, std::string("width or diameter of section ") + fmt::I0(s), dimension_text(p->Width),
+                "a width or diameter greater than 0");
       input_error_block(kErrNegativeSectionValue, {a, "Correct the width or diameter of the section in the input."});
       return;
     }
@@ -573,6 +706,7 @@ void Read_Sections(LineSource& src) {
     pile.CurrentSection = s;
     PileSection& sec = pile.Section[s];
 
+    item_records.clear();
     int n = 0;
     if (!get(src, n, "section number")) return;
     if (n != s) {
@@ -580,6 +714,13 @@ void Read_Sections(LineSource& src) {
       rep.put("SECTION DATA OUT-OF-ORDER");
       rep.blank();
       rep.line().text("Expecting section number ").i0(s).text(", but section number ").i0(n).text(" was found").end();
+      mirror_to_messages(95, {"SECTION DATA OUT-OF-ORDER", "",
+                              "Expecting section number " + fmt::I0(s) + ", but section number " + fmt::I0(n) +
+                                  " was found"});
+      expect("number of pile section " + fmt::I0(s), fmt::I0(n),
+             fmt::I0(s) + " (sections are numbered 1, 2, 3, ... in order)",
+             s > 1 ? "a line missing or added in section " + fmt::I0(s - 1) + " above moves this line too."
+                   : std::string_view{});
       stop_95();
       return;
     }
@@ -606,6 +747,8 @@ void Read_Sections(LineSource& src) {
     const ReadResult length_line = ListRead(src).real(sec.SectionLength).run();
     if (!read_ok(length_line, "section length")) return;
     if (code == 14) {
+      expect_at({type_line.first_line_number, type_line.first_line}, "section type of section " + fmt::I0(s), "14",
+                "a section type from 0 to 13 (micropiles, type 14, cannot be analysed)");
       input_error_block(kErrMicropile,
                         {"Micropile sections (section type 14) cannot be analysed: the input gives no cross-section",
                          "or materials for them. Section " + fmt::I0(s) +
@@ -615,6 +758,7 @@ void Read_Sections(LineSource& src) {
     if (!section_length_ok(s, sec.SectionLength, length_line)) return;
 
     if (!Read_Geometry(src, sec, s)) return;
+    if (!cross_section_ok(s, sec)) return;
     if ((code >= 0 && code <= 3) || (code >= 5 && code <= 10)) {
       Read_Concrete(src, sec, s);
       if (stopped()) return;

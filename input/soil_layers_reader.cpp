@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include <cstdio>
+
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "input/geometry_checks.h"
@@ -99,6 +101,24 @@ void bind(ListRead& r, Item item, int c, int i, bool top) {
   }
 }
 
+// An effective unit weight below zero has no physical meaning (soil springs
+// would turn negative); zero stays allowed (a weightless layer, rock).
+bool unit_weight_ok(int c, int i, bool top) {
+  const double g = pm.soil.GammaEff[i];
+  if (g >= 0.0) return true;
+  const int u = pm.options.IUNITS;
+  const std::string unit = u == kUnitsUS ? " pcf" : u == kUnitsSI ? " kN/m3" : " F/L3";
+  char b[32];
+  std::snprintf(b, sizeof b, "%.8g", g);
+  const std::string found = b + unit;
+  expect("effective unit weight at the " + end_text(top) + " of " + layer_text(c) + ", the first value", found,
+         "zero or more (the buoyant unit weight below the water table, about 30 to 70 pcf or 5 to 11 kN/m3)");
+  input_error_block(kErrSoilValue, {"Problem:  The effective unit weight at the " + end_text(top) + " of " +
+                                        layer_text(c) + " is " + found + ". It cannot be negative.",
+                                    "Solution: Give the effective (buoyant below the water table) unit weight."});
+  return false;
+}
+
 // The top and bottom property lines of a model with a fixed line layout.
 bool read_property_lines(LineSource& src, const ModelLine& m, int c) {
   for (bool top : {true, false}) {
@@ -108,6 +128,7 @@ bool read_property_lines(LineSource& src, const ModelLine& m, int c) {
     const std::string what = std::string(m.name.substr(0, m.name.find_last_not_of(' ') + 1)) +
                              " properties at the " + end_text(top) + " of " + layer_text(c);
     if (!read_ok(r.run(), what)) return false;
+    if (!unit_weight_ok(c, i, top)) return false;
   }
   return true;
 }
@@ -124,6 +145,7 @@ bool read_user_py_layer(LineSource& src, int c) {
     if (!read_ok(ListRead(src).real(s.GammaEff[i]).integer(points).run(),
                  "unit weight and number of points of the " + curve))
       return false;
+    if (!unit_weight_ok(c, i, top)) return false;
     if (!count_ok(points, kMaxUserPYPoints, "number of points of the " + curve)) return false;
     s.NumUserPYPoints[i] = points;
     for (int k = 1; k <= points; ++k) {
@@ -138,6 +160,9 @@ bool read_user_py_layer(LineSource& src, int c) {
         const std::string a = "Point " + fmt::I0(k) + " of the " + curve + " has the deflection " +
                               value_text(y) +
                               (k == 1 ? ", less than zero." : ", not more than that of point " + fmt::I0(k - 1) + ".");
+        expect("deflection of point " + fmt::I0(k) + " of the " + curve, value_text(y),
+               k == 1 ? "0 or more" : "more than " + value_text(s.UserPY_y[i][k - 1]) + ", the deflection of point " +
+                                          fmt::I0(k - 1));
         input_error_block(kErrUserPYCurve,
                           {a, "The deflections of a user-input p-y curve start at zero or above and increase from point to point."});
         return false;
@@ -179,7 +204,11 @@ void Read_Soil_Layers(LineSource& src) {
     const ReadResult line =
         ListRead(src).integer(s.i_SoilLayer_py_Type[c]).real(s.XLayerTop[c]).real(s.XLayerBottom[c]).run();
     if (!read_ok(line, "p-y model code, top and bottom depth of " + layer_text(c))) return;
+    keep_record("layer " + fmt::I0(c), {line.first_line_number, line.first_line});
     if (c == 1 && s.XLayerTop[1] < 0.0 && s.XLayerBottom[1] <= 0.0) {
+      expect("top and bottom depths of soil layer 1 (second and third values)",
+             value_text(s.XLayerTop[1]) + " and " + value_text(s.XLayerBottom[1]),
+             "a bottom depth below the pile head (greater than 0)");
       top_layer_error();
       return;
     }
@@ -187,6 +216,8 @@ void Read_Soil_Layers(LineSource& src) {
 
     const int code = s.i_SoilLayer_py_Type[c];
     if (code < 1 || code > kSoilModelNames) {
+      expect("p-y model code of " + layer_text(c) + " (the first value)", fmt::I0(code),
+             "a model code from 1 to 20 (the table of soil models in docs/input.md)");
       input_error_block(kErrSoilModelCode,
                         {"Problem:  The p-y model code of " + layer_text(c) + " is " + fmt::I0(code) +
                              ", outside the valid range of 1 to 20.",

@@ -1,6 +1,9 @@
 // TITLE and OPTIONS sections.
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "engine/errors.h"
@@ -15,6 +18,53 @@ void write_unrecognized_line(const std::string& line256);
 
 namespace {
 
+std::string fmt_value(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.8g", v);
+  return b;
+}
+
+constexpr std::string_view kSwitchNames[] = {"UseLRFD",          "ComputeKmatrix", "UseTipShear",
+                                              "UseSoilMovement",  "UsePYModifiers", "ComputeEIOnly",
+                                              "PrintSummaryOnly", "PrintPYCurves",  "ComputeInteraction",
+                                              "ComputePushover",  "ComputePileBuckling"};
+
+std::string upper(std::string_view s) {
+  std::string u(s);
+  for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+// Why a switch line `t` is not "<name> YES" or "<name> NO", when it can be
+// told: other case or blanks, or the line of another switch (a line missing
+// or added above it).
+std::string switch_hint(const std::string& t, const std::string& name) {
+  std::string squeezed;
+  for (char c : t)
+    if (c != ' ') squeezed += c;
+  const std::string u = upper(squeezed);
+  if (u == upper(name + "YES") || u == upper(name + "NO"))
+    return "the switch is written exactly " + quoted(name + " YES") + " or " + quoted(name + " NO") +
+           ": the name as shown, one blank, YES or NO in upper case.";
+  for (std::string_view other : kSwitchNames)
+    if (other != name && u.rfind(upper(other), 0) == 0 && (u == upper(other) + "YES" || u == upper(other) + "NO"))
+      return "this is the line of the " + std::string(other) + " switch; the OPTIONS lines come in a fixed order, "
+             "so a line is missing or added above it.";
+  return {};
+}
+
+// The records of the switch lines, for messages about what they ask for.
+struct SwitchRecord {
+  std::string_view name;
+  InputRecord record;
+};
+SwitchRecord switch_records[std::size(kSwitchNames)];
+
+void keep_record(std::string_view name) {
+  for (std::size_t k = 0; k < std::size(kSwitchNames); ++k)
+    if (kSwitchNames[k] == name) switch_records[k] = {name, last_record()};
+}
+
 // A YES/NO option line: "<Name> YES" or "<Name> NO". On any other text the
 // message goes to the report and the run stops with input error 95.
 bool read_yes_no(LineSource& src, std::string_view name, bool& flag, std::string_view message) {
@@ -22,14 +72,36 @@ bool read_yes_no(LineSource& src, std::string_view name, bool& flag, std::string
   if (!text_line_ok(src, line, "analysis options")) return false;
   const std::string t = trim_right(line);
   const std::string n(name);
+  keep_record(name);
   if (t == n + " YES") {
     flag = true;
   } else if (t == n + " NO") {
     flag = false;
   } else {
+    std::string_view item = message;
+    if (const std::size_t p = item.find(" for "); p != std::string_view::npos) item.remove_prefix(p + 5);
+    expect(item, quoted(t), quoted(n + " YES") + " or " + quoted(n + " NO"), switch_hint(t, n));
     report_unit().put(message);
+    mirror_to_messages(95, {std::string(message)});
     Error_Stop("INP00095", 195);
     return false;
+  }
+  return true;
+}
+
+// A switch line (17, 18) that is not exactly "<Name> YES" or "<Name> NO" is
+// read as NO, with a warning naming the line.
+bool read_switch(LineSource& src, std::string_view name, bool& flag) {
+  std::string line;
+  if (!text_line_ok(src, line, "analysis options")) return false;
+  const std::string t = trim_right(line);
+  const std::string n(name);
+  keep_record(name);
+  flag = t == n + " YES";
+  if (!flag && t != n + " NO") {
+    std::string note = quoted(t) + " is not " + quoted(n + " YES") + " or " + quoted(n + " NO") + "; it was read as NO.";
+    if (const std::string h = switch_hint(t, n); !h.empty()) note += " Note: " + h;
+    warn_at(kWarnOptionSwitch, last_record(), note);
   }
   return true;
 }
@@ -40,13 +112,17 @@ bool read_yes_no(LineSource& src, std::string_view name, bool& flag, std::string
 bool read_loading_type(LineSource& src) {
   std::string line;
   if (!text_line_ok(src, line, "analysis options")) return false;
+  keep_record("loading type", last_record());
   const std::string kind = line.substr(8, 6);
   if (kind == "CYCLIC") {
     pm.options.LoadingIsCyclic = true;
   } else if (kind == "STATIC") {
     pm.options.LoadingIsCyclic = false;
   } else {
+    expect("loading type option, OPTIONS line 8", quoted(kind) + " in columns 9 to 14",
+           "\"CYCLIC\" or \"STATIC\" in columns 9 to 14, the number of cycles in columns 15 to 20");
     report_unit().put("INPUT ERROR - Unrecognized command for loading type option");
+    mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for loading type option"});
     Error_Stop("INP00095", 195);
     return false;
   }
@@ -86,13 +162,20 @@ void iterations_block(int value, std::string_view tail) {
   OutputUnit& rep = report_unit();
   rep.put("***** Input Data Error No. 95 *****");
   rep.blank();
-  rep.line().text("Problem: Input value for iterations limit = ").i0(value).text(tail).end();
-  rep.put("Solution:  Correct input value to be between 30 and 1000 iterations.");
+  const std::string problem = "Problem: Input value for iterations limit = " + fmt::I0(value) + std::string(tail);
+  const std::string solution = "Solution:  Correct input value to be between 30 and 1000 iterations.";
+  rep.put(problem);
+  rep.put(solution);
   rep.blank(2);
+  mirror_to_messages(95, {problem, solution});
+  expect("iteration limit, OPTIONS line 9", fmt::I0(value), "a whole number from 30 to 1000");
   Error_Stop("INP00095", 195);
 }
 
 void tolerance_block(int number, std::string_view a, std::string_view b) {
+  const bool us = pm.options.IUNITS == kUnitsUS;
+  expect("convergence tolerance, OPTIONS line 11", fmt_value(pm.options.ConvergenceTolerance) + (us ? " in" : " m"),
+         us ? "1E-10 to 0.1 in (about 0.00001 in)" : "2.5E-12 to 0.00254 m (about 2.54E-7 m)");
   const std::string h = "**** Input Data Error No. " + fmt::I0(number) + " ****";
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
     u->blank();
@@ -106,6 +189,8 @@ void tolerance_block(int number, std::string_view a, std::string_view b) {
 }
 
 void increments_block(int number, std::string_view problem, std::string_view solution) {
+  expect("number of pile increments, OPTIONS line 12", fmt::I0(pm.options.NumIncrements),
+         "a whole number from 40 to 500 (100 or more is better)");
   const std::string h = "**** Input Data Error No. " + fmt::I0(number) + " ****";
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
     u->put(h);
@@ -152,6 +237,12 @@ bool check_tolerance() {
 
 }  // namespace
 
+InputRecord option_record(std::string_view name) {
+  for (std::size_t k = 0; k < std::size(kSwitchNames); ++k)
+    if (kSwitchNames[k] == name) return switch_records[k].record;
+  return {};
+}
+
 void Read_Title(LineSource& src) {
   runtime_unit().put("Reading title data");
   for (int k = 1; k <= kTitleLines; ++k)
@@ -173,6 +264,14 @@ void Read_Options(LineSource& src) {
   } else if (units == "Units GENERAL") {
     o.IUNITS = kUnitsGeneric;
   } else {
+    std::string hint;
+    const std::string u = upper(units);
+    if (u == "UNITS USCS" || u == "UNITS SI" || u == "UNITS GENERAL")
+      hint = "the unit system is written exactly as shown, in upper case after \"Units \".";
+    else if (u == "OPTIONS" || u.rfind("USELRFD", 0) == 0)
+      hint = "the first line of OPTIONS is the unit system.";
+    expect("unit system, the first line of OPTIONS", quoted(units),
+           "\"Units USCS\" (US customary), \"Units SI\" or \"Units GENERAL\" (generic units)", hint);
     write_unrecognized_line(line);
     return;
   }
@@ -257,17 +356,18 @@ void Read_Options(LineSource& src) {
     } else if (c == "Eurocode2") {
       o.InteractionCode = 3;
     } else {
+      expect("interaction code, the line after \"ComputeInteraction YES\"", quoted(c),
+             "a label and one of \"AASHTO\", \"ACI318\", \"Eurocode2\"");
       report_unit().put("INPUT ERROR - Unrecognized command for interaction code option");
+      mirror_to_messages(95, {"INPUT ERROR - Unrecognized command for interaction code option"});
       Error_Stop("INP00095", 195);
       return;
     }
   }
 
   // 17, 18: any text but the exact YES line leaves the analysis off.
-  if (!text_line_ok(src, line, "analysis options")) return;
-  o.ComputePushover = trim_right(line) == "ComputePushover YES";
-  if (!text_line_ok(src, line, "analysis options")) return;
-  o.ComputePileBuckling = trim_right(line) == "ComputePileBuckling YES";
+  if (!read_switch(src, "ComputePushover", o.ComputePushover)) return;
+  if (!read_switch(src, "ComputePileBuckling", o.ComputePileBuckling)) return;
 }
 
 }  // namespace kavro::input

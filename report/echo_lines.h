@@ -6,9 +6,20 @@
 #include <string>
 #include <string_view>
 
+#include <cstdio>
+
 #include "engine/output_unit.h"
+#include "input/input_errors.h"
 
 namespace kavro::echo {
+
+// A value as the input writes it (up to 8 significant digits), for the
+// locating lines of the echo's input errors.
+inline std::string as_written(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.8g", v);
+  return b;
+}
 
 inline OutputUnit& rep() { return report_unit(); }
 

@@ -8,6 +8,7 @@
 // input; strengths, moduli and loads in the units they were input in.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "analysis/lrfd.h"
@@ -487,6 +488,12 @@ void loading_type() {
   r.put("Cyclic loading criteria were used for computation of p-y curves for all analyses.");
   r.blank();
   r.line().text("Number of cycles of loading = ").i0(cycles).end();
+  if (o.NumberOfCycles < 2.0 || o.NumberOfCycles > 5000.0) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.8g", o.NumberOfCycles);
+    input::expect_at(input::kept_record("loading type"), "number of cycles of loading, OPTIONS line 8 columns 15 to 20",
+                     b, "2 to 5000 cycles with CYCLIC (or STATIC in columns 9 to 14)");
+  }
   if (o.NumberOfCycles < 2.0 || o.NumberOfCycles > 5000.0)
     echo_error(28, {"", "", "**** Input Data Error No. 28 ****", "",
                     "Problem:  Cyclic loading type was specified and the number of cycles of loading",
@@ -587,6 +594,11 @@ void tip_shear() {
   for (int k = 2; bad == 0 && k <= n; ++k)
     if (d.TipShearDisplacement[k - 1] >= d.TipShearDisplacement[k]) bad = k;
   if (bad > 0)
+    input::expect_at(input::kept_record("tip shear point " + fmt::I0(bad)), "tip shear point " + fmt::I0(bad),
+                     "a displacement of " + as_written(d.TipShearDisplacement[bad]),
+                     bad == 1 ? std::string("the first point at a displacement of 0")
+                              : "a displacement greater than that of point " + fmt::I0(bad - 1));
+  if (bad > 0)
     echo_error(50, {"**** Input Data Error No. 50 ****", "",
                     "Problem:   The input data for shear resistance at the pile tip appears to be in error at point " +
                         fmt::I0(bad) + ".",
@@ -617,6 +629,8 @@ void py_output_depths() {
       o.PrintPYCurvesInt = 1;
       o.PrintPYCurves = true;
     } else if (x > L) {
+      input::expect_at(input::kept_record(input::value_key("p-y output depth", x)), "p-y output depth", as_written(x) + " " + large(),
+                       "a depth from the ground surface to the pile tip, " + as_written(L) + " " + large());
       echo_error(30, {"**** Input Data Error No. 30 ****", "",
                       "Problem:  Printing of a p-y curve was specified below the pile tip.", "",
                       "Solution:  Specify printing depths only for depths above the pile tip.", "",
@@ -624,6 +638,8 @@ void py_output_depths() {
                           " was not printed because it is below the pile tip."});
       return;
     } else {
+      input::expect_at(input::kept_record(input::value_key("p-y output depth", x)), "p-y output depth", as_written(x) + " " + large(),
+                       "a depth from the ground surface, " + as_written(ground) + " " + large() + ", to the pile tip");
       echo_error(29, {"**** Input Data Error No. 29 ****", "",
                       "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
                       "Solution:  Specify a depth between the ground surface and pile tip.", ""});

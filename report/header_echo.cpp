@@ -14,6 +14,7 @@
 #include "report/header_echo.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -410,6 +411,16 @@ void check_diameters() {
   const int n = property_points();
   for (int k = 1; k <= n && k <= kMaxSectionBoundaries; ++k) {
     if (pm.pile.PropertyPoint[k].Width > 0.0) continue;
+    {
+      const int s = (k + 1) / 2;
+      const double w = pm.pile.PropertyPoint[k].Width;
+      char b[40];
+      std::snprintf(b, sizeof b, "%.12g%s", pm.options.IUNITS == kUnitsSI ? w * 1000.0 : w,
+                    pm.options.IUNITS == kUnitsSI ? " mm" : pm.options.IUNITS == kUnitsUS ? " in" : "");
+      input::expect_at(input::kept_record("pile width " + fmt::I0(k)),
+                       "width or diameter at the " + std::string(k % 2 ? "top" : "bottom") + " of section " + fmt::I0(s), b,
+                       "a width or diameter greater than 0");
+    }
     echo::echo_error(27,
                      {"", "**** Input Data Error No. 27 ****", "",
                       "Problem:  Zero values for one of the following values were ",
@@ -539,6 +550,8 @@ void closing_checks() {
   const double bottom = nl >= 1 && nl <= kMaxLayerBoundaries ? s.XLayerBottom[nl] : 0.0;
   const double first = nl >= 1 ? s.SoilDepthPointCopy[1] : s.GroundSurfaceDepth;
   if (pm.pile.PileLength > bottom) {
+    input::expect_at(input::kept_record("layer " + fmt::I0(nl)), "bottom depth of soil layer " + fmt::I0(nl) + ", the lowest",
+                     (echo::as_written(bottom) + " " + trim(pm.labels.LargeLength)), "a depth at or below the pile tip, " + (echo::as_written(pm.pile.PileLength) + " " + trim(pm.labels.LargeLength)));
     echo::echo_error(18, {"**** Input Data Error No. 18 ****", "",
                           "Problem: The depth at the bottom of the lowermost soil layer is " + fmt::E(12, 4, bottom),
                           "         This depth is higher than the tip of the pile at " +
@@ -547,6 +560,8 @@ void closing_checks() {
     return;
   }
   if (s.GroundSurfaceDepth < first) {
+    input::expect_at(input::kept_record("layer 1"), "top depth of soil layer 1", (echo::as_written(first) + " " + trim(pm.labels.LargeLength)),
+                     "the depth of the ground surface, " + (echo::as_written(s.GroundSurfaceDepth) + " " + trim(pm.labels.LargeLength)));
     echo::echo_error(19, {"**** Input Data Error No. 19 ****", "",
                           "The depth of the first point of the data for effective unit",
                           "is located at " + fmt::F(12, 4, first) + " below the top of the pile.",
@@ -556,6 +571,8 @@ void closing_checks() {
     return;
   }
   if (first != s.GroundSurfaceDepth) {
+    input::expect_at(input::kept_record("layer 1"), "top depth of soil layer 1", (echo::as_written(first) + " " + trim(pm.labels.LargeLength)),
+                     "the depth of the ground surface, " + (echo::as_written(s.GroundSurfaceDepth) + " " + trim(pm.labels.LargeLength)));
     echo::echo_error(20, {"**** Input Data Error No. 20 ****", "",
                           "Problem:  The first depth of the soil profile is located at " + fmt::F(12, 4, first),
                           "          below the top of the pile.",
@@ -566,6 +583,8 @@ void closing_checks() {
   }
   const AnalysisData& d = pm.data;
   if (d.NumPYModifierRows > 0 && d.PMultiplierX[1] < s.GroundSurfaceDepth) {
+    input::expect_at(input::kept_record("p-y modifier row 1"), "depth of the first p-y modifier row",
+                     (echo::as_written(d.PMultiplierX[1]) + " " + trim(pm.labels.LargeLength)), "the ground surface or below, " + (echo::as_written(s.GroundSurfaceDepth) + " " + trim(pm.labels.LargeLength)) + " or more");
     echo::echo_error(21, {"**** Input Data Error No. 21 ****", "",
                           "Problem:  The depth for the first data for p-multipliers is ",
                           "          located at " + fmt::E(12, 4, d.PMultiplierX[1]) +

@@ -584,6 +584,12 @@ const WarningText kWarningTexts[] = {
            "A push-over series ended before its last step: a step did not converge or its ",
            "pile-head deflection reached the deflection limit. The curve of that series ",
            "ends at the last converged step."}},
+    {360, {"**** Warning - Possible Input Data Error ****",
+           "An option line is not one of its switch texts with YES or NO; it was read as NO.",
+           "The switch names and YES/NO are case-sensitive, with one blank between them."}},
+    {361, {"**** Warning - Possible Input Data Error ****",
+           "A line holds more values than its item reads; the values left over were not read.",
+           "A decimal comma (40,5 for 40.5) or a value on the wrong line are the usual causes."}},
     {371, {"**** Warning - Slow Convergence ****",
            "The plain iteration of one or more solutions stalled at the iteration limit and an accelerated",
            "iteration converged. The runtime message file gives the iterations of each."}},
@@ -650,6 +656,7 @@ void Write_Warning_Summary() {
       known = true;
     }
     if (!known) r.line().text("Warning No. ").i0(code).end();
+    for (const std::string& note : warning_notes(code)) r.put(note);
     r.blank();
   }
 }

@@ -1,6 +1,7 @@
 #include "report/warnings.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "model/capacities.h"
 #include "model/indexed.h"
@@ -33,9 +34,36 @@ void Register_Warning(int code) {
   }
 }
 
+namespace {
+// Notes by warning code, in order of registration; few codes have any.
+std::vector<std::pair<int, std::vector<std::string>>> notes;
+constexpr std::size_t kMaxNotesPerCode = 200;  // lines kept per code (a deck of many faults)
+}  // namespace
+
+void Add_Warning_Note(int code, const std::string& note) {
+  const int a = std::abs(code);
+  for (auto& [c, v] : notes)
+    if (c == a) {
+      if (v.size() < kMaxNotesPerCode) v.push_back(note);
+      return;
+    }
+  notes.push_back({a, {note}});
+}
+
+const std::vector<std::string>& warning_notes(int code) {
+  static const std::vector<std::string> none;
+  const int a = std::abs(code);
+  for (const auto& [c, v] : notes)
+    if (c == a) return v;
+  return none;
+}
+
 void Clear_Warning_Counters() { reg.counter.fill(0); }
 
-void Reset_Warning_Registry() { reg = Registry{}; }
+void Reset_Warning_Registry() {
+  reg = Registry{};
+  notes.clear();
+}
 
 int warning_counter(int code) {
   int a = std::abs(code);

@@ -1,6 +1,8 @@
 // The warning registry: counters by warning code 1..4000, the warning status
 // count and the warning history.
 #pragma once
+#include <string>
+#include <vector>
 
 namespace kavro {
 
@@ -25,5 +27,10 @@ int warning_run_status();
 // Distinct warning codes registered in the run, in order of first registration.
 int num_distinct_warnings();
 int distinct_warning(int k);        // k = 1..num_distinct_warnings(), as registered (negative)
+
+// Notes printed under a warning's text in the warning summary (the input
+// line that raised it, for the reader's warnings); cleared with the registry.
+void Add_Warning_Note(int code, const std::string& note);
+const std::vector<std::string>& warning_notes(int code);
 
 }  // namespace kavro

@@ -24,6 +24,8 @@ WARNING_TEXTS = {
     355: ('**** Warning - Possible Design Error ****', 'The moment capacity was reached at a compressive strain below 0.003.'),
     356: ('WARNING:  The maximum compression loading specified for the pile buckling ', '          analysis exceeds the structural capacity of the pile. The maximum ', '          compression loading has been reduced to the axial compression ', '          capacity of the pile.'),
     357: ('**** Warning - Push-over Series Ended Early ****', 'A push-over series ended before its last step: a step did not converge or its ', 'pile-head deflection reached the deflection limit. The curve of that series ', 'ends at the last converged step.'),
+    360: ('**** Warning - Possible Input Data Error ****', 'An option line is not one of its switch texts with YES or NO; it was read as NO.', 'The switch names and YES/NO are case-sensitive, with one blank between them.'),
+    361: ('**** Warning - Possible Input Data Error ****', 'A line holds more values than its item reads; the values left over were not read.', 'A decimal comma (40,5 for 40.5) or a value on the wrong line are the usual causes.'),
     371: ('**** Warning - Slow Convergence ****', 'The plain iteration of one or more solutions stalled at the iteration limit and an accelerated', 'iteration converged. The runtime message file gives the iterations of each.'),
     400: ('**** Warning - Failure for One or More LRFD Load Cases ****',),
     3041: ('The undrained shear strength of soft clay is greater than 8.68 psi (1,250 psf).',),

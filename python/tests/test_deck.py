@@ -270,7 +270,11 @@ def test_free_format_spellings_read_as_the_engine_reads_them(tmp_path):
     assert all(part in spelled for part in ("1.0D4", "99 extra", "/ ignored", "2.5+4"))
     d = kd.parse(spelled)
     assert d == kd.read(path)
-    assert_same_results(tmp_path, "spelled", spelled, d.text())
+    assert_same_results(tmp_path, "spelled", spelled.replace(" 99 extra", ""), d.text())
+    # Values left over on a line are still ignored, and warning 361 names them.
+    (rep, plot, _), (_, plot_b, _) = run_pair(tmp_path, "extra", spelled, d.text())
+    assert plot == plot_b
+    assert '"99 extra" was left unread.' in rep
 
 
 def test_a_copy_changes_apart_from_its_original():

@@ -32,6 +32,9 @@ const char* const kKindName[] = {"input error", "runtime error", "internal error
 
 struct Found {
   std::set<int> numbers[4];
+  // Warning codes the engine registers (the others are texts of the summary
+  // table only, or notes printed without registration).
+  std::set<int> registered;
   std::map<int, std::string> where[4];  // first source file naming the number
   void add(Kind k, int n, const std::string& file) {
     numbers[k].insert(n);
@@ -129,8 +132,24 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
     f.add(input_dir || m[1] == "echo" ? kInput : kRuntime, std::stoi(m[2]), file);
   });
   // Warnings: registrations with a literal code and the warning text table.
-  each(kRegistration,
-       [&](const std::smatch& m) { f.add(kWarning, std::stoi(m[1]), file); });
+  each(kRegistration, [&](const std::smatch& m) {
+    f.add(kWarning, std::stoi(m[1]), file);
+    f.registered.insert(std::stoi(m[1]));
+  });
+  // Registrations through a named code (kWarnOptionSwitch = 360) and the
+  // four codes from a base (const int base = ... ? 3061 : ... 3051; then
+  // -base, -(base + 1), -(base + 2), -(base + 3)).
+  static const std::regex kWarnConstant(R"(\bkWarn(?!ing)\w*\s*=\s*(\d+))");
+  each(kWarnConstant, [&](const std::smatch& m) {
+    f.add(kWarning, std::stoi(m[1]), file);
+    f.registered.insert(std::stoi(m[1]));
+  });
+  static const std::regex kWarnBase(R"(const int base = ([^;]*);)");
+  if (text.find("Register_Warning(codes[k])") != std::string::npos)
+    each(kWarnBase, [&](const std::smatch& m) {
+      for (int b : integers_in(m[1]))
+        for (int k = 0; k < 4; ++k) f.registered.insert(b + k);
+    });
   each(kWarningRow, [&](const std::smatch& m) {
     if (text.find("WarningText") != std::string::npos) f.add(kWarning, std::stoi(m[1]), file);
   });
@@ -139,7 +158,8 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
 // Lines that can name an error or warning number (the regular expressions
 // run only on these, which keeps the scan fast in sanitizer builds).
 bool may_name_a_number(const std::string& line) {
-  for (const char* key : {"INP", "RUN", "rror", "ERROR", "kErr", "kRunErr", "number =", "_block(", "Register_Warning"})
+  for (const char* key :
+       {"INP", "RUN", "rror", "ERROR", "kErr", "kRunErr", "number =", "_block(", "Register_Warning", "kWarn", "base ="})
     if (line.find(key) != std::string::npos) return true;
   // A row of the warning text table: "{302, {".
   for (std::size_t at = line.find('{'); at != std::string::npos; at = line.find('{', at + 1)) {
@@ -242,7 +262,8 @@ TEST_F(MessagesDoc, RowsAreUniqueAndCarryTheStatusTheEngineReturns) {
       if (kind == kInput) want = r.number == 23 ? "none" : std::to_string(100 + r.number);
       if (kind == kRuntime && r.number != 30) want = std::to_string(200 + r.number);  // 30 stops with RUN00024
       if (kind == kInternal) want = "999";
-      if (kind == kWarning) want = "−" + std::to_string(r.number);
+      // A registered warning gives the run its number; the others never do.
+      if (kind == kWarning) want = found_->registered.count(r.number) ? "−" + std::to_string(r.number) : "none";
       if (!want.empty()) {
         EXPECT_EQ(r.status, want) << kKindName[kind] << " " << r.number;
       }
@@ -251,6 +272,9 @@ TEST_F(MessagesDoc, RowsAreUniqueAndCarryTheStatusTheEngineReturns) {
   EXPECT_GT(doc_rows[kInput].size(), 0u);
   EXPECT_GT(doc_rows[kRuntime].size(), 0u);
   EXPECT_GT(doc_rows[kWarning].size(), 0u);
+  // The scan of registrations itself: a literal, a named code and a base.
+  for (int n : {302, 360, 3051, 3264}) EXPECT_TRUE(found_->registered.count(n)) << "warning " << n;
+  for (int n : {351, 3091}) EXPECT_FALSE(found_->registered.count(n)) << "warning " << n;
 }
 
 }  // namespace

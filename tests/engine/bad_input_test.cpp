@@ -126,14 +126,14 @@ TEST(BadInput, NegativeSectionValuesStopWithInputError92) {
     const char* message;
   } const cases[] = {
       {"examples/drilled_shaft_soft_clay.inp", "4000.0", "-1.0", 192,
-       "The compressive strength of concrete of section 1 is -1.0000000. It cannot be negative."},
+       "The compressive strength of concrete of section 1 is -1 psi. It cannot be negative."},
       {"examples/prestressed_sections_ei_only_si.inp", "41400.0", "-0.5", 192,
-       "The compressive strength of concrete of section 1 is -0.5000000. It cannot be negative."},
+       "The compressive strength of concrete of section 1 is -0.5 kPa. It cannot be negative."},
       {"examples/drilled_shaft_soft_clay.inp", "4000.0", "0.0", 0, ""},
       {"examples/elastic_plastic_pile_soft_clay_si.inp", "610.0", "-610.0", 192,
-       "The pile width at the top of section 1 is -0.6100000. It cannot be negative."},
+       "The pile width at the top of section 1 is -610 mm (as written; SI widths are input in mm). It cannot be negative."},
       {"examples/elastic_pipe_soft_clay.inp", "24.0", "-24.0", 192,
-       "The pile width at the top of section 1 is -24.0000000. It cannot be negative."},
+       "The pile width at the top of section 1 is -24 in. It cannot be negative."},
   };
   for (const auto& c : cases) {
     auto r = run_kgo(with_line(read_source_file(c.example), c.from, c.to));

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
 namespace {
+
+using test::located_line;
+using test::without_location;
 
 using test::minimal_deck;
 using test::run_kgo;
@@ -126,7 +130,9 @@ TEST(LoadingDeck, SoilMovementCountError53InBothFiles) {
                                  "Number of lines specified for soil movement data = " + count,
                                  "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
     EXPECT_TRUE(contains(r.messages, "\nReading soil movement data" + b)) << r.messages;
-    EXPECT_TRUE(contains(r.report, b + "\n\nKavro ended prematurely due to input error number INP00053\n")) << r.report;
+    EXPECT_TRUE(contains(without_location(r.report),
+                         b + "\n\nKavro ended prematurely due to input error number INP00053\n"))
+        << r.report;
   }
 }
 

@@ -10,10 +10,14 @@
 #include "input/list_reader.h"
 #include "input/readers.h"
 #include "model/problem_model.h"
+#include "tests/support/text.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
 namespace {
+
+using test::located_line;
+using test::without_location;
 
 using input::LineSource;
 using test::minimal_deck;
@@ -198,9 +202,13 @@ TEST_P(LRFDErrorTest, StopsWithItsBlockInTheReport) {
   char code[16];
   std::snprintf(code, sizeof code, "INP%05d", c.status - 100);
   lines.push_back(std::string("Kavro ended prematurely due to input error number ") + code);
-  EXPECT_TRUE(contains(r.report, block(lines))) << r.report;
-  // The block is the report's alone.
-  EXPECT_FALSE(contains(r.messages, c.lines.front())) << r.messages;
+  EXPECT_TRUE(contains(without_location(r.report), block(lines))) << r.report;
+  // The runtime message file (which `kavro check` shows) has the text too,
+  // and both name the line in error.
+  ASSERT_GT(c.lines.size(), 2u);
+  EXPECT_TRUE(contains(r.messages, c.lines[2])) << r.messages;
+  EXPECT_GT(located_line(r.report), 0) << r.report;
+  EXPECT_EQ(located_line(r.messages), located_line(r.report)) << r.messages;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlock, LRFDErrorTest, ::testing::ValuesIn(error_cases()),

@@ -316,10 +316,11 @@ TEST(PushoverSection, LinesFollowTheDeflectionDistribution) {
   EXPECT_EQ(d.PushoverMaxDeflection, 0.0);
   EXPECT_EQ(d.PushoverAxialThrust, -50.0);
 
-  // Another distribution code reads neither the range nor a list.
+  // Another distribution code is no distribution: the reader stops at it
+  // (input error 59) and reads nothing after it.
   reset_model(kUnitsUS);
-  ASSERT_EQ(read_section(input::Read_Pushover_Data, "0\n7\n3\n250\n"), "NEXT SECTION");
-  EXPECT_EQ(d.PushoverAxialThrust, 250.0);
+  EXPECT_EQ(read_section(input::Read_Pushover_Data, "0\n7\n3\n250\n"), "3");
+  EXPECT_EQ(pm.FatalErrorValue, 159);
 }
 
 TEST(BucklingSection, ReadsAllSevenLines) {

@@ -147,8 +147,11 @@ TEST(Options, AcceptedBoundsAndLenientLines) {
   opts[8] = "MaxIter 30";
   opts[11] = "Increments 40";
   opts[10] = "Tolerance 0.1";  // the single-precision 0.1 bound lets 0.1 itself pass
-  opts[16] = "ComputePushover yes";  // lower case leaves push-over off, silently
   EXPECT_EQ(run_kgo(deck_with(opts)).status, 0);
+  // Lower case leaves push-over off, with warning 360 naming the line.
+  opts[16] = "ComputePushover yes";
+  EXPECT_EQ(run_kgo(deck_with(opts)).status, -360);
+  opts[16] = "ComputePushover NO";
   opts[8] = "MaxIter 1000";
   opts[11] = "Increments 500";
   EXPECT_EQ(run_kgo(deck_with(opts)).status, 0);

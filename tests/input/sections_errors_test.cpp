@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
 namespace {
+
+using test::located_line;
+using test::without_location;
 
 using test::minimal_deck;
 using test::run_kgo;
@@ -147,10 +151,15 @@ TEST_P(SectionErrorTest, WritesItsBlockAndStops) {
   const auto run = run_kgo(minimal_deck("Units USCS", "SECTIONS\n" + c.sections));
   EXPECT_FALSE(run.crashed) << run.stderr_text;
   EXPECT_EQ(run.status, c.status);
-  EXPECT_TRUE(contains(run.report, c.report)) << run.report;
+  const std::string report = without_location(run.report);
+  EXPECT_TRUE(contains(report, c.report)) << run.report;
   // The sequence and option blocks are the first lines of the report.
   if (c.status == 195) {
-    EXPECT_EQ(run.report.rfind(c.report, 0), 0u) << run.report;
+    EXPECT_EQ(report.rfind(c.report, 0), 0u) << run.report;
+  }
+  // Every input error names the line of the input file it found.
+  if (c.status < 200) {
+    EXPECT_TRUE(contains(run.report, "line ")) << run.report;
   }
   // Bar-position errors set the state without the error-stop line.
   EXPECT_EQ(contains(run.report, "ended prematurely"), c.status < 200) << run.report;

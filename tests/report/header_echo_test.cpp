@@ -120,8 +120,15 @@ TEST_P(EchoErrorTest, WritesItsBlockAndStops) {
   const int n = c.status - 100;
   char code[16];
   std::snprintf(code, sizeof code, "INP%05d", n);
-  EXPECT_TRUE(contains(r.report, c.block + "\n\nKavro ended prematurely due to input error number " + code + "\n"))
+  EXPECT_TRUE(contains(test::without_location(r.report),
+                       c.block + "\n\nKavro ended prematurely due to input error number " + code + "\n"))
       << r.report;
+  // The line of the item refused is named, in both files (a pile without
+  // sections, error 17, has no line to name).
+  if (n != 17) {
+    EXPECT_GT(test::located_line(r.report), 0) << r.report;
+  }
+  EXPECT_EQ(test::located_line(r.messages), test::located_line(r.report)) << r.messages;
   EXPECT_TRUE(contains(r.report, "The analysis ended due to input error No. " + std::to_string(n) + "."));
   EXPECT_FALSE(contains(r.messages, "Output of input data completed"));
   EXPECT_FALSE(contains(r.report, "Computations of Nominal Moment Capacity"));

@@ -29,4 +29,41 @@ std::string lines(const std::vector<std::string>& v) {
   return s;
 }
 
+std::string without_location(const std::string& text) {
+  std::vector<std::string> v;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      v.push_back(text.substr(start));
+      break;
+    }
+    v.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (i + 1 < v.size() && v[i].empty() && v[i + 1].rfind("Where:    line ", 0) == 0) {
+      ++i;  // the empty line; skip the block
+      ++i;  // "Where:"
+      if (i < v.size() && v[i].rfind("            ", 0) == 0) ++i;
+      while (i < v.size() && (v[i].rfind("Found:    ", 0) == 0 || v[i].rfind("Accepted: ", 0) == 0 ||
+                              v[i].rfind("Note:     ", 0) == 0))
+        ++i;
+      --i;
+      continue;
+    }
+    out += v[i];
+    if (i + 1 < v.size()) out += '\n';
+  }
+  return out;
+}
+
+int located_line(const std::string& text) {
+  const std::string key = "Where:    line ";
+  const std::size_t p = text.find(key);
+  if (p == std::string::npos) return 0;
+  return std::atoi(text.c_str() + p + key.size());
+}
+
 }  // namespace kavro::test

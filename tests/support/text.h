@@ -25,6 +25,16 @@ std::string edit(std::string text, const std::string& from, const std::string& t
 // The lines, each ended by a newline.
 std::string lines(const std::vector<std::string>& v);
 
+// `text` without the lines that locate an input error in the input file
+// (an empty line, then "Where:    ...", the line itself indented by 12
+// blanks, "Found:    ...", "Accepted: ..." and "Note:     ..."), for tests
+// of the classic part of a message block.
+std::string without_location(const std::string& text);
+
+// The located input line of the first such lines in `text`: the number after
+// "Where:    line "; 0 when there are none.
+int located_line(const std::string& text);
+
 // Every run of a test sees the date and time 2021-03-04 13:05:09 UTC, so
 // that reports compare byte for byte.
 class FixedDateTest : public ::testing::Test {
