@@ -290,8 +290,12 @@ bool write_full(int fd, const void* from, std::size_t n) {
 // The numbers and labels of a plot output file, for a caller that would
 // otherwise read the file again: a 16-byte header (line count, number count,
 // label bytes, 0; 32-bit), every number of the file in order (64-bit reals),
-// the count of numbers on each line (32-bit), and each line's label (the
-// text from "Line " on, empty for a blank line) followed by a newline.
+// then per line three 32-bit arrays: the count of its numbers, its record
+// (256 x the number after "Line " + the character that follows it, -1
+// without a label) and its sequence number (in parentheses after the record
+// number, else after the label's last "#=", else -1); and each line's label
+// (the text from "Line " on; empty for a blank line and for a line inside a
+// run of three or more lines of one record) followed by a newline.
 // Empty when the file holds anything but blank-separated numbers before a
 // label (the caller then reads the text itself and names the fault).
 std::string plot_numbers(const std::string& path) {
@@ -310,9 +314,13 @@ std::string plot_numbers(const std::string& path) {
     if (!ok) return {};
   }
   std::vector<double> nums;
-  std::vector<int32_t> counts;
+  std::vector<int32_t> counts, records, sequence;
+  std::vector<std::string_view> line_labels;
   std::string labels;
   nums.reserve(text.size() / 15);
+  counts.reserve(text.size() / 80);
+  records.reserve(text.size() / 80);
+  sequence.reserve(text.size() / 80);
   labels.reserve(text.size() / 2);
   std::size_t at = 0;
   while (at < text.size()) {
@@ -346,16 +354,47 @@ std::string plot_numbers(const std::string& path) {
     }
     if (k == std::string_view::npos && n > 0) return {};  // numbers without a label
     counts.push_back(n);
-    if (k != std::string_view::npos) labels.append(line.substr(k));
+    int32_t record = -1, seq = -1;
+    line_labels.push_back(k == std::string_view::npos ? std::string_view() : line.substr(k));
+    if (k != std::string_view::npos) {
+      const std::string_view label = line.substr(k);
+      std::size_t d = 5;
+      int32_t num = 0;
+      while (d < label.size() && d < 9 && label[d] >= '0' && label[d] <= '9') num = num * 10 + (label[d++] - '0');
+      if (d > 5) record = num * 256 + (d < label.size() ? static_cast<unsigned char>(label[d]) : 0);
+      std::size_t s = std::string_view::npos;
+      if (d > 5 && d < label.size() && label[d] == '(') {
+        s = d + 1;
+      } else if (const std::size_t h = label.rfind("#="); h != std::string_view::npos) {
+        s = h + 2;
+      }
+      if (s != std::string_view::npos) {
+        while (s < label.size() && label[s] == ' ') ++s;
+        int32_t v = 0;
+        const auto r = std::from_chars(label.data() + s, label.data() + label.size(), v);
+        if (r.ec == std::errc() && r.ptr != label.data() + s) seq = v;
+      }
+    }
+    records.push_back(record);
+    sequence.push_back(seq);
+  }
+  // A label inside a run of lines of one record is left out (the first and
+  // the last of the run are kept): the reader checks such runs by their
+  // records and sequence numbers.
+  for (std::size_t j = 0; j < line_labels.size(); ++j) {
+    const bool inner = records[j] >= 0 && j > 0 && j + 1 < line_labels.size() && records[j - 1] == records[j] &&
+                       records[j + 1] == records[j];
+    if (!inner) labels.append(line_labels[j]);
     labels.push_back('\n');
   }
   const uint32_t header[4] = {static_cast<uint32_t>(counts.size()), static_cast<uint32_t>(nums.size()),
                               static_cast<uint32_t>(labels.size()), 0};
   std::string blob;
-  blob.reserve(sizeof header + nums.size() * 8 + counts.size() * 4 + labels.size());
+  blob.reserve(sizeof header + nums.size() * 8 + counts.size() * 12 + labels.size());
   blob.append(reinterpret_cast<const char*>(header), sizeof header);
   blob.append(reinterpret_cast<const char*>(nums.data()), nums.size() * sizeof(double));
-  blob.append(reinterpret_cast<const char*>(counts.data()), counts.size() * sizeof(int32_t));
+  for (const std::vector<int32_t>* v : {&counts, &records, &sequence})
+    blob.append(reinterpret_cast<const char*>(v->data()), v->size() * sizeof(int32_t));
   blob.append(labels);
   return blob;
 }
