@@ -43,6 +43,7 @@ constexpr int kMaxJobs = 1024;
 constexpr const char* kUsage =
     "Usage: kavro run DECK... [--out DIR] [--jobs N] [--timeout SECONDS]\n"
     "       kavro check DECK...\n"
+    "       kavro worker   (engine process of the Python package's studies)\n"
     "       kavro --help | --version\n"
     "\n"
     "Analyses the pile described by each input data file DECK and writes\n"
