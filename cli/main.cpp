@@ -323,16 +323,22 @@ std::string plot_numbers(const std::string& path) {
   records.reserve(text.size() / 80);
   sequence.reserve(text.size() / 80);
   labels.reserve(text.size() / 2);
+  // Line breaks other than '\n' and blanks other than ' ' (which a text
+  // reader may take otherwise) leave the file to the caller. (One pass that
+  // the compiler vectorises: the check must not cost more than the numbers.)
+  unsigned char odd = 0;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    odd |= static_cast<unsigned char>((u < 0x20) & (u != '\n')) | static_cast<unsigned char>(u == 0x85) |
+           static_cast<unsigned char>(u == 0xA0);
+  }
+  if (odd) return {};
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     const std::string_view line(text.data() + at, end - at);
     at = end + 1;
-    for (const char c : line) {
-      const auto u = static_cast<unsigned char>(c);
-      if (u < 0x20 || u == 0x85 || u == 0xA0) return {};  // line breaks and blanks only a text reader agrees on
-    }
     const std::size_t k = line.find("Line ");
     const std::string_view head = line.substr(0, k == std::string_view::npos ? line.size() : k);
     int32_t n = 0;
@@ -416,8 +422,12 @@ struct Engine {
   double deadline = 0;      // monotonic seconds; 0: none
 };
 
-// One request: a 32-bit length, then '1' when the plot file's numbers are to
-// be returned (else '0'), then the four lines of NAMES.DAT.
+// One request: a 32-bit length, then '0' (the status only), '1' (the plot
+// file's numbers too) or '2' (the numbers, and every file of the deck removed
+// when the run ended normally with no error block in its message file), then
+// the four lines of NAMES.DAT. The answer: the status, the size of the
+// numbers and flags (1: no error block in the message file, 2: files
+// removed), 32-bit each, then the numbers.
 [[noreturn]] void engine_loop(int in, int out) {
   bool fresh = true;  // nothing ran in this process yet
   std::string request;
@@ -426,7 +436,7 @@ struct Engine {
     if (!read_full(in, &n, sizeof n) || n < 1 || n > 8192) _exit(0);
     request.resize(n);
     if (!read_full(in, request.data(), n)) _exit(0);
-    const bool numbers = request[0] == '1';
+    const bool numbers = request[0] != '0', remove = request[0] == '2';
     const std::string_view names = std::string_view(request).substr(1);
     {
       const int fd = open("NAMES.DAT", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -436,15 +446,40 @@ struct Engine {
     fresh = false;
     const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
     std::string blob;
+    uint32_t flags = 0;
     if (numbers) {
-      std::size_t a = names.find('\n'), b = a == std::string_view::npos ? a : names.find('\n', a + 1);
-      std::size_t c = b == std::string_view::npos ? b : names.find('\n', b + 1);
-      if (c != std::string_view::npos) blob = plot_numbers(std::string(names.substr(b + 1, c - b - 1)));
+      std::string file[4];  // input, report, plot, messages
+      std::size_t at = 0;
+      for (std::string& f : file) {
+        const std::size_t nl = names.find('\n', at);
+        if (nl == std::string_view::npos) break;
+        f = names.substr(at, nl - at);
+        at = nl + 1;
+      }
+      blob = plot_numbers(file[2]);
+      const int fd = open(file[3].c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) {
+        char buf[16384];
+        std::string tail;  // a "***" split across two reads is still found
+        bool mark = false;
+        for (ssize_t got; !mark && (got = read(fd, buf, sizeof buf)) > 0;) {
+          tail.append(buf, static_cast<std::size_t>(got));
+          mark = tail.find("***") != std::string::npos;
+          tail.erase(0, tail.size() > 2 ? tail.size() - 2 : 0);
+        }
+        close(fd);
+        if (!mark) flags |= 1;
+      }
+      if (remove && status == 0 && (flags & 1) && !blob.empty()) {
+        for (const std::string& f : file) unlink(f.c_str());
+        flags |= 2;
+      }
     }
     const uint32_t size = static_cast<uint32_t>(blob.size());
-    char head[8];
+    char head[12];
     std::memcpy(head, &status, 4);
     std::memcpy(head + 4, &size, 4);
+    std::memcpy(head + 8, &flags, 4);
     if (!write_full(out, head, sizeof head) || !write_full(out, blob.data(), blob.size())) _exit(0);
   }
 }
@@ -530,10 +565,10 @@ void stop_engine(Engine& e, bool kill_now) {
 
 // Sends a deck to an idle engine.
 bool send_deck(Engine& e, const std::string& in, const std::string& report, const std::string& plot,
-               const std::string& msgs, bool numbers, double timeout) {
+               const std::string& msgs, char numbers, double timeout) {
   std::string req;
   req.reserve(in.size() + report.size() + plot.size() + msgs.size() + 16);
-  req.append(4, '\0').push_back(numbers ? '1' : '0');
+  req.append(4, '\0').push_back(numbers);
   for (const std::string* s : {&in, &report, &plot, &msgs}) req.append(*s).push_back('\n');
   const uint32_t n = static_cast<uint32_t>(req.size() - 4);
   std::memcpy(req.data(), &n, 4);
@@ -544,12 +579,13 @@ bool send_deck(Engine& e, const std::string& in, const std::string& report, cons
 // The answer of an engine whose pipe is readable: true with the status (and
 // the numbers when asked), false when the engine died; `wstatus` then tells
 // how.
-bool take_answer(Engine& e, int32_t& status, std::string* blob, int& wstatus) {
-  char head[8];
+bool take_answer(Engine& e, int32_t& status, std::string* blob, int& wstatus, uint32_t* flags = nullptr) {
+  char head[12];
   if (read_full(e.from, head, sizeof head)) {
     uint32_t size = 0;
     std::memcpy(&status, head, 4);
     std::memcpy(&size, head + 4, 4);
+    if (flags) std::memcpy(flags, head + 8, 4);
     std::string got(size, '\0');
     if (read_full(e.from, got.data(), size)) {
       if (blob) *blob = std::move(got);
@@ -744,7 +780,7 @@ int cmd_run(int argc, char** argv) {
           continue;
         }
         if (!send_deck(e, jobs[i].in.string(), jobs[i].report.string(), jobs[i].plot.string(), jobs[i].msgs.string(),
-                       false, args.timeout)) {
+                       '0', args.timeout)) {
           stop_engine(e, true);  // an engine that cannot take a deck is replaced
           std::printf("kavro: %s: the engine stopped abnormally (it could not be given the deck)\n", jobs[i].input.c_str());
           std::fflush(stdout);
@@ -852,11 +888,16 @@ int cmd_run(int argc, char** argv) {
 // `kavro worker`: the engine process behind the Python package's studies.
 // Prints "kavro worker 1 DIR" (DIR: a private folder for the caller's decks
 // and outputs, removed when the worker ends), then reads requests from its
-// standard input, one line each:
-//   RUN <tab> SECONDS <tab> INPUT <tab> REPORT <tab> PLOT <tab> MESSAGES
-// (SECONDS: the time limit, 0 for none) and answers each with a line
-//   S STATUS NBYTES   followed by NBYTES of the plot file's numbers
-//                     (see plot_numbers; none when the file could not be read so)
+// standard input, each a line
+//   RUN <tab> SECONDS <tab> FLAGS <tab> INPUT <tab> REPORT <tab> PLOT <tab> MESSAGES <tab> NBYTES
+// followed by NBYTES of deck text, written to INPUT first when NBYTES > 0
+// (SECONDS: the time limit, 0 for none; FLAGS "r": remove the deck's four
+// files once a run that ended normally has been read, "-": keep them), and
+// answers each with a line
+//   S STATUS NBYTES CLEAN REMOVED   followed by NBYTES of the plot file's
+//                     numbers (see plot_numbers; none when the file could not
+//                     be read so); CLEAN 1: no error block in the message
+//                     file; REMOVED 1: the files were removed
 //   F REASON          the analysis did not end: its engine died (replaced
 //                     for the next request) or ran over its time limit (its
 //                     partial files removed).
@@ -884,32 +925,52 @@ int cmd_worker() {
   };
   while (open_input && !g_interrupted) {
     const std::size_t nl = pending.find('\n');
+    std::vector<std::string> f;
     if (e.job == Engine::kIdle && nl != std::string::npos) {
-      std::string line = pending.substr(0, nl);
-      pending.erase(0, nl + 1);
-      std::vector<std::string> f;
       for (std::size_t a = 0;;) {
-        const std::size_t b = line.find('\t', a);
-        f.push_back(line.substr(a, b == std::string::npos ? b : b - a));
-        if (b == std::string::npos) break;
+        const std::size_t b = pending.find('\t', a);
+        if (b == std::string::npos || b > nl) {
+          f.push_back(pending.substr(a, nl - a));
+          break;
+        }
+        f.push_back(pending.substr(a, b - a));
         a = b + 1;
       }
-      char* end = nullptr;
-      const double seconds = f.size() == 6 ? std::strtod(f[1].c_str(), &end) : -1;
-      if (f.size() != 6 || f[0] != "RUN" || end == f[1].c_str() || *end != '\0' || !(seconds >= 0)) {
-        answer("F the request is not RUN, seconds and four file names separated by tabs\n");
+    }
+    char* end = nullptr;
+    const std::size_t deck_bytes = f.size() == 8 ? std::strtoul(f[7].c_str(), &end, 10) : 0;
+    if (!f.empty() && (f.size() != 8 || *end != '\0' || deck_bytes > (64u << 20))) {
+      pending.erase(0, nl + 1);
+      answer("F the request is not RUN, seconds, flags, four file names and the deck's size, separated by tabs\n");
+      continue;
+    }
+    if (!f.empty() && pending.size() >= nl + 1 + deck_bytes) {
+      const std::string deck = pending.substr(nl + 1, deck_bytes);
+      pending.erase(0, nl + 1 + deck_bytes);
+      const double seconds = std::strtod(f[1].c_str(), &end);
+      if (f[0] != "RUN" || end == f[1].c_str() || *end != '\0' || !(seconds >= 0)) {
+        answer("F the request is not RUN, seconds, flags, four file names and the deck's size, separated by tabs\n");
         continue;
       }
-      job.input = f[2];
-      job.in = f[2];
-      job.report = f[3];
-      job.plot = f[4];
-      job.msgs = f[5];
+      job.input = f[3];
+      job.in = f[3];
+      job.report = f[4];
+      job.plot = f[5];
+      job.msgs = f[6];
+      if (deck_bytes > 0) {  // the deck comes with the request
+        const int fd = open(f[3].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool ok = fd >= 0 && write_full(fd, deck.data(), deck.size());
+        if (fd >= 0 && close(fd) != 0) unlink(f[3].c_str());
+        if (!ok) {
+          answer("F cannot write the deck to " + f[3] + ": " + std::strerror(errno) + "\n");
+          continue;
+        }
+      }
       if (e.pid < 0 && !spawn_engine(e, true)) {
         answer("F cannot start the engine\n");
         continue;
       }
-      if (!send_deck(e, f[2], f[3], f[4], f[5], true, seconds)) {
+      if (!send_deck(e, f[3], f[4], f[5], f[6], f[2].find('r') != std::string::npos ? '2' : '1', seconds)) {
         stop_engine(e, true);
         answer("F the engine stopped abnormally (it could not be given the deck)\n");
         continue;
@@ -938,9 +999,11 @@ int cmd_worker() {
       int32_t status = 0;
       int wstatus = 0;
       std::string blob;
-      if (take_answer(e, status, &blob, wstatus)) {
+      uint32_t flags = 0;
+      if (take_answer(e, status, &blob, wstatus, &flags)) {
         e.job = Engine::kIdle;
-        reply = "S " + std::to_string(status) + " " + std::to_string(blob.size()) + "\n";
+        reply = "S " + std::to_string(status) + " " + std::to_string(blob.size()) + " " +
+                std::to_string(flags & 1) + " " + std::to_string((flags >> 1) & 1) + "\n";
         reply += blob;
         answer(reply);
         continue;

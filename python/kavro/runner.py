@@ -328,26 +328,32 @@ class _Worker:
     def fileno(self) -> int:
         return self.proc.stdout.fileno()
 
-    def send(self, inp: str, stem: str, timeout) -> None:
+    def send(self, inp: str, stem: str, timeout, deck: bytes, keep: bool) -> None:
+        """Asks for the analysis of ``deck`` (written to ``inp`` by the
+        worker), outputs STEM.report, .plot, .messages; unless ``keep``, the
+        worker removes the four files of a run that ended normally."""
         if any(c in s for s in (inp, stem) for c in "\t\n"):
             raise ValueError("a file name holds a tab or a line break")
-        line = f"RUN\t{float(timeout) if timeout else 0}\t{inp}\t{stem}.report\t{stem}.plot\t{stem}.messages\n"
+        line = (f"RUN\t{float(timeout) if timeout else 0}\t{'-' if keep else 'r'}\t{inp}\t{stem}.report\t"
+                f"{stem}.plot\t{stem}.messages\t{len(deck)}\n")
         try:
-            self.proc.stdin.write(os.fsencode(line))
+            self.proc.stdin.write(os.fsencode(line) + deck)
             self.proc.stdin.flush()
         except OSError:
             raise _WorkerGone("the kavro worker ended") from None
 
     def receive(self):
-        """(status, plot numbers, "") or (None, b"", reason)."""
+        """(status, plot numbers, "", clean, removed) or (None, b"", reason,
+        False, False); clean: no error block in the message file; removed:
+        the worker removed the run's files."""
         line = self.proc.stdout.readline()
         if line.startswith(b"S "):
-            _, status, n = line.split()
+            _, status, n, clean, removed = line.split()
             blob = self.proc.stdout.read(int(n))
             if len(blob) == int(n):
-                return int(status), blob, ""
+                return int(status), blob, "", clean == b"1", removed == b"1"
         elif line.startswith(b"F "):
-            return None, b"", line[2:].decode("utf-8", "replace").strip()
+            return None, b"", line[2:].decode("utf-8", "replace").strip(), False, False
         raise _WorkerGone("the kavro worker ended")
 
     def close(self, now: bool = False) -> None:
@@ -379,37 +385,38 @@ def _close_workers():
 
 
 def _deck_files(w: _Worker, k: int, text: str, name: str, out: str | None):
-    """Writes the deck of a run; returns (input path, file stem, keep).  A run
-    whose files are not kept gets short names in the worker's folder (a deck
-    name of any length then fits the engine's 256-character file names)."""
+    """The files of a run: (input path, file stem, keep).  A run whose files
+    are not kept gets short names in the worker's folder (a deck name of any
+    length then fits the engine's 256-character file names)."""
     if out is None:
         w.serial += 1
         stem = os.path.join(w.dir, f"d{w.serial}")
-        keep = False
-    else:
-        d = os.path.join(out, name)
-        os.makedirs(d, exist_ok=True)
-        stem = os.path.join(d, name)
-        keep = True
-    with open(stem + ".inp", "w", encoding="latin-1") as f:
-        f.write(text)
-    return stem + ".inp", stem, keep
+        return stem + ".inp", stem, False
+    d = os.path.join(out, name)
+    os.makedirs(d, exist_ok=True)
+    stem = os.path.join(d, name)
+    return stem + ".inp", stem, True
 
 
-def _finish(status, blob: bytes, why: str, stem: str, text: str, name: str, params, keep: bool) -> Result:
-    """The Result of a run the worker answered; removes the files of a run
-    that are not kept.  Never raises."""
+def _send(w: _Worker, k: int, text: str, name: str, out, timeout):
+    inp, stem, keep = _deck_files(w, k, text, name, out)
+    w.send(inp, stem, timeout, text.encode("latin-1"), keep)
+    return stem, keep
+
+
+def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Result:
+    """The Result of a run from the worker's answer (status, numbers, reason,
+    clean, removed); removes the files of a run that are not kept.  Never
+    raises."""
+    status, blob, why, clean, removed = answer
     try:
         r = None
-        if status == 0 and blob:
-            # A normal end: the worker's numbers are the plot file; the
-            # message file is read only when it shows an error block.
-            with open(stem + ".messages", "rb") as f:
-                clean = b"***" not in f.read()
-            if clean:
-                plot = _pf.parse_plot_numbers(blob, stem + ".plot")
-                paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
-                r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params)
+        if status == 0 and blob and clean:
+            # A normal end with no error block: the worker's numbers are the
+            # plot file, and nothing else needs reading.
+            plot = _pf.parse_plot_numbers(blob, stem + ".plot")
+            paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
+            r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params)
         if r is None:
             r = _collect(stem, text, status, why, params, keep)
     except Exception as e:  # a damaged file: record it, never stop a study
@@ -418,7 +425,7 @@ def _finish(status, blob: bytes, why: str, stem: str, text: str, name: str, para
     r.name = name
     if not keep:
         r.paths = {"report": None, "plot": None, "messages": None}
-        for ext in (".inp", ".report", ".plot", ".messages"):
+        for ext in (() if removed else (".inp", ".report", ".plot", ".messages")):
             try:
                 os.unlink(stem + ext)
             except OSError:
@@ -430,18 +437,20 @@ def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout) -> 
     """Sends one deck to the worker and waits for its Result; (Result, whether
     the worker is still usable)."""
     try:
-        inp, stem, keep = _deck_files(w, k, text, name, out)
-    except (OSError, ValueError) as e:
-        return Result.failed(f"{type(e).__name__}: {e}", params=params), True
-    try:
-        w.send(inp, stem, timeout)
-        status, blob, why = w.receive()
-        alive = True
+        stem, keep = _send(w, k, text, name, out, timeout)
     except _WorkerGone as e:
-        status, blob, why, alive = None, b"", str(e), False
-    except ValueError as e:
-        status, blob, why, alive = None, b"", str(e), True
-    return _finish(status, blob, why, stem, text, name, params, keep), alive
+        r = Result.failed(str(e), params=params)
+        r.name = name
+        return r, False
+    except (OSError, ValueError) as e:
+        r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+        r.name = name
+        return r, True
+    try:
+        answer, alive = w.receive(), True
+    except _WorkerGone as e:
+        answer, alive = (None, b"", str(e), False, False), False
+    return _finish(answer, stem, text, name, params, keep), alive
 
 
 _LOCAL = threading.local()
@@ -490,9 +499,8 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         for item in queue:
             k, text, name, params = item
             try:
-                inp, stem, keep = _deck_files(w, k, text, name, out)
-                w.send(inp, stem, timeout)
-            except (OSError, ValueError) as e:
+                stem, keep = _send(w, k, text, name, out, timeout)
+            except (OSError, ValueError, _WorkerGone) as e:
                 r = Result.failed(f"{type(e).__name__}: {e}", params=params)
                 r.name = name
                 report(k, r)
@@ -511,16 +519,16 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
                 w = key.data
                 (k, text, name, params), stem, keep = busy.pop(w)
                 try:
-                    status, blob, why = w.receive()
+                    answer = w.receive()
                 except _WorkerGone as e:  # replaced; the deck is reported
-                    status, blob, why = None, b"", str(e)
+                    answer = (None, b"", str(e), False, False)
                     sel.unregister(w.proc.stdout)
                     workers.remove(w)
                     w.close(now=True)
                     w = _Worker(kavro)
                     workers.append(w)
                     sel.register(w.proc.stdout, selectors.EVENT_READ, w)
-                report(k, _finish(status, blob, why, stem, text, name, params, keep))
+                report(k, _finish(answer, stem, text, name, params, keep))
                 feed(w)
         clean = True
     finally:
