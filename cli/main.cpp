@@ -740,6 +740,7 @@ int cmd_run(int argc, char** argv) {
     ready[i] = prepare(args.decks[i], args.out, jobs[i]);
     if (!ready[i]) codes[i] = 3;
   }
+  if (!outputs_spare_the_decks(jobs, ready)) return 3;
   // (one normalised path per deck and a hash table: a study of thousands of
   // decks must not compare every pair)
   std::unordered_map<std::string, std::size_t> first_writer;
@@ -754,7 +755,6 @@ int cmd_run(int argc, char** argv) {
       return 3;
     }
   }
-  if (!outputs_spare_the_decks(jobs, ready)) return 3;
 
   const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   std::size_t width = args.jobs > 0 ? static_cast<std::size_t>(args.jobs) : static_cast<std::size_t>(cores > 0 ? cores : 1);

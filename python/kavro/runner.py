@@ -495,15 +495,27 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
     queue = iter(items)
     clean = False
 
+    def replace(w: _Worker) -> _Worker:
+        sel.unregister(w.proc.stdout)
+        workers.remove(w)
+        w.close(now=True)
+        w = _Worker(kavro)
+        workers.append(w)
+        sel.register(w.proc.stdout, selectors.EVENT_READ, w)
+        return w
+
     def feed(w: _Worker) -> None:
         for item in queue:
             k, text, name, params = item
             try:
                 stem, keep = _send(w, k, text, name, out, timeout)
             except (OSError, ValueError, _WorkerGone) as e:
-                r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+                r = Result.failed(f"{type(e).__name__}: {e}" if not isinstance(e, _WorkerGone) else str(e),
+                                  params=params)
                 r.name = name
                 report(k, r)
+                if isinstance(e, _WorkerGone):
+                    w = replace(w)
                 continue
             busy[w] = (item, stem, keep)
             return
@@ -522,12 +534,7 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
                     answer = w.receive()
                 except _WorkerGone as e:  # replaced; the deck is reported
                     answer = (None, b"", str(e), False, False)
-                    sel.unregister(w.proc.stdout)
-                    workers.remove(w)
-                    w.close(now=True)
-                    w = _Worker(kavro)
-                    workers.append(w)
-                    sel.register(w.proc.stdout, selectors.EVENT_READ, w)
+                    w = replace(w)
                 report(k, _finish(answer, stem, text, name, params, keep))
                 feed(w)
         clean = True
