@@ -779,9 +779,14 @@ int cmd_run(int argc, char** argv) {
           ran[i] = true;
           continue;
         }
-        if (!send_deck(e, jobs[i].in.string(), jobs[i].report.string(), jobs[i].plot.string(), jobs[i].msgs.string(),
-                       '0', args.timeout)) {
-          stop_engine(e, true);  // an engine that cannot take a deck is replaced
+        auto give = [&] {
+          return send_deck(e, jobs[i].in.string(), jobs[i].report.string(), jobs[i].plot.string(),
+                           jobs[i].msgs.string(), '0', args.timeout);
+        };
+        // An engine that died while idle cannot take the deck: it is replaced
+        // and the deck, which never ran, given to the new one.
+        if (!give() && (stop_engine(e, true), !spawn_engine(e, false) || !give())) {
+          stop_engine(e, true);
           std::printf("kavro: %s: the engine stopped abnormally (it could not be given the deck)\n", jobs[i].input.c_str());
           std::fflush(stdout);
           codes[i] = 3;
@@ -970,7 +975,10 @@ int cmd_worker() {
         answer("F cannot start the engine\n");
         continue;
       }
-      if (!send_deck(e, f[3], f[4], f[5], f[6], f[2].find('r') != std::string::npos ? '2' : '1', seconds)) {
+      const char mode = f[2].find('r') != std::string::npos ? '2' : '1';
+      // An engine that died while idle is replaced; the deck never ran.
+      if (!send_deck(e, f[3], f[4], f[5], f[6], mode, seconds) &&
+          (stop_engine(e, true), !spawn_engine(e, true) || !send_deck(e, f[3], f[4], f[5], f[6], mode, seconds))) {
         stop_engine(e, true);
         answer("F the engine stopped abnormally (it could not be given the deck)\n");
         continue;

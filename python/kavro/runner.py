@@ -652,7 +652,7 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     # tasks of a local process pool).
     own = executor is None
     if chunksize is None:
-        chunksize = max(1, min(25, n // (nworkers * 4)))
+        chunksize = max(1, min(100, n // (nworkers * 4)))
     chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
     if own:
         executor = cf.ProcessPoolExecutor(max_workers=nworkers, initializer=_ignore_sigint)

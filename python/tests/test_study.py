@@ -209,34 +209,48 @@ def test_timeout_stops_the_engine_and_leaves_nothing(tmp_path, monkeypatch):
 
 
 def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
-    """An engine killed by SIGSEGV in the middle of a study: that one deck is
-    recorded as failed, the worker goes on with a new engine."""
+    """An engine killed by SIGSEGV in the middle of a study: the deck it held
+    is recorded as failed, the worker goes on with a new engine (an engine
+    that dies idle costs no deck: retried until one dies holding a deck)."""
+    import threading
+
     import psutil
 
     marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
     monkeypatch.setenv(marker, "1")
-    killed = []
+    decks = [pile_deck(40 + k % 20) for k in range(1500)]
+    charged = False
+    for attempt in range(4):
+        killed = []
 
-    def killer():
-        me = psutil.Process()
-        deadline = time.monotonic() + 30
-        while not killed and time.monotonic() < deadline:
-            for worker in me.children():
-                for engine in worker.children():
-                    engine.send_signal(signal.SIGSEGV)
-                    killed.append(engine.pid)
-                    return
-            time.sleep(0.001)
+        def killer():
+            me = psutil.Process()
+            deadline = time.monotonic() + 30
+            while not killed and time.monotonic() < deadline:
+                for worker in me.children():
+                    for engine in worker.children():
+                        # frozen until a deck is surely on its way to it
+                        time.sleep(0.05)
+                        engine.send_signal(signal.SIGSTOP)
+                        time.sleep(0.1)
+                        engine.send_signal(signal.SIGSEGV)
+                        engine.send_signal(signal.SIGCONT)
+                        killed.append(engine.pid)
+                        return
+                time.sleep(0.001)
 
-    import threading
-    th = threading.Thread(target=killer)
-    th.start()
-    results = kavro.run_many([pile_deck(40 + k % 20) for k in range(60)], workers=1)
-    th.join()
-    assert killed
-    failed = [r for r in results if not r.ok]
-    assert len(failed) == 1 and "stopped abnormally" in failed[0].status_text, [r.status_text for r in failed]
-    assert sum(r.ok for r in results) == 59
+        th = threading.Thread(target=killer)
+        th.start()
+        results = kavro.run_many(decks, workers=1)
+        th.join()
+        assert killed
+        failed = [r for r in results if not r.ok]
+        assert len(failed) <= 1 and sum(r.ok for r in results) == len(decks) - len(failed)
+        if failed:
+            assert failed[0].status_text == "failed: the engine stopped abnormally (signal Segmentation fault)"
+            charged = True
+            break
+    assert charged, "the engine never died holding a deck"
     assert _marked(marker) == []
 
 

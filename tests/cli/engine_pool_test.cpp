@@ -266,7 +266,12 @@ TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
     const pid_t cmd = start(args);
     const pid_t engine = engine_of(cmd);
     ASSERT_GT(engine, 0);
+    // Frozen first, until its deck is surely given to it, so that it dies
+    // holding one (an engine that dies idle is replaced without costing a deck).
+    kill(engine, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     kill(engine, SIGSEGV);
+    kill(engine, SIGCONT);
     const int code = finish(cmd);
     if (!contains(said(), "stopped abnormally")) continue;  // every deck ended before the signal
     caught = true;
