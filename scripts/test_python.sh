@@ -9,7 +9,7 @@ py=/usr/bin/python3
 need=()
 [ -x "$py" ] || need+=(python3)
 for pair in numpy:python3-numpy pandas:python3-pandas matplotlib:python3-matplotlib pytest:python3-pytest \
-            distributed:python3-distributed; do
+            distributed:python3-distributed psutil:python3-psutil; do
   mod=${pair%%:*} pkg=${pair#*:}
   { [ -x "$py" ] && "$py" -c "import $mod" 2>/dev/null; } || need+=("$pkg")
 done
