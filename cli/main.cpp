@@ -957,6 +957,11 @@ int cmd_worker() {
         answer("F the request is not RUN, seconds, flags, four file names and the deck's size, separated by tabs\n");
         continue;
       }
+      if (const auto longer = std::find_if(f.begin() + 3, f.begin() + 7, [](const std::string& s) { return s.size() > 256; });
+          longer != f.begin() + 7) {
+        answer("F path longer than 256 characters: " + *longer + "\n");
+        continue;
+      }
       job.input = f[3];
       job.in = f[3];
       job.report = f[4];
