@@ -247,8 +247,8 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
         failed = [r for r in results if not r.ok]
         assert len(failed) <= 1 and sum(r.ok for r in results) == len(decks) - len(failed)
         if failed:
-            # (SIGSEGV, or the abort of a sanitizer build that catches it)
-            assert failed[0].status_text.startswith("failed: the engine stopped abnormally (signal ")
+            # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
+            assert failed[0].status_text.startswith("failed: the engine stopped abnormally (")
             charged = True
             break
     assert charged, "the engine never died holding a deck"

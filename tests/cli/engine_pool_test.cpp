@@ -276,8 +276,8 @@ TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
     if (!contains(said(), "stopped abnormally")) continue;  // every deck ended before the signal
     caught = true;
     EXPECT_EQ(code, 3) << said();
-    // (SIGSEGV, or the abort of a sanitizer build that catches it)
-    EXPECT_TRUE(contains(said(), "the engine stopped abnormally (signal ")) << said();
+    // (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
+    EXPECT_TRUE(contains(said(), "the engine stopped abnormally (")) << said();
     EXPECT_TRUE(contains(said(), "3 decks: 2 completed normally, 0 completed with warnings, 0 stopped on an input error, "
                                  "1 other stops"))
         << said();
