@@ -1,16 +1,25 @@
 #!/usr/bin/env python3
-"""Throughput of a study: N analyses of a 100-increment pile with one load
-case, run with kavro.run_many on a local pool, against the time of the same
-analysis inside one process (KGO called repeatedly through the shared
-library, in a separate process started for the measurement).
+"""CPU cost of a study: N analyses of a 100-increment pile with one load
+case, on each study path, against the same analysis called in one process.
 
-    /usr/bin/python3 bench/study_bench.py [--runs 1000] [--workers 2]
+    /usr/bin/python3 bench/study_bench.py [--runs 1000] [--workers 2] [--no-dask]
 
-Prints analyses per second (wall clock), CPU seconds per analysis of the
-whole study (this process, its workers and every engine process), the same
-two figures for one ``kavro run DECK... --jobs N`` call on every deck, the
-in-process analysis time, and the overhead per analysis (study CPU time per
-analysis minus the in-process time).
+Measured in one run, as CPU seconds per analysis over every process of the
+path (the caller, its workers and every engine process; CPU time is steadier
+than wall time on a shared machine):
+
+  in-process KGO call   KGO called deck after deck in one process (through
+                        the shared library), its files in a folder on disk
+                        (the system's temporary folder) and, the second
+                        figure, on the memory file system /dev/shm;
+  run_many, local pool  kavro.run_many(decks, workers=N);
+  run_many, Dask        kavro.run_many(decks, executor=...) on a local Dask
+                        cluster of N single-threaded worker processes (CPU of
+                        the cluster's processes sampled before and after);
+  kavro run --jobs N    one command on every deck, outputs in a folder on disk.
+
+Each path is given as a ratio to the in-process call on disk (the reference
+of the study-speed target: at most 1.25) and to the call on /dev/shm.
 """
 from __future__ import annotations
 
@@ -108,13 +117,14 @@ _IN_PROCESS = textwrap.dedent("""
 """)
 
 
-def in_process_time(n: int) -> tuple[float, float]:
+def in_process_time(n: int, folder: str | None = None) -> tuple[float, float]:
     """Wall and CPU seconds of one KGO call on the benchmark deck, measured in
-    a separate process that calls the shared library n times."""
+    a separate process that calls the shared library n times, its files in a
+    new folder under ``folder`` (default: the system's temporary folder)."""
     lib = ROOT / "build" / "libkavro.so"
     if not lib.exists():
         raise SystemExit(f"{lib} not found: build the engine first")
-    with tempfile.TemporaryDirectory() as d:
+    with tempfile.TemporaryDirectory(dir=folder) as d:
         Path(d, "pile.inp").write_text(deck(10000.0))
         Path(d, "NAMES.DAT").write_text("pile.inp\npile.report\npile.plot\npile.messages\n")
         out = subprocess.run([sys.executable, "-c", _IN_PROCESS, str(lib), d, str(n)], capture_output=True,
@@ -122,6 +132,44 @@ def in_process_time(n: int) -> tuple[float, float]:
     if int(out[0]) != 0:
         raise SystemExit(f"the benchmark deck ended with status {out[0]}")
     return float(out[1]), float(out[2])
+
+
+def tree_cpu(pid: int) -> float:
+    """CPU seconds of a process and every live descendant (with what their
+    ended children used)."""
+    import psutil
+
+    total = 0.0
+    try:
+        root = psutil.Process(pid)
+        procs = [root, *root.children(recursive=True)]
+    except psutil.Error:
+        return 0.0
+    for p in procs:
+        try:
+            c = p.cpu_times()
+            total += c.user + c.system + c.children_user + c.children_system
+        except psutil.Error:
+            pass
+    return total
+
+
+def dask_study(decks, workers: int, cmd: str) -> tuple[float, float, int] | None:
+    """Wall and CPU seconds of run_many on a local Dask cluster, and the runs
+    not completed; None when dask.distributed is not installed."""
+    try:
+        import distributed
+    except ImportError:
+        return None
+    os.environ["PYTHONPATH"] = str(ROOT / "python") + os.pathsep + os.environ.get("PYTHONPATH", "")
+    with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
+                                  silence_logs=40) as cluster, distributed.Client(cluster) as client:
+        ex = client.get_executor()
+        kavro.run_many(decks[: 8 * workers], executor=ex, kavro=cmd, progress=False)  # workers started
+        c0, t0 = tree_cpu(os.getpid()), time.perf_counter()
+        results = kavro.run_many(decks, executor=ex, kavro=cmd, progress=False)
+        wall, cpu = time.perf_counter() - t0, tree_cpu(os.getpid()) - c0
+    return wall, cpu, sum(not r.ok for r in results)
 
 
 def command_jobs(cmd: str, decks, jobs: int) -> tuple[float, float, int]:
@@ -148,32 +196,39 @@ def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=1000)
     ap.add_argument("--workers", type=int, default=2)
+    ap.add_argument("--no-dask", action="store_true", help="leave out the Dask cluster")
     ap.add_argument("--kavro", help="the kavro command (default: found as kavro.run finds it)")
     args = ap.parse_args()
     cmd = args.kavro or kavro.find_kavro()
+    n = args.runs
 
-    decks = [({"shear": 5000.0 + 20.0 * k}, deck(5000.0 + 20.0 * k)) for k in range(args.runs)]
-    wall1, cpu1 = in_process_time(200)
+    decks = [({"shear": 5000.0 + 20.0 * k}, deck(5000.0 + 20.0 * k)) for k in range(n)]
+    _, disk = in_process_time(200)
+    shm = in_process_time(200, "/dev/shm")[1] if os.path.isdir("/dev/shm") else float("nan")
 
     kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False, kavro=cmd)  # warm caches
     c0, t0 = cpu_seconds(), time.perf_counter()
     results = kavro.run_many(decks, workers=args.workers, progress=False, kavro=cmd)
     wall, cpu = time.perf_counter() - t0, cpu_seconds() - c0
     failed = sum(not r.ok for r in results)
-    per_cpu = cpu / args.runs
     jobs_wall, jobs_cpu, jobs_failed = command_jobs(cmd, decks, args.workers)
-    print(f"command:                       {cmd} ({'several decks a call' if kavro.runner._runs_many_decks(cmd) else 'one deck a call'})")
-    print(f"analyses:                      {args.runs} ({failed} not completed), {args.workers} workers, "
-          f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}")
-    print(f"run_many throughput:           {args.runs / wall:.0f} analyses/s ({wall:.2f} s wall)")
-    print(f"CPU per analysis (all procs):  {per_cpu * 1e3:.2f} ms -> {args.workers / per_cpu:.0f} analyses/s "
-          f"on {args.workers} idle cores")
-    print(f"kavro run --jobs {args.workers}:            {args.runs / jobs_wall:.0f} analyses/s ({jobs_wall:.2f} s wall), "
-          f"{jobs_cpu / args.runs * 1e3:.2f} ms CPU per analysis ({jobs_failed} not completed)")
-    print(f"in-process KGO call:           {wall1 * 1e3:.2f} ms wall, {cpu1 * 1e3:.2f} ms CPU")
-    print(f"overhead per analysis:         {(per_cpu - cpu1) * 1e3:.2f} ms CPU "
-          f"({(per_cpu - cpu1) / cpu1:.1f} x the analysis)")
-    return 1 if failed or jobs_failed else 0
+    dask = None if args.no_dask else dask_study(decks, args.workers, cmd)
+
+    def line(name, wall, cpu, bad):
+        per = cpu / n
+        print(f"{name:<24} {per * 1e3:6.3f} ms CPU/analysis  {per / disk:5.2f} x disk  {per / shm:5.2f} x /dev/shm  "
+              f"{n / wall:6.0f} analyses/s  ({bad} not completed)")
+
+    print(f"command: {cmd}; {n} analyses, {args.workers} workers, {os.cpu_count()} cores, "
+          f"load average {os.getloadavg()[0]:.1f}")
+    print(f"{'in-process KGO call':<24} {disk * 1e3:6.3f} ms CPU/analysis (files on disk), "
+          f"{shm * 1e3:.3f} ms (files on /dev/shm)")
+    line("run_many, local pool", wall, cpu, failed)
+    if dask is not None:
+        line("run_many, Dask", *dask)
+    line(f"kavro run --jobs {args.workers}", jobs_wall, jobs_cpu, jobs_failed)
+    bad = failed or jobs_failed or (dask is not None and dask[2])
+    return 1 if bad else 0
 
 
 if __name__ == "__main__":

@@ -1,18 +1,25 @@
 // kavro: the command-line front end of the engine.
 //
-//   kavro run DECK... [--out DIR] [--jobs N]
+//   kavro run DECK... [--out DIR] [--jobs N] [--timeout SECONDS]
 //   kavro check DECK...
+//   kavro worker        (the engine process of the Python package's studies)
 //
 // writes DIR/STEM.report, DIR/STEM.plot and DIR/STEM.messages for each deck.
-// Each analysis runs in a child process (the engine's state is process-wide)
-// whose working directory is a private temporary directory holding its
-// NAMES.DAT, so that runs never share one; N of them run at a time.
+// The analyses run in N engine processes forked from the command (the
+// engine's state is process-wide, so the command never runs it itself); each
+// engine process has a private working directory holding its NAMES.DAT and
+// analyses one deck after another, each from a freshly initialised state.
 #include <cctype>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,8 +42,9 @@ namespace {
 constexpr int kMaxJobs = 1024;
 
 constexpr const char* kUsage =
-    "Usage: kavro run DECK... [--out DIR] [--jobs N]\n"
+    "Usage: kavro run DECK... [--out DIR] [--jobs N] [--timeout SECONDS]\n"
     "       kavro check DECK...\n"
+    "       kavro worker   (engine process of the Python package's studies)\n"
     "       kavro --help | --version\n"
     "\n"
     "Analyses the pile described by each input data file DECK and writes\n"
@@ -44,9 +53,14 @@ constexpr const char* kUsage =
     "  DIR/STEM.messages  the runtime message file\n"
     "where STEM is the deck's file name without its extension and DIR defaults\n"
     "to the deck's own folder (the outputs are then written next to the deck).\n"
-    "Each deck runs in its own process, N at a time (default: one per processor);\n"
-    "a line per deck gives its status as it ends, and with several decks a\n"
-    "closing line counts them. A failing deck never stops the others.\n"
+    "N engine processes analyse the decks (default: one per processor); a line\n"
+    "per deck gives its status as it ends, and with several decks a closing\n"
+    "line counts them. A failing deck never stops the others: an engine that\n"
+    "crashes costs only its deck and is replaced. A deck still running after\n"
+    "--timeout SECONDS is stopped and its partial files removed. A deck whose\n"
+    "output file would be an input deck of the run is refused (nothing runs).\n"
+    "Ctrl-C or SIGTERM stops every engine; a deck interrupted while running\n"
+    "leaves no file, and no working folder remains.\n"
     "\n"
     "`kavro check` reads each deck and runs the input echo with all its checks,\n"
     "without analysing and without writing any file, and prints its status and\n"
@@ -174,6 +188,7 @@ bool start(Job& job) {
   }
   if (pid == 0) {
     close(fds[0]);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // the engine ends with the command
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     if (chdir(job.work.c_str()) != 0) _exit(120);
@@ -239,14 +254,404 @@ int finish(Job& job, int wstatus, bool said_out) {
   return exit_code(status);
 }
 
+// The signal that interrupted the run (SIGINT, SIGTERM or SIGHUP), or 0.
 volatile std::sig_atomic_t g_interrupted = 0;
-extern "C" void on_interrupt(int) { g_interrupted = 1; }
+extern "C" void on_interrupt(int sig) { g_interrupted = sig; }
+
+// Ctrl-C, SIGTERM and a closed terminal end the run in order: no further deck
+// starts, the running engines are stopped and their partial files removed,
+// the working folders are removed and the decks are counted.
+void catch_interruptions() {
+  struct sigaction sa {};
+  sa.sa_handler = on_interrupt;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);  // a closed pipe is seen as a failed write
+}
+
+double now_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+bool read_full(int fd, void* to, std::size_t n) {
+  auto* p = static_cast<char*>(to);
+  while (n > 0) {
+    const ssize_t got = read(fd, p, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool write_full(int fd, const void* from, std::size_t n) {
+  const auto* p = static_cast<const char*>(from);
+  while (n > 0) {
+    const ssize_t put = write(fd, p, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put;
+    n -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+// The numbers and labels of a plot output file, for a caller that would
+// otherwise read the file again: a 16-byte header (line count, number count,
+// label bytes, 0; 32-bit), every number of the file in order (64-bit reals),
+// then per line three 32-bit arrays: the count of its numbers, its record
+// (256 x the number after "Line " + the character that follows it, -1
+// without a label) and its sequence number (in parentheses after the record
+// number, else after the label's last "#=", else -1); and each line's label
+// (the text from "Line " on; empty for a blank line and for a line inside a
+// run of three or more lines of one record) followed by a newline.
+// Empty when the file holds anything but blank-separated numbers before a
+// label (the caller then reads the text itself and names the fault).
+std::string plot_numbers(const std::string& path) {
+  std::string text;
+  {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || st.st_size <= 0) {
+      close(fd);
+      return {};
+    }
+    text.resize(static_cast<std::size_t>(st.st_size));
+    const bool ok = read_full(fd, text.data(), text.size());
+    close(fd);
+    if (!ok) return {};
+  }
+  std::vector<double> nums;
+  std::vector<int32_t> counts, records, sequence;
+  std::vector<std::string_view> line_labels;
+  std::string labels;
+  nums.reserve(text.size() / 15);
+  counts.reserve(text.size() / 80);
+  records.reserve(text.size() / 80);
+  sequence.reserve(text.size() / 80);
+  labels.reserve(text.size() / 2);
+  // Line breaks other than '\n' and blanks other than ' ' (which a text
+  // reader may take otherwise) leave the file to the caller. (One pass that
+  // the compiler vectorises: the check must not cost more than the numbers.)
+  unsigned char odd = 0;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    odd |= static_cast<unsigned char>((u < 0x20) & (u != '\n')) | static_cast<unsigned char>(u == 0x85) |
+           static_cast<unsigned char>(u == 0xA0);
+  }
+  if (odd) return {};
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + at, end - at);
+    at = end + 1;
+    const std::size_t k = line.find("Line ");
+    const std::string_view head = line.substr(0, k == std::string_view::npos ? line.size() : k);
+    int32_t n = 0;
+    std::size_t p = 0;
+    while (p < head.size()) {
+      if (head[p] == ' ') {
+        ++p;
+        continue;
+      }
+      std::size_t q = head.find(' ', p);
+      if (q == std::string_view::npos) q = head.size();
+      std::string_view tok = head.substr(p, q - p);
+      p = q;
+      if (tok.size() > 1 && tok[0] == '+' && tok[1] != '-' && tok[1] != '+') tok.remove_prefix(1);
+      double v = 0;
+      const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
+      if (r.ec != std::errc() || r.ptr != tok.data() + tok.size()) return {};
+      nums.push_back(v);
+      ++n;
+    }
+    if (k == std::string_view::npos && n > 0) return {};  // numbers without a label
+    counts.push_back(n);
+    int32_t record = -1, seq = -1;
+    line_labels.push_back(k == std::string_view::npos ? std::string_view() : line.substr(k));
+    if (k != std::string_view::npos) {
+      const std::string_view label = line.substr(k);
+      std::size_t d = 5;
+      int32_t num = 0;
+      while (d < label.size() && d < 9 && label[d] >= '0' && label[d] <= '9') num = num * 10 + (label[d++] - '0');
+      if (d > 5) record = num * 256 + (d < label.size() ? static_cast<unsigned char>(label[d]) : 0);
+      std::size_t s = std::string_view::npos;
+      if (d > 5 && d < label.size() && label[d] == '(') {
+        s = d + 1;
+      } else if (const std::size_t h = label.rfind("#="); h != std::string_view::npos) {
+        s = h + 2;
+      }
+      if (s != std::string_view::npos) {
+        while (s < label.size() && label[s] == ' ') ++s;
+        int32_t v = 0;
+        const auto r = std::from_chars(label.data() + s, label.data() + label.size(), v);
+        if (r.ec == std::errc() && r.ptr != label.data() + s) seq = v;
+      }
+    }
+    records.push_back(record);
+    sequence.push_back(seq);
+  }
+  // A label inside a run of lines of one record is left out (the first and
+  // the last of the run are kept): the reader checks such runs by their
+  // records and sequence numbers.
+  for (std::size_t j = 0; j < line_labels.size(); ++j) {
+    const bool inner = records[j] >= 0 && j > 0 && j + 1 < line_labels.size() && records[j - 1] == records[j] &&
+                       records[j + 1] == records[j];
+    if (!inner) labels.append(line_labels[j]);
+    labels.push_back('\n');
+  }
+  const uint32_t header[4] = {static_cast<uint32_t>(counts.size()), static_cast<uint32_t>(nums.size()),
+                              static_cast<uint32_t>(labels.size()), 0};
+  std::string blob;
+  blob.reserve(sizeof header + nums.size() * 8 + counts.size() * 12 + labels.size());
+  blob.append(reinterpret_cast<const char*>(header), sizeof header);
+  blob.append(reinterpret_cast<const char*>(nums.data()), nums.size() * sizeof(double));
+  for (const std::vector<int32_t>* v : {&counts, &records, &sequence})
+    blob.append(reinterpret_cast<const char*>(v->data()), v->size() * sizeof(int32_t));
+  blob.append(labels);
+  return blob;
+}
+
+// A long-lived engine process: forked from the command (which never runs the
+// engine itself, the engine's state being process-wide), it analyses one deck
+// after another in its private working folder, never two at once. Each
+// analysis starts from a freshly initialised engine state, so its outputs
+// equal those of a process started for it alone. It ends with the command
+// (parent-death signal, and the end of its request pipe).
+struct Engine {
+  static constexpr std::size_t kIdle = static_cast<std::size_t>(-1);
+  pid_t pid = -1;
+  int to = -1;    // requests: the text of NAMES.DAT
+  int from = -1;  // answers: the status (and the plot file's numbers when asked)
+  fs::path work;
+  std::size_t job = kIdle;  // the deck it analyses
+  double deadline = 0;      // monotonic seconds; 0: none
+};
+
+// One request: a 32-bit length, then '0' (the status only), '1' (the plot
+// file's numbers too) or '2' (the numbers, and every file of the deck removed
+// when the run ended normally with no error block in its message file), then
+// the four lines of NAMES.DAT. The answer: the status, the size of the
+// numbers and flags (1: no error block in the message file, 2: files
+// removed), 32-bit each, then the numbers.
+[[noreturn]] void engine_loop(int in, int out) {
+  bool fresh = true;  // nothing ran in this process yet
+  std::string request;
+  for (;;) {
+    uint32_t n = 0;
+    if (!read_full(in, &n, sizeof n) || n < 1 || n > 8192) _exit(0);
+    request.resize(n);
+    if (!read_full(in, request.data(), n)) _exit(0);
+    const bool numbers = request[0] != '0', remove = request[0] == '2';
+    const std::string_view names = std::string_view(request).substr(1);
+    {
+      const int fd = open("NAMES.DAT", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0 || !write_full(fd, names.data(), names.size()) || close(fd) != 0) _exit(122);
+    }
+    if (fresh) kavro::assume_fresh_engine_state();  // tables still hold their initial values
+    fresh = false;
+    const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
+    std::string blob;
+    uint32_t flags = 0;
+    if (numbers) {
+      std::string file[4];  // input, report, plot, messages
+      std::size_t at = 0;
+      for (std::string& f : file) {
+        const std::size_t nl = names.find('\n', at);
+        if (nl == std::string_view::npos) break;
+        f = names.substr(at, nl - at);
+        at = nl + 1;
+      }
+      blob = plot_numbers(file[2]);
+      const int fd = open(file[3].c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd >= 0) {
+        char buf[16384];
+        std::string tail;  // a "***" split across two reads is still found
+        bool mark = false;
+        for (ssize_t got; !mark && (got = read(fd, buf, sizeof buf)) > 0;) {
+          tail.append(buf, static_cast<std::size_t>(got));
+          mark = tail.find("***") != std::string::npos;
+          tail.erase(0, tail.size() > 2 ? tail.size() - 2 : 0);
+        }
+        close(fd);
+        if (!mark) flags |= 1;
+      }
+      if (remove && status == 0 && (flags & 1) && !blob.empty()) {
+        for (const std::string& f : file) unlink(f.c_str());
+        flags |= 2;
+      }
+    }
+    const uint32_t size = static_cast<uint32_t>(blob.size());
+    char head[12];
+    std::memcpy(head, &status, 4);
+    std::memcpy(head + 4, &size, 4);
+    std::memcpy(head + 8, &flags, 4);
+    if (!write_full(out, head, sizeof head) || !write_full(out, blob.data(), blob.size())) _exit(0);
+  }
+}
+
+// Starts an engine process with a new private working folder. False, with
+// the reason on stderr, when either cannot be made.
+bool spawn_engine(Engine& e, bool quiet_stdout) {
+  std::error_code ec;
+  std::string tmpl = (work_root() / "kavro-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) {
+    std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
+    return false;
+  }
+  e.work = tmpl;
+  int req[2], ans[2];
+  if (pipe2(req, O_CLOEXEC) != 0) {
+    std::fprintf(stderr, "kavro: cannot start the engine: %s\n", std::strerror(errno));
+    fs::remove_all(e.work, ec);
+    return false;
+  }
+  if (pipe2(ans, O_CLOEXEC) != 0) {
+    std::fprintf(stderr, "kavro: cannot start the engine: %s\n", std::strerror(errno));
+    close(req[0]);
+    close(req[1]);
+    fs::remove_all(e.work, ec);
+    return false;
+  }
+  std::fflush(nullptr);
+  const pid_t parent = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    std::fprintf(stderr, "kavro: cannot start the engine: %s\n", std::strerror(errno));
+    for (int fd : {req[0], req[1], ans[0], ans[1]}) close(fd);
+    fs::remove_all(e.work, ec);
+    return false;
+  }
+  if (pid == 0) {
+    // The engine dies with the command, whatever ends the command.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(0);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+    const int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) dup2(devnull, 0);
+    if (quiet_stdout) dup2(2, 1);  // the command's standard output carries the answers
+    // Its own pipe ends at 3 and 4; every other descriptor (other engines'
+    // pipes) closed, so that each engine sees the end of its requests.
+    const int in = fcntl(req[0], F_DUPFD, 10), out = fcntl(ans[1], F_DUPFD, 10);
+    if (in < 0 || out < 0 || dup2(in, 3) < 0 || dup2(out, 4) < 0) _exit(123);
+    close_range(5, ~0U, 0);
+    if (chdir(e.work.c_str()) != 0) _exit(120);
+    engine_loop(3, 4);
+  }
+  close(req[0]);
+  close(ans[1]);
+  e.pid = pid;
+  e.to = req[1];
+  e.from = ans[0];
+  e.job = Engine::kIdle;
+  e.deadline = 0;
+  return true;
+}
+
+// Ends an engine process: at once (kill) or after its current analysis
+// (its requests closed); removes its working folder.
+void stop_engine(Engine& e, bool kill_now) {
+  if (e.pid > 0) {
+    if (kill_now) kill(e.pid, SIGKILL);
+    if (e.to >= 0) close(e.to);
+    e.to = -1;
+    int ws = 0;
+    while (waitpid(e.pid, &ws, 0) < 0 && errno == EINTR) {
+    }
+  }
+  if (e.to >= 0) close(e.to);
+  if (e.from >= 0) close(e.from);
+  e.pid = -1;
+  e.to = e.from = -1;
+  e.job = Engine::kIdle;
+  std::error_code ec;
+  if (!e.work.empty()) fs::remove_all(e.work, ec);
+  e.work.clear();
+}
+
+// Sends a deck to an idle engine.
+bool send_deck(Engine& e, const std::string& in, const std::string& report, const std::string& plot,
+               const std::string& msgs, char numbers, double timeout) {
+  std::string req;
+  req.reserve(in.size() + report.size() + plot.size() + msgs.size() + 16);
+  req.append(4, '\0').push_back(numbers);
+  for (const std::string* s : {&in, &report, &plot, &msgs}) req.append(*s).push_back('\n');
+  const uint32_t n = static_cast<uint32_t>(req.size() - 4);
+  std::memcpy(req.data(), &n, 4);
+  e.deadline = timeout > 0 ? now_seconds() + timeout : 0;
+  return write_full(e.to, req.data(), req.size());
+}
+
+// The answer of an engine whose pipe is readable: true with the status (and
+// the numbers when asked), false when the engine died; `wstatus` then tells
+// how.
+bool take_answer(Engine& e, int32_t& status, std::string* blob, int& wstatus, uint32_t* flags = nullptr) {
+  char head[12];
+  if (read_full(e.from, head, sizeof head)) {
+    uint32_t size = 0;
+    std::memcpy(&status, head, 4);
+    std::memcpy(&size, head + 4, 4);
+    if (flags) std::memcpy(flags, head + 8, 4);
+    std::string got(size, '\0');
+    if (read_full(e.from, got.data(), size)) {
+      if (blob) *blob = std::move(got);
+      return true;
+    }
+  }
+  wstatus = 0;
+  while (waitpid(e.pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  e.pid = -1;
+  return false;
+}
+
+std::string death_words(int wstatus) {
+  if (WIFSIGNALED(wstatus)) return std::string("signal ") + strsignal(WTERMSIG(wstatus));
+  if (WIFEXITED(wstatus)) return "exit status " + std::to_string(WEXITSTATUS(wstatus));
+  return "no status";
+}
+
+bool is_interruption(int wstatus) {
+  return WIFSIGNALED(wstatus) &&
+         (WTERMSIG(wstatus) == SIGINT || WTERMSIG(wstatus) == SIGTERM || WTERMSIG(wstatus) == SIGHUP);
+}
+
+// Removes the files of a deck whose analysis was stopped before its end
+// (interrupted or over its time limit): no half-written report remains.
+void remove_outputs(const Job& job) {
+  for (const fs::path& p : {job.report, job.plot, job.msgs}) unlink(p.c_str());
+}
+
+// Marks the files of a deck whose engine died as incomplete.
+void mark_incomplete(const Job& job, const std::string& why) {
+  for (const fs::path& p : {job.report, job.msgs}) {
+    const int fd = open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) continue;
+    const std::string note = "\n\nThe analysis was stopped abnormally (" + why + "): this file is incomplete.\n";
+    write_full(fd, note.data(), note.size());
+    close(fd);
+  }
+}
+
+// The status line of a deck whose engine answered; returns its exit code.
+int say_status(const Job& job, int32_t status, bool said_out) {
+  std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
+              job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+  std::fflush(stdout);
+  return exit_code(status);
+}
 
 // Options of `kavro run`.
 struct RunArgs {
   std::vector<std::string> decks;
   std::string out;
-  int jobs = 0;  // 0: one per processor
+  int jobs = 0;        // 0: one per processor
+  double timeout = 0;  // seconds per deck; 0: none
 };
 
 // Parses the arguments after "run". Returns 0, or 3 after a usage message.
@@ -265,23 +670,32 @@ int parse_run_args(int argc, char** argv, RunArgs& a) {
       value = arg.substr(arg.find('=') + 1);
       has_value = true;
     }
-    if (name == "--out" || name == "--jobs") {
+    if (name == "--out" || name == "--jobs" || name == "--timeout") {
       if (!has_value) {
         // A following option is no value: "--out --jobs 2" lacks the folder.
         if (k + 1 >= argc || std::string(argv[k + 1]).rfind("--", 0) == 0)
-          return usage(name == "--out" ? "--out needs the name of an output folder" : "--jobs needs a number of analyses to run at a time");
+          return usage(name == "--out"    ? "--out needs the name of an output folder"
+                       : name == "--jobs" ? "--jobs needs a number of analyses to run at a time"
+                                          : "--timeout needs a number of seconds");
         value = argv[++k];
       }
       if (name == "--out") {
         if (value.empty()) return usage("--out needs the name of an output folder");
         a.out = value;
-      } else {
+      } else if (name == "--jobs") {
         char* end = nullptr;
         errno = 0;
         const long n = std::strtol(value.c_str(), &end, 10);
         if (value.empty() || *end != '\0' || errno != 0 || n < 1 || n > kMaxJobs)
           return usage("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not \"" + value + "\"");
         a.jobs = static_cast<int>(n);
+      } else {
+        char* end = nullptr;
+        errno = 0;
+        const double s = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || errno != 0 || !(s > 0) || s > 1e6)
+          return usage("--timeout takes a number of seconds greater than 0 (at most 1000000), not \"" + value + "\"");
+        a.timeout = s;
       }
     } else if (!arg.empty() && arg[0] == '-') {
       return usage("unknown option " + arg);
@@ -293,9 +707,40 @@ int parse_run_args(int argc, char** argv, RunArgs& a) {
   return 0;
 }
 
+// Refuses a run that would write over one of its own input decks (a deck
+// named pile.report, or an output that is a link to a deck): prints why and
+// returns false. Compares files, not names, so that links are caught too.
+bool outputs_spare_the_decks(const std::vector<Job>& jobs, const std::vector<bool>& ready) {
+  std::unordered_map<std::string, std::size_t> decks;  // "device:inode" -> deck
+  decks.reserve(jobs.size());
+  auto key = [](const struct stat& st) {
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  };
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    struct stat st {};
+    if (ready[i] && stat(jobs[i].in.c_str(), &st) == 0) decks.emplace(key(st), i);
+  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    if (!ready[i]) continue;
+    for (const fs::path& p : {jobs[i].report, jobs[i].plot, jobs[i].msgs}) {
+      struct stat st {};
+      if (stat(p.c_str(), &st) != 0) continue;
+      const auto at = decks.find(key(st));
+      if (at == decks.end()) continue;
+      std::fprintf(stderr,
+                   "kavro: %s: its output file %s is the input deck %s; nothing was run. Give the deck another "
+                   "extension (.inp) or the outputs another folder (--out DIR)\n",
+                   jobs[i].input.c_str(), p.c_str(), jobs[at->second].input.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 int cmd_run(int argc, char** argv) {
   RunArgs args;
   if (const int rc = parse_run_args(argc, argv, args)) return rc;
+  catch_interruptions();
 
   // Decks whose outputs would land on the same files are refused before
   // anything runs: the later run would overwrite the earlier one's results.
@@ -306,6 +751,7 @@ int cmd_run(int argc, char** argv) {
     ready[i] = prepare(args.decks[i], args.out, jobs[i]);
     if (!ready[i]) codes[i] = 3;
   }
+  if (!outputs_spare_the_decks(jobs, ready)) return 3;
   // (one normalised path per deck and a hash table: a study of thousands of
   // decks must not compare every pair)
   std::unordered_map<std::string, std::size_t> first_writer;
@@ -321,58 +767,120 @@ int cmd_run(int argc, char** argv) {
     }
   }
 
-  if (args.decks.size() == 1) {
-    if (!ready[0] || !start(jobs[0])) return 3;
-    int wstatus = 0;
-    while (waitpid(jobs[0].pid, &wstatus, 0) < 0 && errno == EINTR) {
-    }
-    return finish(jobs[0], wstatus, !args.out.empty());
-  }
-
-  long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
   std::size_t width = args.jobs > 0 ? static_cast<std::size_t>(args.jobs) : static_cast<std::size_t>(cores > 0 ? cores : 1);
-  width = std::min(width, jobs.size());
+  const std::size_t nready = static_cast<std::size_t>(std::count(ready.begin(), ready.end(), true));
+  width = std::max<std::size_t>(1, std::min(width, nready));
+  const bool said_out = !args.out.empty();
 
-  // Ctrl-C: start no further deck, end the running ones, clean up, report.
-  struct sigaction sa {};
-  sa.sa_handler = on_interrupt;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-
-  std::size_t next = 0, running = 0;
+  std::vector<Engine> engines(width);
   std::vector<bool> ran(jobs.size(), false);
+  std::vector<pollfd> fds;
+  std::vector<std::size_t> fd_engine;
+  std::size_t next = 0;
+  int stopped_early = 0;  // decks interrupted while running
   for (;;) {
-    while (!g_interrupted && running < width && next < jobs.size()) {
-      const std::size_t i = next++;
-      if (!ready[i]) continue;
-      if (start(jobs[i])) {
-        ++running;
-      } else {
+    // Give every idle engine its next deck.
+    for (Engine& e : engines) {
+      while (!g_interrupted && e.job == Engine::kIdle && next < jobs.size()) {
+        const std::size_t i = next++;
+        if (!ready[i]) continue;
+        if (e.pid < 0 && !spawn_engine(e, false)) {
+          codes[i] = 3;
+          ran[i] = true;
+          continue;
+        }
+        auto give = [&] {
+          return send_deck(e, jobs[i].in.string(), jobs[i].report.string(), jobs[i].plot.string(),
+                           jobs[i].msgs.string(), '0', args.timeout);
+        };
+        // An engine that died while idle cannot take the deck: it is replaced
+        // and the deck, which never ran, given to the new one.
+        if (!give() && (stop_engine(e, true), !spawn_engine(e, false) || !give())) {
+          stop_engine(e, true);
+          std::printf("kavro: %s: the engine stopped abnormally (it could not be given the deck)\n", jobs[i].input.c_str());
+          std::fflush(stdout);
+          codes[i] = 3;
+          ran[i] = true;
+          continue;
+        }
+        e.job = i;
+      }
+    }
+    fds.clear();
+    fd_engine.clear();
+    double wake = 0;
+    for (std::size_t k = 0; k < engines.size(); ++k) {
+      if (engines[k].job == Engine::kIdle) continue;
+      fds.push_back({engines[k].from, POLLIN, 0});
+      fd_engine.push_back(k);
+      if (engines[k].deadline > 0 && (wake == 0 || engines[k].deadline < wake)) wake = engines[k].deadline;
+    }
+    if (fds.empty() || g_interrupted) break;
+    int wait_ms = -1;
+    if (wake > 0) wait_ms = static_cast<int>(std::clamp((wake - now_seconds()) * 1000.0 + 1.0, 0.0, 3.6e6));
+    const int r = poll(fds.data(), fds.size(), wait_ms);
+    if (g_interrupted) break;
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      std::fprintf(stderr, "kavro: cannot wait for the engines: %s\n", std::strerror(errno));
+      g_interrupted = SIGTERM;
+      break;
+    }
+    for (std::size_t f = 0; f < fds.size(); ++f) {
+      Engine& e = engines[fd_engine[f]];
+      const std::size_t i = e.job;
+      if (fds[f].revents != 0) {
+        int32_t status = 0;
+        int wstatus = 0;
+        if (take_answer(e, status, nullptr, wstatus)) {
+          e.job = Engine::kIdle;
+          codes[i] = say_status(jobs[i], status, said_out);
+          ran[i] = true;
+          continue;
+        }
+        stop_engine(e, true);
+        if (is_interruption(wstatus)) {  // the terminal's Ctrl-C reached the engine first
+          g_interrupted = WTERMSIG(wstatus);
+          remove_outputs(jobs[i]);
+          std::printf("kavro: %s: interrupted; its partial output files were removed\n", jobs[i].input.c_str());
+          ++stopped_early;
+          continue;
+        }
+        const std::string why = death_words(wstatus);
+        mark_incomplete(jobs[i], why);
+        std::printf("kavro: %s: the engine stopped abnormally (%s)\n", jobs[i].input.c_str(), why.c_str());
+        std::fflush(stdout);
         codes[i] = 3;
+        ran[i] = true;
+      } else if (e.deadline > 0 && now_seconds() >= e.deadline) {
+        stop_engine(e, true);
+        remove_outputs(jobs[i]);
+        std::printf("kavro: %s: stopped after the time limit of %g s; its partial output files were removed\n",
+                    jobs[i].input.c_str(), args.timeout);
+        std::fflush(stdout);
+        codes[i] = 3;
+        ran[i] = true;
       }
-    }
-    if (running == 0) break;
-    int wstatus = 0;
-    const pid_t pid = waitpid(-1, &wstatus, 0);
-    if (pid < 0) {
-      if (errno == EINTR) {
-        if (g_interrupted)
-          for (const Job& j : jobs)
-            if (j.pid > 0) kill(j.pid, SIGTERM);
-        continue;
-      }
-      break;
-    }
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-      if (jobs[i].pid != pid) continue;
-      codes[i] = finish(jobs[i], wstatus, !args.out.empty());
-      ran[i] = true;
-      --running;
-      break;
     }
   }
+  // Interrupted: stop the engines at once; a deck they were analysing
+  // leaves no file behind.
+  for (Engine& e : engines) {
+    if (g_interrupted && e.job != Engine::kIdle) {
+      const std::size_t i = e.job;
+      stop_engine(e, true);
+      remove_outputs(jobs[i]);
+      std::printf("kavro: %s: interrupted; its partial output files were removed\n", jobs[i].input.c_str());
+      ++stopped_early;
+    }
+  }
+  for (Engine& e : engines)
+    if (e.pid > 0 && e.to >= 0) close(e.to), e.to = -1;  // idle engines end at the end of their requests
+  for (Engine& e : engines) stop_engine(e, false);
+  std::fflush(stdout);
 
+  if (jobs.size() == 1) return g_interrupted && !ran[0] ? 3 : codes[0];
   // Closing count.
   int by_code[4] = {0, 0, 0, 0}, not_run = 0, worst = 0;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -384,12 +892,163 @@ int cmd_run(int argc, char** argv) {
     ++by_code[codes[i]];
     worst = std::max(worst, codes[i]);
   }
+  (void)stopped_early;
   std::printf("kavro: %zu decks: %d completed normally, %d completed with warnings, %d stopped on an input error, %d other stops",
               jobs.size(), by_code[0], by_code[1], by_code[2], by_code[3]);
   if (g_interrupted) std::printf(", %d not run (interrupted)", not_run);
   std::printf("\n");
   std::fflush(stdout);
   return worst;
+}
+
+// `kavro worker`: the engine process behind the Python package's studies.
+// Prints "kavro worker 1 DIR" (DIR: a private folder for the caller's decks
+// and outputs, removed when the worker ends), then reads requests from its
+// standard input, each a line
+//   RUN <tab> SECONDS <tab> FLAGS <tab> INPUT <tab> REPORT <tab> PLOT <tab> MESSAGES <tab> NBYTES
+// followed by NBYTES of deck text, written to INPUT first when NBYTES > 0
+// (SECONDS: the time limit, 0 for none; FLAGS "r": remove the deck's four
+// files once a run that ended normally has been read, "-": keep them), and
+// answers each with a line
+//   S STATUS NBYTES CLEAN REMOVED   followed by NBYTES of the plot file's
+//                     numbers (see plot_numbers; none when the file could not
+//                     be read so); CLEAN 1: no error block in the message
+//                     file; REMOVED 1: the files were removed
+//   F REASON          the analysis did not end: its engine died (replaced
+//                     for the next request) or ran over its time limit (its
+//                     partial files removed).
+// The end of the standard input, SIGINT, SIGTERM or SIGHUP stop the engine
+// at once, remove the private folder and end the worker.
+int cmd_worker() {
+  catch_interruptions();
+  std::error_code ec;
+  std::string tmpl = (work_root() / "kavro-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) {
+    std::fprintf(stderr, "kavro: cannot create a working directory: %s\n", std::strerror(errno));
+    return 3;
+  }
+  const fs::path scratch = tmpl;
+  std::printf("kavro worker 1 %s\n", scratch.c_str());
+  std::fflush(stdout);
+  Engine e;
+  Job job;
+  std::string pending;  // bytes of standard input not yet used
+  std::string reply;
+  bool open_input = true;
+  char buf[65536];
+  auto answer = [&](const std::string& text) {
+    if (!write_full(1, text.data(), text.size())) open_input = false;
+  };
+  while (open_input && !g_interrupted) {
+    const std::size_t nl = pending.find('\n');
+    std::vector<std::string> f;
+    if (e.job == Engine::kIdle && nl != std::string::npos) {
+      for (std::size_t a = 0;;) {
+        const std::size_t b = pending.find('\t', a);
+        if (b == std::string::npos || b > nl) {
+          f.push_back(pending.substr(a, nl - a));
+          break;
+        }
+        f.push_back(pending.substr(a, b - a));
+        a = b + 1;
+      }
+    }
+    char* end = nullptr;
+    const std::size_t deck_bytes = f.size() == 8 ? std::strtoul(f[7].c_str(), &end, 10) : 0;
+    if (!f.empty() && (f.size() != 8 || *end != '\0' || deck_bytes > (64u << 20))) {
+      pending.erase(0, nl + 1);
+      answer("F the request is not RUN, seconds, flags, four file names and the deck's size, separated by tabs\n");
+      continue;
+    }
+    if (!f.empty() && pending.size() >= nl + 1 + deck_bytes) {
+      const std::string deck = pending.substr(nl + 1, deck_bytes);
+      pending.erase(0, nl + 1 + deck_bytes);
+      const double seconds = std::strtod(f[1].c_str(), &end);
+      if (f[0] != "RUN" || end == f[1].c_str() || *end != '\0' || !(seconds >= 0)) {
+        answer("F the request is not RUN, seconds, flags, four file names and the deck's size, separated by tabs\n");
+        continue;
+      }
+      if (const auto longer = std::find_if(f.begin() + 3, f.begin() + 7, [](const std::string& s) { return s.size() > 256; });
+          longer != f.begin() + 7) {
+        answer("F path longer than 256 characters: " + *longer + "\n");
+        continue;
+      }
+      job.input = f[3];
+      job.in = f[3];
+      job.report = f[4];
+      job.plot = f[5];
+      job.msgs = f[6];
+      if (deck_bytes > 0) {  // the deck comes with the request
+        const int fd = open(f[3].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool ok = fd >= 0 && write_full(fd, deck.data(), deck.size());
+        if (fd >= 0 && close(fd) != 0) unlink(f[3].c_str());
+        if (!ok) {
+          answer("F cannot write the deck to " + f[3] + ": " + std::strerror(errno) + "\n");
+          continue;
+        }
+      }
+      if (e.pid < 0 && !spawn_engine(e, true)) {
+        answer("F cannot start the engine\n");
+        continue;
+      }
+      const char mode = f[2].find('r') != std::string::npos ? '2' : '1';
+      // An engine that died while idle is replaced; the deck never ran.
+      if (!send_deck(e, f[3], f[4], f[5], f[6], mode, seconds) &&
+          (stop_engine(e, true), !spawn_engine(e, true) || !send_deck(e, f[3], f[4], f[5], f[6], mode, seconds))) {
+        stop_engine(e, true);
+        answer("F the engine stopped abnormally (it could not be given the deck)\n");
+        continue;
+      }
+      e.job = 0;
+      continue;
+    }
+    pollfd fds[2] = {{0, POLLIN, 0}, {e.job != Engine::kIdle ? e.from : -1, POLLIN, 0}};
+    int wait_ms = -1;
+    if (e.job != Engine::kIdle && e.deadline > 0)
+      wait_ms = static_cast<int>(std::clamp((e.deadline - now_seconds()) * 1000.0 + 1.0, 0.0, 3.6e6));
+    const int r = poll(fds, 2, wait_ms);
+    if (g_interrupted) break;
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (fds[0].revents != 0) {
+      const ssize_t got = read(0, buf, sizeof buf);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;  // the caller is gone
+      pending.append(buf, static_cast<std::size_t>(got));
+    }
+    if (e.job == Engine::kIdle) continue;
+    if (fds[1].revents != 0) {
+      int32_t status = 0;
+      int wstatus = 0;
+      std::string blob;
+      uint32_t flags = 0;
+      if (take_answer(e, status, &blob, wstatus, &flags)) {
+        e.job = Engine::kIdle;
+        reply = "S " + std::to_string(status) + " " + std::to_string(blob.size()) + " " +
+                std::to_string(flags & 1) + " " + std::to_string((flags >> 1) & 1) + "\n";
+        reply += blob;
+        answer(reply);
+        continue;
+      }
+      stop_engine(e, true);
+      const std::string why = death_words(wstatus);
+      mark_incomplete(job, why);
+      answer("F the engine stopped abnormally (" + why + ")\n");
+    } else if (e.deadline > 0 && now_seconds() >= e.deadline) {
+      stop_engine(e, true);
+      remove_outputs(job);
+      answer("F the analysis ran over its time limit and was stopped; its partial files were removed\n");
+    }
+  }
+  if (e.job != Engine::kIdle) {
+    stop_engine(e, true);
+    remove_outputs(job);
+  }
+  stop_engine(e, true);
+  fs::remove_all(scratch, ec);
+  return 0;
 }
 
 // `kavro check DECK...`: each deck read and echoed with its checks, one
@@ -446,6 +1105,7 @@ int main(int argc, char** argv) {
   }
   if (cmd == "run") return cmd_run(argc, argv);
   if (cmd == "check") return cmd_check(argc, argv);
+  if (cmd == "worker" && argc == 2) return cmd_worker();
   std::fprintf(stderr, "kavro: unknown command %s\n%s", cmd.c_str(), kUsage);
   return 3;
 }

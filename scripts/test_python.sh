@@ -15,7 +15,8 @@ need=()
 [ -x "$py" ] || need+=(python3)
 for pair in numpy:python3-numpy pandas:python3-pandas matplotlib:python3-matplotlib pytest:python3-pytest \
             distributed:python3-distributed setuptools:python3-setuptools fastapi:python3-fastapi \
-            uvicorn:python3-uvicorn httpx:python3-httpx selenium:python3-selenium; do
+            uvicorn:python3-uvicorn httpx:python3-httpx selenium:python3-selenium \
+            psutil:python3-psutil; do
   mod=${pair%%:*} pkg=${pair#*:}
   { [ -x "$py" ] && "$py" -c "import $mod" 2>/dev/null; } || need+=("$pkg")
 done

@@ -355,6 +355,34 @@ class _Reader:
 _POINT_RE = re.compile(r"(?:CurvPnt|Pnt)#=\s*(\d+)")
 
 
+def _check_points(r, start: int, labels: list[str]) -> None:
+    """Record 5 labels number their points 1, 2, ... (where they number them)."""
+    numbered = _POINT_RE.findall("\n".join(labels))
+    if numbered == [str(j + 1) for j in range(len(labels))]:
+        return
+    for j, lab in enumerate(labels):  # names the first point out of order
+        pnt = _label_number(lab, r"(?:CurvPnt|Pnt)#=\s*(\d+)")
+        if pnt is not None and pnt != j + 1:
+            r.fail(f"record 5: point number {pnt} where point {j + 1} was expected", start + j + 1)
+
+
+def _check_py_points(r, start: int, labels: list[str]) -> None:
+    for j, lab in enumerate(labels):
+        if _label_number(lab, r"Line 8\(\s*(\d+)\)") != j + 1:
+            r.fail(f"record 8: \"{lab[:12]}\" where point {j + 1} was expected", start + j + 1)
+
+
+def _check_nodes(r, start: int, labels: list[str]) -> None:
+    for j, lab in enumerate(labels):  # "Line 10(  3) : ..."
+        if lab[8:11].strip() != str(j + 1) or lab[11:12] != ")":
+            r.fail(f"record 10: \"{lab[:13]}\" where node {j + 1} was expected", start + j + 1)
+
+
+_Reader.check_points = _check_points
+_Reader.check_py_points = _check_py_points
+_Reader.check_nodes = _check_nodes
+
+
 def _label_number(label: str, pattern: str):
     m = re.search(pattern, label)
     return int(m.group(1)) if m else None
@@ -439,12 +467,7 @@ def _parse_sections(r: _Reader, d: PlotData) -> None:
         values, labels = r.reals(npts, "Line 5", "record 5 (curve point)", 3)
         sec5 = _label_number(labels[0], r"Sect#=\s*(\d+)") if labels else None
         thr5 = _label_number(labels[0], r"AxLd#=\s*(\d+)") if labels else None
-        numbered = _POINT_RE.findall("\n".join(labels))
-        in_order = numbered == [str(j + 1) for j in range(len(labels))]
-        for j, lab in enumerate(() if in_order else labels):  # names the first point out of order
-            pnt = _label_number(lab, r"(?:CurvPnt|Pnt)#=\s*(\d+)")
-            if pnt is not None and pnt != j + 1:
-                r.fail(f"record 5: point number {pnt} where point {j + 1} was expected", start + j + 1)
+        r.check_points(start, labels)
         new_section = sec4 if sec4 is not None else sec5
         if new_section is None:  # no number anywhere: a new thrust numbering starts a new section
             new_section = section
@@ -476,9 +499,7 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
                     r.fail(f"record 7: unknown p-y curve label \"{lab[:70]}\"")
             start = r.pos
             pts, labels = r.reals(npts, "Line 8(", f"record 8 (point of p-y curve {c})", 2)
-            for j, lab in enumerate(labels):
-                if _label_number(lab, r"Line 8\(\s*(\d+)\)") != j + 1:
-                    r.fail(f"record 8: \"{lab[:12]}\" where point {j + 1} was expected", start + j + 1)
+            r.check_py_points(start, labels)
             d.py_curves.append(PYCurve(c, depth, model, pts))
     label = r.peek_label()
     if label is None:
@@ -496,9 +517,7 @@ def _parse_cases(r: _Reader, d: PlotData) -> None:
     for k in range(1, d.num_load_cases + 1):
         start = r.pos
         values, labels = r.reals(d.num_nodes, "Line 10(", f"record 10 (node) of load case {k}, node", 6)
-        for j, lab in enumerate(labels):  # "Line 10(  3) : ..."
-            if lab[8:11].strip() != str(j + 1) or lab[11:12] != ")":
-                r.fail(f"record 10: \"{lab[:13]}\" where node {j + 1} was expected", start + j + 1)
+        r.check_nodes(start, labels)
         case = CaseRecords(k, values)
         (npts,), label11 = r.record("Line 11:", f"record 11 (length series) of load case {k}", "i5")
         npts = r.count(npts, "number of pile lengths", 10_000)
@@ -540,3 +559,117 @@ def _parse_modes(r: _Reader, d: PlotData) -> None:
         d.buckling = Buckling(math.nan, math.nan, math.nan, np.empty((0, len(_BUCKLING_COLUMNS))))
     else:
         r.record("Line 18: Number of buckling points computed", "record 18 (no buckling analysis)", "i5 e e")
+
+
+# -- plot files handed over as numbers --------------------------------------
+#
+# The ``kavro worker`` process returns, with each status, the numbers and
+# labels of the plot file it has just written (read once, in C++), so that a
+# study does not read the text again: a 16-byte header (line count, number
+# count, label bytes, 0; unsigned 32-bit), every number in file order (64-bit
+# reals), the count of numbers on each line (32-bit) and the labels (text
+# from "Line " on, empty for a blank line), each followed by a newline.
+
+
+class _Doubt(Exception):
+    """The numbers do not read as the engine writes them: read the text."""
+
+
+class _NumberReader(_Reader):
+    """The record reader over a plot file's numbers and labels; checks whole
+    blocks of records at once (records and sequence numbers as the worker
+    read them from the labels)."""
+
+    def __init__(self, labels, counts, records, sequence, numbers, path: str, partial: bool):
+        super().__init__(labels, path, partial)
+        self.counts = counts
+        self.records = records
+        self.sequence = sequence
+        self.offsets = np.concatenate(([0], np.cumsum(counts))).tolist()
+        self.counts_list = counts.tolist()
+        self.numbers = numbers
+
+    def fail(self, reason: str, line: int | None = None):
+        raise _Doubt(reason)
+
+    def record(self, prefix: str, what: str, layout: str):
+        if self.pos >= len(self.lines):
+            raise _End(what)
+        label = self.lines[self.pos]
+        if not label and self.records[self.pos] >= 0:  # inside a run of one record: its first line's label
+            j = self.pos
+            while j > 0 and not self.lines[j] and self.records[j - 1] == self.records[self.pos]:
+                j -= 1
+            label = self.lines[j]
+        fields = [f for f in layout.split() if not f.startswith("x")]
+        if not label.startswith(prefix) or self.counts_list[self.pos] != len(fields):
+            raise _Doubt(what)
+        start = self.offsets[self.pos]
+        self.pos += 1
+        values = []
+        for f, v in zip(fields, self.numbers[start:start + len(fields)].tolist()):
+            if f == "i5":
+                if not v.is_integer():
+                    raise _Doubt(what)
+                v = int(v)
+            values.append(v)
+        return values, label
+
+    def reals(self, n: int, prefix: str, what: str, nfields: int):
+        start = self.pos
+        if start + n > len(self.lines):
+            raise _Doubt(what)  # the text reader names where the file ends
+        if n:
+            digits = prefix[5:].rstrip(":( ")
+            after = prefix[5 + len(digits):]
+            if not digits.isdigit() or len(after) > 1:
+                raise _Doubt(what)
+            rec = self.records[start:start + n]
+            want = int(digits) * 256 + (ord(after) if after else 0)
+            if (((rec if after else rec >> 8 << 8) != want).any()
+                    or (self.counts[start:start + n] != nfields).any()):
+                raise _Doubt(what)
+        a = self.offsets[start]
+        self.pos = start + n
+        return self.numbers[a:a + n * nfields].reshape(n, nfields), self.lines[start:start + n]
+
+    def _in_sequence(self, start: int, n: int) -> None:
+        if n and not np.array_equal(self.sequence[start:start + n], np.arange(1, n + 1)):
+            raise _Doubt("numbering")
+
+    def check_points(self, start, labels):
+        self._in_sequence(start, len(labels))
+
+    def check_py_points(self, start, labels):
+        self._in_sequence(start, len(labels))
+
+    def check_nodes(self, start, labels):
+        self._in_sequence(start, len(labels))
+        if labels and (labels[0][11:12] != ")" or labels[-1][11:12] != ")"):
+            raise _Doubt("node labels")
+
+
+def parse_plot_numbers(blob: bytes, path, partial: bool = False) -> PlotData:
+    """The plot file at ``path`` from the numbers and labels the ``kavro
+    worker`` returned for it (``blob``); reads the file's text instead when
+    the blob is empty or anything in it is not as the engine writes it (so
+    that a fault is named as :func:`parse_plot_file` names it)."""
+    if len(blob) >= 16:
+        nlines, nnums, nlab, _ = np.frombuffer(blob, dtype=np.uint32, count=4).tolist()
+        at = 16 + 8 * nnums
+        if at + 12 * nlines + nlab == len(blob):
+            numbers = np.frombuffer(blob, dtype=np.float64, count=nnums, offset=16)
+            counts, records, sequence = np.frombuffer(blob, dtype=np.int32, count=3 * nlines,
+                                                      offset=at).reshape(3, nlines)
+            labels = blob[at + 12 * nlines:].decode("latin-1").split("\n")[:nlines]
+            if len(labels) == nlines:
+                r = _NumberReader(labels, counts, records, sequence, numbers, str(path), partial)
+                data = PlotData()
+                try:
+                    _parse(r, data)
+                    if not (any(labels[r.pos:]) or (counts[r.pos:] != 0).any()):
+                        data.lines = r.pos
+                        return data
+                except (_Doubt, _End, ValueError, IndexError, StopIteration):
+                    pass
+    return parse_plot_file(path, partial)

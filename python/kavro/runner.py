@@ -1,24 +1,34 @@
 """Running the engine: one analysis (``run``), many (``run_many``), and the
 summary table of a study (``summarize``).
 
-Every analysis runs in its own ``kavro`` command process, which runs the
-engine in a child process with a private working folder: the engine's state
-is process-wide, so nothing here ever calls it in the Python process.
+The engine never runs in the Python process (its state is process-wide, and
+a deck that crashes or hangs it must cost only that deck). ``run`` calls the
+``kavro`` command once.  ``run_many`` keeps ``kavro worker`` processes, each
+with one long-lived engine process that analyses deck after deck in a private
+folder on a memory file system and hands back the numbers of the plot file
+with the status, so that a study costs about what the analyses cost.
 """
 from __future__ import annotations
 
+import atexit
 import concurrent.futures as cf
 import os
 import re
+import selectors
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
-from .result import Result, read, summarize, title_from_deck  # summarize: re-exported
+import numpy as np
+import pandas as pd
+
+from . import plotfile as _pf
+from .result import Result, read, status_words, summarize, title_from_deck  # summarize: re-exported
 
 __all__ = ["KavroNotFoundError", "find_kavro", "run", "run_many", "summarize"]
 
@@ -81,16 +91,52 @@ def _deck_text(deck) -> tuple[str, str | None, str | None]:
     raise TypeError(f"a deck is an object with a text() method, a path or the deck's text, not {type(deck).__name__}")
 
 
+def _stop(p: subprocess.Popen) -> None:
+    """Ends a ``kavro`` command: SIGTERM lets it stop its engines and remove
+    its working folder and the partial files; its process group (the command
+    and its engines) is killed if it has not ended after ten seconds."""
+    if p.poll() is None:
+        try:
+            p.send_signal(signal.SIGTERM)
+            p.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except OSError:
+                pass
+            p.wait()
+        except OSError:
+            pass
+
+
 def _execute(kavro: str, input_path: str, outdir: str, timeout: float | None):
-    """Runs the command on one input file; returns (status or None, reason)."""
+    """Runs the command on one input file; returns (status or None, reason).
+    The command stops the analysis at the time limit itself (``--timeout``)
+    and removes its partial files; an interruption (KeyboardInterrupt) stops
+    the command, its engine and its working folder before it is raised."""
+    cmd = [kavro, "run", input_path, "--out", outdir]
+    limit = None
+    if timeout is not None:
+        if _has(kavro, "--timeout"):
+            cmd += ["--timeout", repr(float(timeout))]
+            limit = float(timeout) + 30.0  # the command's own limit comes first
+        else:
+            limit = float(timeout)
     try:
-        cp = subprocess.run([kavro, "run", input_path, "--out", outdir], stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, f"the analysis took longer than {timeout} s and was stopped"
+        p = subprocess.Popen(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True, start_new_session=True)
     except OSError as e:
         return None, f"cannot run {kavro}: {e}"
-    return _status_of(cp.stdout, cp.stderr, input_path, cp.returncode)
+    try:
+        out, err = p.communicate(timeout=limit)
+    except subprocess.TimeoutExpired:
+        _stop(p)
+        p.communicate()
+        return None, f"the analysis took longer than {timeout} s and was stopped"
+    except BaseException:
+        _stop(p)
+        raise
+    return _status_of(out, err, input_path, p.returncode)
 
 
 def _status_of(stdout: str, stderr: str, input_path: str, returncode: int):
@@ -139,18 +185,23 @@ def _run_text(kavro: str, text: str, name: str, outdir: str, timeout, params, ke
     return _collect(os.path.join(outdir, name), text, status, why, params, keep)
 
 
-_MANY: dict[str, bool] = {}
+_HELP: dict[str, str] = {}
+
+
+def _has(kavro: str, word: str) -> bool:
+    """Whether the usage text of this ``kavro`` command names ``word``."""
+    if kavro not in _HELP:
+        try:
+            cp = subprocess.run([kavro, "--help"], capture_output=True, text=True, timeout=30)
+            _HELP[kavro] = cp.stdout
+        except (OSError, subprocess.TimeoutExpired):
+            _HELP[kavro] = ""
+    return word in _HELP[kavro]
 
 
 def _runs_many_decks(kavro: str) -> bool:
     """Whether this ``kavro`` command runs several decks in one call."""
-    if kavro not in _MANY:
-        try:
-            cp = subprocess.run([kavro, "--help"], capture_output=True, text=True, timeout=30)
-            _MANY[kavro] = "DECK..." in cp.stdout
-        except (OSError, subprocess.TimeoutExpired):
-            _MANY[kavro] = False
-    return _MANY[kavro]
+    return _has(kavro, "DECK...")
 
 
 def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
@@ -163,7 +214,8 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
     the deck's folder for a path, a new temporary folder (kept) for a text.
     ``name``: file stem for a deck given as text (default "deck").
     ``kavro``: path of the command (default :func:`find_kavro`).
-    ``timeout``: seconds after which the analysis is stopped.
+    ``timeout``: seconds after which the analysis is stopped (its engine
+    killed and its partial files removed; the Result then says so).
     The engine's own failures (input errors and so on) are reported in the
     Result's status, errors and status_text, not raised."""
     kavro = kavro or find_kavro()
@@ -173,9 +225,20 @@ def run(deck, out=None, *, name: str | None = None, kavro: str | None = None,
         os.makedirs(outdir, exist_ok=True)
         status, why = _execute(kavro, path, outdir, timeout)
         return _collect(os.path.join(outdir, stem), text, status, why, None, True)
-    outdir = os.path.abspath(out) if out is not None else tempfile.mkdtemp(prefix="kavro-")
-    os.makedirs(outdir, exist_ok=True)
-    return _run_text(kavro, text, name or "deck", outdir, timeout, None, True)
+    if out is not None:
+        outdir = os.path.abspath(out)
+        os.makedirs(outdir, exist_ok=True)
+        return _run_text(kavro, text, name or "deck", outdir, timeout, None, True)
+    outdir = tempfile.mkdtemp(prefix="kavro-")
+    try:
+        r = _run_text(kavro, text, name or "deck", outdir, timeout, None, True)
+    except BaseException:
+        shutil.rmtree(outdir, ignore_errors=True)
+        raise
+    if r.status is None:  # stopped or failed: nothing worth keeping
+        shutil.rmtree(outdir, ignore_errors=True)
+        r.paths = {"report": None, "plot": None, "messages": None}
+    return r
 
 
 # --------------------------------------------------------------------------
@@ -246,6 +309,255 @@ def _run_chunk(kavro: str, items, out: str | None, timeout, many: bool = False):
         return done
 
 
+class _WorkerGone(Exception):
+    """The ``kavro worker`` process ended (or never started)."""
+
+
+_ALL_WORKERS: "set[_Worker]" = set()
+
+
+class _Worker:
+    """A ``kavro worker`` process and its engine: one deck at a time, each
+    analysed from a freshly initialised engine state.  Its private folder
+    (decks and outputs of runs whose files are not kept) is removed by the
+    worker when it ends: at the end of its input (this process gone), or on
+    SIGTERM.  It runs in its own session, so a Ctrl-C meant for Python alone
+    does not reach it; this module ends it."""
+
+    def __init__(self, kavro: str):
+        self.kavro = kavro
+        try:
+            self.proc = subprocess.Popen([kavro, "worker"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         bufsize=1 << 20, start_new_session=True)
+        except OSError as e:
+            raise _WorkerGone(f"cannot run {kavro}: {e}") from None
+        _ALL_WORKERS.add(self)
+        banner = self.proc.stdout.readline()
+        if not banner.startswith(b"kavro worker 1 "):
+            self.close(now=True)
+            raise _WorkerGone(f"{kavro} worker did not start")
+        self.dir = os.fsdecode(banner[len(b"kavro worker 1 "):].rstrip(b"\n"))
+        self.serial = 0
+
+    def fileno(self) -> int:
+        return self.proc.stdout.fileno()
+
+    def send(self, inp: str, stem: str, timeout, deck: bytes, keep: bool) -> None:
+        """Asks for the analysis of ``deck`` (written to ``inp`` by the
+        worker), outputs STEM.report, .plot, .messages; unless ``keep``, the
+        worker removes the four files of a run that ended normally."""
+        if any(c in s for s in (inp, stem) for c in "\t\n"):
+            raise ValueError("a file name holds a tab or a line break")
+        line = (f"RUN\t{float(timeout) if timeout else 0}\t{'-' if keep else 'r'}\t{inp}\t{stem}.report\t"
+                f"{stem}.plot\t{stem}.messages\t{len(deck)}\n")
+        try:
+            self.proc.stdin.write(os.fsencode(line) + deck)
+            self.proc.stdin.flush()
+        except OSError:
+            raise _WorkerGone("the kavro worker ended") from None
+
+    def receive(self):
+        """(status, plot numbers, "", clean, removed) or (None, b"", reason,
+        False, False); clean: no error block in the message file; removed:
+        the worker removed the run's files."""
+        line = self.proc.stdout.readline()
+        if line.startswith(b"S "):
+            _, status, n, clean, removed = line.split()
+            blob = self.proc.stdout.read(int(n))
+            if len(blob) == int(n):
+                return int(status), blob, "", clean == b"1", removed == b"1"
+        elif line.startswith(b"F "):
+            return None, b"", line[2:].decode("utf-8", "replace").strip(), False, False
+        raise _WorkerGone("the kavro worker ended")
+
+    def close(self, now: bool = False) -> None:
+        """Ends the worker: at once (SIGTERM: its engine is stopped and the
+        deck's partial files removed) or after the end of its input."""
+        _ALL_WORKERS.discard(self)
+        p = self.proc
+        try:
+            if now and p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+            p.stdin.close()
+        except OSError:
+            pass
+        try:
+            p.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(p.pid, signal.SIGKILL)
+            except OSError:
+                pass
+            p.wait()
+        p.stdout.close()
+
+
+@atexit.register
+def _close_workers():
+    for w in list(_ALL_WORKERS):
+        w.close(now=True)
+
+
+def _deck_files(w: _Worker, k: int, text: str, name: str, out: str | None):
+    """The files of a run: (input path, file stem, keep).  A run whose files
+    are not kept gets short names in the worker's folder (a deck name of any
+    length then fits the engine's 256-character file names)."""
+    if out is None:
+        w.serial += 1
+        stem = os.path.join(w.dir, f"d{w.serial}")
+        return stem + ".inp", stem, False
+    d = os.path.join(out, name)
+    os.makedirs(d, exist_ok=True)
+    stem = os.path.join(d, name)
+    return stem + ".inp", stem, True
+
+
+def _send(w: _Worker, k: int, text: str, name: str, out, timeout):
+    inp, stem, keep = _deck_files(w, k, text, name, out)
+    w.send(inp, stem, timeout, text.encode("latin-1"), keep)
+    return stem, keep
+
+
+def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Result:
+    """The Result of a run from the worker's answer (status, numbers, reason,
+    clean, removed); removes the files of a run that are not kept.  Never
+    raises."""
+    status, blob, why, clean, removed = answer
+    try:
+        r = None
+        if status == 0 and blob and clean:
+            # A normal end with no error block: the worker's numbers are the
+            # plot file, and nothing else needs reading.
+            plot = _pf.parse_plot_numbers(blob, stem + ".plot")
+            paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
+            r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params)
+        if r is None:
+            r = _collect(stem, text, status, why, params, keep)
+    except Exception as e:  # a damaged file: record it, never stop a study
+        r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+        r.title = title_from_deck(text)
+    r.name = name
+    if not keep:
+        r.paths = {"report": None, "plot": None, "messages": None}
+        for ext in (() if removed else (".inp", ".report", ".plot", ".messages")):
+            try:
+                os.unlink(stem + ext)
+            except OSError:
+                pass
+    return r
+
+
+def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout) -> tuple[Result, bool]:
+    """Sends one deck to the worker and waits for its Result; (Result, whether
+    the worker is still usable)."""
+    try:
+        stem, keep = _send(w, k, text, name, out, timeout)
+    except _WorkerGone as e:
+        r = Result.failed(str(e), params=params)
+        r.name = name
+        return r, False
+    except (OSError, ValueError) as e:
+        r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+        r.name = name
+        return r, True
+    try:
+        answer, alive = w.receive(), True
+    except _WorkerGone as e:
+        answer, alive = (None, b"", str(e), False, False), False
+    return _finish(answer, stem, text, name, params, keep), alive
+
+
+_LOCAL = threading.local()
+
+
+def _run_items(kavro: str, items, out: str | None, timeout):
+    """Task of an executor (a Dask cluster's workers, for example): analyses
+    ``items`` ((index, text, name, params)) with the ``kavro worker`` of the
+    calling thread, started at its first task and kept for the next ones.
+    Returns [(index, Result)]."""
+    done = []
+    for k, text, name, params in items:
+        w = getattr(_LOCAL, "worker", None)
+        if w is None or w.kavro != kavro or w.proc.poll() is not None:
+            if w is not None:
+                w.close(now=True)
+            try:
+                w = _LOCAL.worker = _Worker(kavro)
+            except _WorkerGone as e:
+                _LOCAL.worker = None
+                r = Result.failed(str(e), params=params)
+                r.name, r.index = name, k
+                done.append((k, r))
+                continue
+        r, alive = _analyse(w, k, text, name, params, out, timeout)
+        if not alive:
+            w.close(now=True)
+            _LOCAL.worker = None
+        r.index = k
+        done.append((k, r))
+    return done
+
+
+def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report) -> None:
+    """Analyses ``items`` on ``nworkers`` ``kavro worker`` processes driven
+    from this process; calls ``report(index, Result)`` as each ends.  Any
+    exception (KeyboardInterrupt included) stops the workers at once before
+    it goes on: no engine and no private folder remains."""
+    workers: list[_Worker] = []
+    sel = selectors.DefaultSelector()
+    busy: dict[_Worker, tuple] = {}
+    queue = iter(items)
+    clean = False
+
+    def replace(w: _Worker) -> _Worker:
+        sel.unregister(w.proc.stdout)
+        workers.remove(w)
+        w.close(now=True)
+        w = _Worker(kavro)
+        workers.append(w)
+        sel.register(w.proc.stdout, selectors.EVENT_READ, w)
+        return w
+
+    def feed(w: _Worker) -> None:
+        for item in queue:
+            k, text, name, params = item
+            try:
+                stem, keep = _send(w, k, text, name, out, timeout)
+            except (OSError, ValueError, _WorkerGone) as e:
+                r = Result.failed(f"{type(e).__name__}: {e}" if not isinstance(e, _WorkerGone) else str(e),
+                                  params=params)
+                r.name = name
+                report(k, r)
+                if isinstance(e, _WorkerGone):
+                    w = replace(w)
+                continue
+            busy[w] = (item, stem, keep)
+            return
+
+    try:
+        for _ in range(max(1, min(nworkers, len(items)))):
+            w = _Worker(kavro)
+            workers.append(w)
+            sel.register(w.proc.stdout, selectors.EVENT_READ, w)
+            feed(w)
+        while busy:
+            for key, _ in sel.select():
+                w = key.data
+                (k, text, name, params), stem, keep = busy.pop(w)
+                try:
+                    answer = w.receive()
+                except _WorkerGone as e:  # replaced; the deck is reported
+                    answer = (None, b"", str(e), False, False)
+                    w = replace(w)
+                report(k, _finish(answer, stem, text, name, params, keep))
+                feed(w)
+        clean = True
+    finally:
+        sel.close()
+        for w in workers:
+            w.close(now=not clean)
+
+
 def _ignore_sigint():
     # Workers of the local pool leave Ctrl-C to the parent, which ends them.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -269,30 +581,41 @@ def _split_items(decks, params):
 def run_many(decks, workers: int | None = None, executor: cf.Executor | None = None, *,
              params=None, out=None, kavro: str | None = None, timeout: float | None = None,
              chunksize: int | None = None, progress: bool | None = None) -> list[Result]:
-    """Runs many analyses, each in its own engine process and private folder,
-    and returns their Results in input order.
+    """Runs many analyses and returns their Results in input order.
+
+    Each worker is a ``kavro worker`` process whose engine process analyses
+    one deck after another (each from a freshly initialised state, so the
+    outputs equal those of ``kavro run``) in a private folder; it hands the
+    plot file's numbers back with the status, so that the files are not read
+    again.  An engine that crashes costs only its deck (recorded as failed)
+    and is replaced; one that runs over ``timeout`` is killed.
 
     ``decks``: iterable of decks (objects with a ``text()`` method, deck
     texts or paths), or of ``(params, deck)`` pairs where ``params`` is a dict
     of study parameters attached to that run (``Result.params``, columns of
     :func:`summarize`).
-    ``workers``: processes of the default local pool (default one per core).
+    ``workers``: worker processes driven from this process (default one per
+    core).
     ``executor``: any ``concurrent.futures.Executor`` to run on instead, for
     example ``dask.distributed.Client(...).get_executor()``; it is not shut
-    down.  The ``kavro`` command must exist at the same path on its workers.
+    down.  Each of its worker threads keeps one ``kavro worker`` for the
+    tasks it runs.  The ``kavro`` command must exist at the same path on its
+    workers.
     ``params``: a list of dicts, one per deck (merged over pair parameters).
     ``out``: keep every run's files in ``out/NAME/`` (NAME: the deck file's
     stem or ``run00001``...); by default each run's folder is removed once
     read and the Results hold the tables only (paths are None).
-    ``timeout``: seconds per analysis.  ``chunksize``: analyses per task
+    ``timeout``: seconds per analysis; a deck over it is stopped and
+    recorded as failed.  ``chunksize``: analyses per executor task
     (default: a few per worker and round, fewer for short studies).
     ``progress``: a count on stderr every two seconds (default: when there
     are 100 or more decks).
 
     A run that fails (an engine error, a crash, an unreadable file) is
     recorded in its Result (status, status_text, errors) and never stops the
-    others.  Ctrl-C cancels what has not started, ends the local pool's
-    workers and raises KeyboardInterrupt."""
+    others.  Ctrl-C (or any exception) stops the workers and their engines at
+    once, removes their private folders and the partial files of the decks
+    they were analysing, and is raised as KeyboardInterrupt."""
     kavro = kavro or find_kavro()
     decks = list(decks)
     if params is not None and len(params) != len(decks):
@@ -319,20 +642,44 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     n = len(items)
     if n == 0:
         return results  # type: ignore[return-value]
-    own = executor is None
     nworkers = workers or getattr(executor, "_max_workers", None) or os.cpu_count() or 1
-    if chunksize is None:
-        chunksize = max(1, min(25, n // (nworkers * 4)))
-    chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
-    if own:
-        executor = cf.ProcessPoolExecutor(max_workers=workers or os.cpu_count() or 1, initializer=_ignore_sigint)
     show = progress if progress is not None else n >= 100
-    futures = []
     t0 = last = time.monotonic()
     ndone = nfail = 0
+
+    def report(k: int, r: Result) -> None:
+        nonlocal ndone, nfail, last
+        r.index = k
+        results[k] = r
+        ndone += 1
+        nfail += not r.ok
+        now = time.monotonic()
+        if show and (now - last >= 2.0 or ndone == n):
+            last = now
+            rate = ndone / max(now - t0, 1e-9)
+            print(f"kavro: {ndone}/{n} analyses done, {nfail} not completed ({rate:.0f}/s)",
+                  file=sys.stderr, flush=True)
+
+    worker_mode = _has(kavro, "kavro worker")
+    if executor is None and worker_mode:
+        _run_local(kavro, items, nworkers, out, timeout, report)
+        return results  # type: ignore[return-value]
+
+    # An executor's tasks (or, for a command without worker processes, the
+    # tasks of a local process pool).
+    own = executor is None
+    if chunksize is None:
+        chunksize = max(1, min(100, n // (nworkers * 4)))
+    chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
+    if own:
+        executor = cf.ProcessPoolExecutor(max_workers=nworkers, initializer=_ignore_sigint)
+    futures = []
     try:
-        many = _runs_many_decks(kavro)
-        futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
+        if worker_mode:
+            futures = [executor.submit(_run_items, kavro, c, out, timeout) for c in chunks]
+        else:
+            many = _runs_many_decks(kavro)
+            futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()
@@ -342,25 +689,16 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
                 for k, _, name, p in chunks[idx]:
                     r = Result.failed(f"{type(e).__name__}: {e}", params=p)
                     r.name = name
-                    r.index = k
                     pairs.append((k, r))
             for k, r in pairs:
-                results[k] = r
-                ndone += 1
-                nfail += not r.ok
-            now = time.monotonic()
-            if show and (now - last >= 2.0 or ndone == n):
-                last = now
-                rate = ndone / max(now - t0, 1e-9)
-                print(f"kavro: {ndone}/{n} analyses done, {nfail} not completed ({rate:.0f}/s)",
-                      file=sys.stderr, flush=True)
+                report(k, r)
     except KeyboardInterrupt:
         for f in futures:
             f.cancel()
         if own:
-            for proc in list(getattr(executor, "_processes", {}).values()):
-                proc.terminate()
             executor.shutdown(wait=False, cancel_futures=True)
+            for proc in list((getattr(executor, "_processes", None) or {}).values()):
+                proc.terminate()
             own = False
         raise
     finally:

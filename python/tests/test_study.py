@@ -153,33 +153,13 @@ def test_progress_and_failures_without_output(study, capsys):
     assert "3/3 analyses done, 3 not completed" in capsys.readouterr().err
 
 
-def test_ctrl_c_ends_the_workers(tmp_path):
-    marker = f"KAVRO_STUDY_TEST_{os.getpid()}"
-    script = textwrap.dedent(f"""
-        import sys
-        sys.path[:0] = [{str(ROOT / 'python')!r}, {str(ROOT / 'python' / 'tests')!r}]
-        import kavro
-        from conftest import pile_deck
-        print("started", flush=True)
-        kavro.run_many([pile_deck(50 + k % 20) for k in range(3000)], workers=2, chunksize=1)
-    """)
-    env = {**os.environ, marker: "1"}
-    p = subprocess.Popen([sys.executable, "-c", script], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                         text=True)
-    assert p.stdout.readline().strip() == "started"
-    time.sleep(2.0)
-    p.send_signal(signal.SIGINT)
-    try:
-        _, err = p.communicate(timeout=30)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        pytest.fail("the study did not stop on Ctrl-C")
-    assert p.returncode != 0 and "KeyboardInterrupt" in err
-
+def _marked(marker: str) -> list[str]:
+    """Processes whose environment holds ``marker``, after waiting up to ten
+    seconds for them to end."""
     def left():
         found = []
         for pid in os.listdir("/proc"):
-            if pid.isdigit():
+            if pid.isdigit() and int(pid) != os.getpid():
                 try:
                     with open(f"/proc/{pid}/environ", "rb") as f:
                         if marker.encode() in f.read():
@@ -191,7 +171,148 @@ def test_ctrl_c_ends_the_workers(tmp_path):
     deadline = time.monotonic() + 10
     while left() and time.monotonic() < deadline:
         time.sleep(0.2)
-    assert left() == []
+    return left()
+
+
+@pytest.mark.parametrize("how", ["pool", "executor"])
+def test_ctrl_c_ends_the_workers(tmp_path, how):
+    """SIGINT to Python alone (a notebook's interrupt): a clean
+    KeyboardInterrupt, no engine or worker left running, no folder left."""
+    marker = f"KAVRO_STUDY_TEST_{os.getpid()}_{how}"
+    scratch = tmp_path / "scratch"
+    scratch.mkdir()
+    run = ("kavro.run_many(decks, workers=2)" if how == "pool" else
+           "kavro.run_many(decks, executor=cf.ThreadPoolExecutor(2), chunksize=1)")
+    script = textwrap.dedent(f"""
+        import sys
+        import concurrent.futures as cf
+        sys.path[:0] = [{str(ROOT / 'python')!r}, {str(ROOT / 'python' / 'tests')!r}]
+        import kavro
+        from conftest import pile_deck
+        decks = [pile_deck(50 + k % 20) for k in range(3000)]
+        print("started", flush=True)
+        {run}
+    """)
+    env = {**os.environ, marker: "1", "TMPDIR": str(scratch)}
+    p = subprocess.Popen([sys.executable, "-c", script], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         text=True)
+    assert p.stdout.readline().strip() == "started"
+    time.sleep(2.0)
+    p.send_signal(signal.SIGINT)
+    try:
+        _, err = p.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        pytest.fail("the study did not stop on Ctrl-C")
+    assert p.returncode != 0 and "KeyboardInterrupt" in err
+    assert err.count("Traceback") == 1 and "InvalidStateError" not in err, err
+    assert _marked(marker) == []
+    assert list(scratch.iterdir()) == []
+
+
+def test_timeout_stops_the_engine_and_leaves_nothing(tmp_path, monkeypatch):
+    """A time limit no analysis can meet: the engine is killed, the Result
+    says so, and no process, working folder or partial file remains."""
+    marker = f"KAVRO_STUDY_TIMEOUT_{os.getpid()}"
+    monkeypatch.setenv(marker, "1")
+    monkeypatch.setenv("TMPDIR", str(tmp_path))
+    deck = pile_deck(50)
+    r = kavro.run(deck, timeout=1e-6)
+    assert r.status is None and not r.ok and "time limit" in r.status_text, r.status_text
+    assert r.paths["report"] is None
+    kept = kavro.run(deck, out=tmp_path / "kept", timeout=1e-6)
+    assert kept.status is None and sorted(os.listdir(tmp_path / "kept")) == ["deck.inp"]  # no partial files
+    many = kavro.run_many([deck, deck, deck], workers=2, timeout=1e-6)
+    assert [m.status for m in many] == [None] * 3 and all("time limit" in m.status_text for m in many)
+    again = kavro.run_many([deck, deck], workers=1, timeout=60)  # the limit that can be met
+    assert [m.status for m in again] == [0, 0]
+    assert _marked(marker) == []
+    assert sorted(os.listdir(tmp_path)) == ["kept"]
+
+
+def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
+    """An engine killed by SIGSEGV in the middle of a study: the deck it held
+    is recorded as failed, the worker goes on with a new engine (an engine
+    that dies idle costs no deck: retried until one dies holding a deck)."""
+    import threading
+
+    import psutil
+
+    marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
+    monkeypatch.setenv(marker, "1")
+    decks = [pile_deck(40 + k % 20) for k in range(1500)]
+    charged = False
+    for attempt in range(4):
+        killed = []
+
+        def killer():
+            me = psutil.Process()
+            deadline = time.monotonic() + 30
+            while not killed and time.monotonic() < deadline:
+                for worker in me.children():
+                    for engine in worker.children():
+                        # frozen until a deck is surely on its way to it
+                        time.sleep(0.05)
+                        engine.send_signal(signal.SIGSTOP)
+                        time.sleep(0.1)
+                        engine.send_signal(signal.SIGSEGV)
+                        engine.send_signal(signal.SIGCONT)
+                        killed.append(engine.pid)
+                        return
+                time.sleep(0.001)
+
+        th = threading.Thread(target=killer)
+        th.start()
+        results = kavro.run_many(decks, workers=1)
+        th.join()
+        assert killed
+        failed = [r for r in results if not r.ok]
+        assert len(failed) <= 1 and sum(r.ok for r in results) == len(decks) - len(failed)
+        if failed:
+            # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
+            assert failed[0].status_text.startswith("failed: the engine stopped abnormally (")
+            charged = True
+            break
+    assert charged, "the engine never died holding a deck"
+    assert _marked(marker) == []
+
+
+def test_worker_outputs_equal_those_of_a_fresh_run(tmp_path, kavro_bin):
+    """Every example through one worker (one engine, deck after deck), files
+    kept; then each deck alone through the command in the same folder: the
+    files are equal but for the time of the run."""
+    decks = sorted((ROOT / "examples").glob("*.inp"))
+    results = kavro.run_many(decks, workers=1, out=tmp_path)
+    assert all(r.ok for r in results)
+
+    def timeless(path):
+        return [l for l in path.read_text(encoding="latin-1").splitlines() if not ("Date:  " in l and "Time:  " in l)]
+
+    for d in decks:
+        folder = tmp_path / d.stem
+        kept = {ext: timeless(folder / (d.stem + ext)) for ext in (".report", ".plot", ".messages")}
+        subprocess.run([kavro_bin, "run", str(folder / (d.stem + ".inp"))], check=False, capture_output=True)
+        for ext, lines in kept.items():
+            assert timeless(folder / (d.stem + ext)) == lines, f"{d.stem}{ext}"
+
+
+def test_a_long_deck_name(tmp_path):
+    """A deck whose name is 204 characters long runs in a study as it runs
+    with kavro.run (the study's own files take short names)."""
+    import tempfile
+    short = tempfile.mkdtemp(prefix="k", dir="/tmp")
+    try:
+        path = os.path.join(short, "p" * 204 + ".inp")
+        with open(path, "w") as f:
+            f.write(pile_deck(50))
+        alone = kavro.run(path)
+        many = kavro.run_many([path, path], workers=2)
+        assert alone.status == 0 and [m.status for m in many] == [0, 0], [m.status_text for m in many]
+        assert many[0].name == "p" * 204
+        np.testing.assert_array_equal(many[0].cases[0].values, alone.cases[0].values)
+    finally:
+        import shutil
+        shutil.rmtree(short, ignore_errors=True)
 
 
 @pytest.mark.parametrize("tmpdir_env, free, want", [
