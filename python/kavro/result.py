@@ -276,6 +276,13 @@ _LRFD_ROW_RE = re.compile(r"^\s*(\d+)\s+(\d+)\s+(\S+)\s+(Infinite|\S+)\s+(\S+)\s
                           r"(Pass|> FAIL <|N/A)\s+(\S+)\s+(\S+)\s+(\S+)\s*(.*?)\s*$")
 
 
+def report_facts_reader(report: str, plot: _pf.PlotData):
+    """A callable that reads the report's facts (_report_facts) from the file
+    ``report`` when first called: a study's Result built from the numbers
+    alone reads its report only when a table or graph asks for them."""
+    return lambda: _report_facts(_read_lines(report), UNIT_SYSTEMS.get(plot.unit_system))
+
+
 def _report_facts(lines: list[str], system: str | None) -> dict:
     """What the plot file does not carry, read from the report: the depth of
     the ground surface, the soil layers (number, description, top and
@@ -401,9 +408,22 @@ class Result:
         self.warnings: list[Message] = list(warnings or [])
         self.title = title
         self.params: dict = dict(params or {})
-        self._facts = facts or {}
+        self._facts_v = facts  # a dict, or a callable that reads it when first asked
         self.basis = basis
         self._set_plot(plot)
+
+    @property
+    def _facts(self) -> dict:
+        """What the report adds to the plot file (see _report_facts); read
+        when first asked for the Results of studies, whose report is kept."""
+        f = self._facts_v
+        if callable(f):
+            try:
+                f = f()
+            except OSError:
+                f = None
+            self._facts_v = f
+        return f or {}
 
     # -- construction -----------------------------------------------------
     def _set_plot(self, plot: _pf.PlotData | None) -> None:
@@ -653,7 +673,7 @@ class Result:
         self.warnings = st["warnings"]
         self.title = st["title"]
         self.params = st["params"]
-        self._facts = st.get("facts") or {}
+        self._facts_v = st.get("facts") or {}
         self.basis = st.get("basis", "report")
         self._set_plot(st["plot_data"])
         self.complete = st["complete"]

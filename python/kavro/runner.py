@@ -28,7 +28,7 @@ import numpy as np
 import pandas as pd
 
 from . import plotfile as _pf
-from .result import Result, read, status_words, summarize, title_from_deck  # summarize: re-exported
+from .result import Result, read, report_facts_reader, status_words, summarize, title_from_deck  # summarize: re-exported
 
 __all__ = ["KavroNotFoundError", "find_kavro", "run", "run_many", "summarize"]
 
@@ -430,7 +430,12 @@ def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Resu
             # plot file, and nothing else needs reading.
             plot = _pf.parse_plot_numbers(blob, stem + ".plot")
             paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
-            r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params)
+            # The report's facts (ground, layers, LRFD names, thrusts) are read
+            # when first asked for, from the kept report; a study whose files
+            # are not kept has the plot file's numbers only.
+            facts = report_facts_reader(paths["report"], plot) if keep else None
+            r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params,
+                       facts=facts)
         if r is None:
             r = _collect(stem, text, status, why, params, keep)
     except Exception as e:  # a damaged file: record it, never stop a study

@@ -139,7 +139,7 @@ void scan_line(Found& f, const std::string& line, const std::string& text, const
   // Registrations through a named code (kWarnOptionSwitch = 360) and the
   // four codes from a base (const int base = ... ? 3061 : ... 3051; then
   // -base, -(base + 1), -(base + 2), -(base + 3)).
-  static const std::regex kWarnConstant(R"(\bkWarn(?!ing)\w*\s*=\s*(\d+))");
+  static const std::regex kWarnConstant(R"(\bkWarn(?!ing)\w*\s*=\s*-?(\d+))");
   each(kWarnConstant, [&](const std::smatch& m) {
     f.add(kWarning, std::stoi(m[1]), file);
     f.registered.insert(std::stoi(m[1]));

@@ -155,6 +155,16 @@ std::vector<Case> cases() {
       {"misspelt switch", example_edit("examples/drilled_shaft_soft_clay.inp", "ComputePushover NO", "ComputePushOver NO"),
        {360}},
       {"decimal comma", example_edit("examples/drilled_shaft_soft_clay.inp", "45.0\n36.0\n", "45,0\n36.0\n"), {361}},
+      // At 0.7 times its loads the cracking shaft's load case 2 creeps past the
+      // 200 plain iterations and converges accelerated.
+      {"creeping convergence",
+       example_edit("examples/drilled_shaft_soft_clay.inp", "2 1 30000.0 900000.0 50000.0 1",
+                    "2 1 21000.0 630000.0 50000.0 1"),
+       {371}},
+      // The free-head series stops at its last step, the fixed-head series
+      // runs; steps 12 to 14 need the accelerated continuation.
+      {"push-over series ended early", test::read_source_file("examples/steel_pipe_sand_pushover_si.inp"),
+       {354, 357, 371}},
   };
 }
 
