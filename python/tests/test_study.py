@@ -46,9 +46,12 @@ def study():
     return decks, seq
 
 
-def _same(results, seq):
+def _same(results, seq, kept=True):
     a = kavro.summarize(results).drop(columns=["name"])
     b = kavro.summarize(seq).drop(columns=["name"])
+    if not kept:  # the report's facts (axial thrust, ...) need the kept report
+        assert a["axial_thrust"].isna().all()
+        a, b = a.drop(columns=["axial_thrust"]), b.drop(columns=["axial_thrust"])
     pd.testing.assert_frame_equal(a, b)
     for r, s in zip(results, seq):
         assert (r.status, r.status_text) == (s.status, s.status_text)
@@ -59,7 +62,7 @@ def _same(results, seq):
 def test_local_pool_gives_the_sequential_results(study, tmp_path):
     decks, seq = study
     results = kavro.run_many(decks, workers=2, chunksize=2)
-    _same(results, seq)
+    _same(results, seq, kept=False)
     bad = results[3]
     assert (bad.status, bad.ok, bad.params) == (199, False, {"length": -1, "diameter": -1})
     assert bad.errors[0].code == "INP00099" and "NO SUCH SECTION" in bad.errors[0].text
@@ -120,7 +123,7 @@ def test_dask_cluster_gives_the_sequential_results(study, monkeypatch):
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
                                   silence_logs=40) as cluster, distributed.Client(cluster) as client:
         results = kavro.run_many(decks, executor=client.get_executor())
-    _same(results, seq)
+    _same(results, seq, kept=False)
 
 
 def test_a_command_that_runs_several_decks(study, tmp_path, kavro_bin):
