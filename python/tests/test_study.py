@@ -245,7 +245,7 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
     monkeypatch.setenv(marker, "1")
     decks = [pile_deck(40 + k % 20) for k in range(1500)]
     charged = False
-    for attempt in range(4):
+    for attempt in range(12):  # an engine may die idle, between decks: try again
         killed = []
 
         def killer():
