@@ -12,7 +12,6 @@
 #include "engine/output_unit.h"
 #include "model/problem_model.h"
 #include "report/plot_records.h"
-#include "report/results_tables.h"
 #include "report/warnings.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
@@ -695,18 +694,9 @@ void Run_Load_Case(int k) {
       return;
     }
   }
-  if (r.end == IterationEnd::IterationLimit) {
-    // A displacement-controlled head still gets its results written before
-    // the run ends. The run has stopped already, so nothing that can stop it
-    // again (and replace its error) is started: no p-y curves at the output
-    // depths (record 6 says none, keeping the plot file in order) and no
-    // deflection-versus-length series.
-    if (k == 1) Plot_Line_6_None();
-    Write_Load_Case_Results(k);
-    Plot_Line_11_None(k);
-    runtime_unit().line().text("Completed Analysis for Load Case ").i0(k).end();
-    runtime_unit().blank();
-  }
+  // A displacement-controlled head still gets its results written before
+  // the run ends: the run sequence writes them.
+  if (r.end == IterationEnd::IterationLimit) load_case.results_due = true;
 }
 
 }  // namespace kavro

@@ -101,6 +101,7 @@ struct LoadCaseState {
   HeadCondition hc;
   int iterations = 0;
   bool converged = false;
+  bool results_due = false;  // stopped on the iteration limit with its results still to write
 };
 extern LoadCaseState load_case;
 
@@ -150,7 +151,8 @@ void Write_Convergence_Failure(int Nmax, double dYmax, double delta, double tol)
 // Load case k of the conventional analysis (or LRFD combination k): the
 // iteration with its progress lines and Runtime Errors 9 and 10, the
 // convergence line, and the node results. A case of load type 4 that ends
-// on the iteration limit writes its results before the run ends.
+// on the iteration limit stops the run with load_case.results_due set: its
+// results are still to be written before the run ends.
 void Run_Load_Case(int k);
 
 }  // namespace kavro

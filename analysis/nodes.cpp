@@ -9,9 +9,6 @@
 #include "engine/errors.h"
 #include "engine/output_unit.h"
 #include "model/same_bits.h"
-#include "soil/py_curve_set.h"
-#include "soil/py_models.h"
-#include "soil/soil_profile.h"
 
 namespace kavro {
 
@@ -221,7 +218,6 @@ void Compute_Soil_Movements() {
 }
 
 void Build_Node_Table(double pile_length) {
-  Disarm_Node_Property_Memo();
   const int n = std::clamp(pm.options.NumIncrements, 1, kMaxIncrements);
   nodes.NumIncrements = n;
   nodes.NumNodes = n + 1;
@@ -262,23 +258,6 @@ void Build_Node_Table(double pile_length) {
     nodes.SoilMovementForce[m] = nodes.DistributedLoad[m];
   }
   Compute_Soil_Movements();
-}
-
-void Set_Starting_Soil_Moduli() {
-  const double ground = pm.soil.GroundSurfaceDepth;
-  nodes.y.fill(0.0);
-  for (int m = 1; m <= nodes.NumNodes; ++m) {
-    nodes.SoilModulusEs[m] = ground > nodes.xv[m] ? 0.0 : 50000.0;
-    nodes.SoilMovementForce[m] = nodes.SoilModulusEs[m] * nodes.SoilMovementAtNode[m] + nodes.DistributedLoad[m];
-  }
-  const int nl = std::clamp(pm.soil.i_Number_of_Layers, 0, kMaxLayers);
-  for (int L = 1; L <= nl; ++L) {
-    if (layer_model(L) != SoilModel::VuggyLimestone || layer_nodes.i_TopNodeInLayer[L] == 0) continue;
-    pyset.CurrentTopNode = layer_nodes.i_TopNodeInLayer[L];
-    pyset.CurrentBottomNode = layer_nodes.i_BottomNodeInLayer[L];
-    PY_Vuggy_Limestone(L);
-    if (stopped()) return;
-  }
 }
 
 void Report_Layer_Too_Thin(int L) {

@@ -6,8 +6,8 @@
 //
 //   Build_Node_Table(pm.pile.PileLength);   // geometry, sections, EI, W, soil movement
 //   Assign_Nodes_To_Layers(nodes.NumNodes); // soil/soil_profile.h
-//   Set_Starting_Soil_Moduli();             // Es = 0 above ground, 50000 below, y = 0;
-//                                           // evaluates the "Vuggy LS" layers once
+//   Set_Starting_Soil_Moduli();             // soil/py_curve_set.h: Es = 0 above ground, 50000
+//                                           // below, y = 0; evaluates the "Vuggy LS" layers once
 //   if (stopped()) return;
 //   Compute_PY_Curves(true);                // soil/py_curve_set.h: first pass
 //   if (stopped()) return;
@@ -29,8 +29,6 @@
 
 namespace kavro {
 
-inline constexpr int kMaxNodes = kMaxIncrements + 1;  // 501 real nodes
-inline constexpr int kNodeArraySize = 505;            // real nodes plus the node below the tip
 
 // Pile properties at a position along the pile.
 struct PileProperties {
@@ -160,11 +158,6 @@ double Piecewise_Linear_Integral(const Indexed<double, N>& X, const Indexed<doub
 
 // Soil movements at all nodes (zero without at least two movement points).
 void Compute_Soil_Movements();
-
-// Starting soil modulus of every node (0 above the ground surface, 50000
-// below), zero deflections, and one evaluation of every "Vuggy LS" layer.
-// Needs the node-to-layer assignment. May stop the run.
-void Set_Starting_Soil_Moduli();
 
 // Load term of node m in the difference equation.
 inline double solver_load(int m) {

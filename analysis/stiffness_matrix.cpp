@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/analysis_modes.h"
+#include "analysis/case_results.h"
 #include "analysis/load_cases.h"
 #include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
@@ -15,7 +16,6 @@
 #include "model/analysis_data.h"
 #include "model/problem_model.h"
 #include "report/plot_records.h"
-#include "report/results_tables.h"
 
 namespace kavro {
 namespace {

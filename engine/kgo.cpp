@@ -59,6 +59,19 @@ void read_header(input::LineSource& src) {
   pm.run.InputHeader = r.ok() ? token : std::string("3      ");
 }
 
+// A displacement-controlled head that stopped on the iteration limit still
+// gets its results written before the run ends. The run has stopped already,
+// so nothing that can stop it again (and replace its error) is started: no
+// p-y curves at the output depths (record 6 says none, keeping the plot file
+// in order) and no deflection-versus-length series.
+void write_stopped_load_case(int k) {
+  if (k == 1) Plot_Line_6_None();
+  Write_Load_Case_Results(k);
+  Plot_Line_11_None(k);
+  runtime_unit().line().text("Completed Analysis for Load Case ").i0(k).end();
+  runtime_unit().blank();
+}
+
 void conventional_analysis() {
   SoilLayers& s = pm.soil;
   // Layer boundaries from the top of layer 1 down.
@@ -99,6 +112,7 @@ void conventional_analysis() {
   }
   for (int k = 1; k <= count; ++k) {
     Run_Load_Case(k);
+    if (load_case.results_due) write_stopped_load_case(k);
     if (stopped()) return;
     if (k == 1) {
       if (saved_py != 0)

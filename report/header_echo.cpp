@@ -20,7 +20,6 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/kgo.h"
 #include "model/problem_model.h"
 #include "report/echo_lines.h"
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "analysis/nodes.h"
 
 #include "engine/output_unit.h"
 #include "model/problem_model.h"

@@ -17,8 +17,6 @@
 
 namespace kavro {
 
-Indexed<CaseResults, kMaxLoadCases> case_results;
-
 namespace {
 
 bool us_units() { return pm.options.IUNITS == kUnitsUS; }

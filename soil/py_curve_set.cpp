@@ -431,4 +431,21 @@ double Equivalent_Depth_Of_Layer(int L, const EquivalentDepthInput& in) {
   return zeq;
 }
 
+void Set_Starting_Soil_Moduli() {
+  const double ground = pm.soil.GroundSurfaceDepth;
+  nodes.y.fill(0.0);
+  for (int m = 1; m <= nodes.NumNodes; ++m) {
+    nodes.SoilModulusEs[m] = ground > nodes.xv[m] ? 0.0 : 50000.0;
+    nodes.SoilMovementForce[m] = nodes.SoilModulusEs[m] * nodes.SoilMovementAtNode[m] + nodes.DistributedLoad[m];
+  }
+  const int nl = std::clamp(pm.soil.i_Number_of_Layers, 0, kMaxLayers);
+  for (int L = 1; L <= nl; ++L) {
+    if (layer_model(L) != SoilModel::VuggyLimestone || layer_nodes.i_TopNodeInLayer[L] == 0) continue;
+    pyset.CurrentTopNode = layer_nodes.i_TopNodeInLayer[L];
+    pyset.CurrentBottomNode = layer_nodes.i_BottomNodeInLayer[L];
+    PY_Vuggy_Limestone(L);
+    if (stopped()) return;
+  }
+}
+
 }  // namespace kavro

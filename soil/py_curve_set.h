@@ -73,6 +73,11 @@ void Reset_Layering_State();
 // modulus that is not a number becomes 0).
 void Compute_PY_Curves(bool first_pass);
 
+// Starting soil modulus of every node (0 above the ground surface, 50000
+// below), zero deflections, and one evaluation of every "Vuggy LS" layer.
+// Needs the node-to-layer assignment. May stop the run.
+void Set_Starting_Soil_Moduli();
+
 // The same dispatch in print mode: the layer ranges of layer_nodes are
 // ranges of p-y output depths.
 void Print_PY_Curves();

@@ -70,8 +70,9 @@ double YMultiplier_At_X(double s);
 // final) and, before building node i's curve, names the node; the property
 // functions above then answer a call at that node's depth from the values
 // the first sweep computed (with the b_AtNode flag fn_c set), and compute
-// any other depth as usual. Building the node table or assigning layers
-// disarms the memo; a disarmed memo computes everything.
+// any other depth as usual. Assigning the nodes to layers (which follows
+// every building of the node table) disarms the memo; a disarmed memo
+// computes everything.
 void Arm_Node_Property_Memo();
 void Disarm_Node_Property_Memo();
 struct NodePropertyMemoState {
