@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/nodes.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "section/elastic_curves.h"
 #include "section/moment_curvature.h"
 

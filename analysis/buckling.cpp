@@ -13,13 +13,13 @@
 #include "analysis/load_cases.h"
 #include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
-#include "analysis/nodes.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "pile/nodes.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/analysis_data.h"
 #include "model/problem_model.h"
-#include "report/plot_records.h"
-#include "report/warnings.h"
+#include "base/plot_records.h"
+#include "base/warnings.h"
 #include "section/moment_curvature.h"
 
 namespace kavro {

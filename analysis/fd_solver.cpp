@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/same_bits.h"
 
 namespace kavro {

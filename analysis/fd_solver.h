@@ -26,9 +26,9 @@
 #pragma once
 #include <type_traits>
 
-#include "analysis/nodes.h"
 #include "model/capacities.h"
 #include "model/indexed.h"
+#include "pile/nodes.h"
 
 namespace kavro {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "analysis/nodes.h"
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "section/moment_curvature.h"
 
 namespace kavro {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "analysis/load_cases.h"
-#include "analysis/nodes.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 
 namespace kavro {
 

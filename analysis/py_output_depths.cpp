@@ -6,11 +6,11 @@
 
 #include "analysis/analysis_modes.h"
 #include "analysis/mode_support.h"
-#include "analysis/nodes.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
 #include "model/problem_model.h"
-#include "report/plot_records.h"
+#include "pile/nodes.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 

@@ -14,7 +14,7 @@
 #include <new>
 #include <string>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 
 // Heap allocations of the process so far.
 inline std::atomic<long> g_allocations{0};

@@ -13,11 +13,11 @@
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/load_cases.h"
-#include "analysis/nodes.h"
+#include "base/output_unit.h"
 #include "bench/bench_support.h"
 #include "engine/kgo.h"
-#include "engine/output_unit.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "soil/py_curve_set.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "base/output_unit.h"
 #include "bench/bench_support.h"
-#include "engine/output_unit.h"
+#include "input/bar_generator.h"
 #include "model/problem_model.h"
 #include "section/axial_capacity.h"
-#include "section/bar_generator.h"
 #include "section/moment_curvature.h"
 #include "section/section_driver.h"
 #include "section/section_forces.h"

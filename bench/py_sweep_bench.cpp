@@ -7,9 +7,9 @@
 #include <cmath>
 #include <memory>
 
-#include "analysis/nodes.h"
 #include "bench/bench_support.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 

@@ -3,8 +3,10 @@
 
 #include "analysis/analysis_modes.h"
 #include "analysis/load_cases.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
+#include "base/warnings.h"
 #include "engine/run_files.h"
 #include "engine/run_state.h"
 #include "input/input_errors.h"
@@ -12,9 +14,7 @@
 #include "input/readers.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
-#include "report/plot_records.h"
 #include "report/results_tables.h"
-#include "report/warnings.h"
 #include "section/section_driver.h"
 
 namespace kavro {

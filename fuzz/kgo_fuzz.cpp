@@ -16,8 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/fortran_format.h"
 #include "engine/kgo.h"
-#include "report/fortran_format.h"
 
 namespace fs = std::filesystem;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/fortran_format.h"
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
 #include "model/problem_model.h"
-#include "report/fortran_format.h"
 
 namespace kavro::input {
 namespace {

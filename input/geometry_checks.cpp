@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
 #include "input/input_errors.h"
 #include "model/problem_model.h"
-#include "report/fortran_format.h"
 
 namespace kavro::input {
 namespace {

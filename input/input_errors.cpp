@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
-#include "report/fortran_format.h"
-#include "report/warnings.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
+#include "base/warnings.h"
 
 namespace kavro::input {
 namespace {

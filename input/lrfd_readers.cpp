@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
 #include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
 #include "model/problem_model.h"
-#include "report/fortran_format.h"
 
 namespace kavro::input {
 

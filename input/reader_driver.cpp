@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"

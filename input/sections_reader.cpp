@@ -13,15 +13,15 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
+#include "input/bar_generator.h"
 #include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
 #include "input/section_strand_catalogue.h"
 #include "model/problem_model.h"
-#include "report/fortran_format.h"
-#include "section/bar_generator.h"
 
 namespace kavro::input {
 namespace {

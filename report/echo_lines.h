@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "input/input_errors.h"
 
 namespace kavro::echo {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "analysis/lrfd.h"
-#include "engine/errors.h"
+#include "base/errors.h"
+#include "base/warnings.h"
 #include "model/problem_model.h"
 #include "report/echo_lines.h"
-#include "report/warnings.h"
 
 namespace kavro::echo {
 namespace {

@@ -19,7 +19,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/problem_model.h"
 #include "report/echo_lines.h"
 

@@ -8,11 +8,11 @@
 
 #include "analysis/bending_stiffness.h"
 #include "analysis/load_cases.h"
-#include "analysis/nodes.h"
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
+#include "base/warnings.h"
 #include "model/problem_model.h"
-#include "report/plot_records.h"
-#include "report/warnings.h"
+#include "pile/nodes.h"
 #include "section/moment_curvature.h"
 
 namespace kavro {

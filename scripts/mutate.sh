@@ -85,7 +85,7 @@ read -r -d '' FAULTS <<'EOF' || true
 @@ tip-shear-sign | analysis/fd_solver.cpp | tip shear pushes the tip along instead of resisting it
 - return ytip < 0.0 ? -s.VtMagnitude : s.VtMagnitude;
 + return ytip < 0.0 ? s.VtMagnitude : -s.VtMagnitude;
-@@ dist-load-ends | analysis/nodes.cpp | distributed load at the head and tip nodes averaged over a whole increment
+@@ dist-load-ends | pile/nodes.cpp | distributed load at the head and tip nodes averaged over a whole increment
 - const double span = (x == 0.0 || x == L) ? h / 2.0 : h;
 + const double span = h;
 @@ soil-movement-force | soil/py_curve_set.cpp | soil movement drives the pile the wrong way

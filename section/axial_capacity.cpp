@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "section/section_driver.h"
 #include "section/working_section.h"

@@ -10,9 +10,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
 #include "model/problem_model.h"
-#include "report/plot_records.h"
 #include "section/moment_curvature.h"
 #include "section/user_curves.h"
 

@@ -10,11 +10,11 @@
 #include <numbers>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
+#include "base/warnings.h"
 #include "model/problem_model.h"
-#include "report/plot_records.h"
-#include "report/warnings.h"
 #include "section/section_driver.h"
 #include "section/section_forces.h"
 #include "section/working_section.h"

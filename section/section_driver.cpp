@@ -7,11 +7,11 @@
 #include <numbers>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "input/bar_generator.h"
 #include "model/problem_model.h"
 #include "section/axial_capacity.h"
-#include "section/bar_generator.h"
 #include "section/moment_curvature.h"
 #include "section/user_curves.h"
 #include "section/working_section.h"

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "section/materials.h"
 #include "section/moment_curvature.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "section/materials.h"
 

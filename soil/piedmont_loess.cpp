@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/nodes.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "base/plot_records.h"
 #include "model/same_bits.h"
-#include "report/plot_records.h"
+#include "pile/nodes.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 #include "soil/soil_coefficients.h"

@@ -11,7 +11,7 @@
 // only what depends on the deflection (soil/py_sweep.h), and a layer's
 // equivalent depth is computed again only when what it depends on changed.
 //
-// How to call it (analysis/nodes.h shows the preparation of the node table):
+// How to call it (pile/nodes.h shows the preparation of the node table):
 //
 //   Reset_Layering_State();     // once at the start of an analysis (run entry does it too)
 //   ... per solution:

@@ -23,10 +23,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "analysis/nodes.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "report/warnings.h"
+#include "base/warnings.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 

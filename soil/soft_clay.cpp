@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "report/warnings.h"
+#include "base/warnings.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/nodes.h"
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "model/same_bits.h"
-#include "report/fortran_format.h"
+#include "pile/nodes.h"
 
 namespace kavro {
 

@@ -7,7 +7,7 @@
 // multipliers take the position along the pile. Every function that can fail
 // writes its message block, stops the run and returns 0.0; the caller tests
 // stopped() at once. The pile length and increment length used by the tip
-// and tolerance rules are those of the node table (analysis/nodes.h).
+// and tolerance rules are those of the node table (pile/nodes.h).
 #pragma once
 
 #include "model/capacities.h"

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <string>
 
+#include "base/warnings.h"
 #include "input/input_errors.h"
-#include "report/warnings.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 #include "soil/soil_coefficients.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 
 namespace kavro {

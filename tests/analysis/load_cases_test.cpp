@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "analysis/bending_stiffness.h"
-#include "analysis/nodes.h"
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "section/elastic_curves.h"
 #include "section/moment_curvature.h"
 #include "tests/support/run_kgo.h"

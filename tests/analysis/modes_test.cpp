@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/buckling.h"
-#include "report/fortran_format.h"
+#include "base/fortran_format.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 

@@ -12,8 +12,8 @@
 
 #include "analysis/fd_solver.h"
 #include "analysis/load_cases.h"
-#include "analysis/nodes.h"
 #include "model/problem_model.h"
+#include "pile/nodes.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {

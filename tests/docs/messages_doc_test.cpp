@@ -179,11 +179,13 @@ void scan_source(Found& f, const std::string& text, const std::string& file, boo
 Found scan_engine() {
   Found f;
   const fs::path root(KAVRO_SOURCE_DIR);
-  for (const char* dir : {"engine", "model", "input", "soil", "analysis", "section", "report"}) {
+  for (const char* dir : {"model", "base", "input", "pile", "soil", "section", "analysis", "report", "engine"}) {
     for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
       const auto ext = e.path().extension();
       if (ext != ".cpp" && ext != ".h") continue;
-      scan_source(f, read_file(e.path()), fs::relative(e.path(), root).string(), std::string(dir) == "input");
+      // The bar-position generator sits with the input readers but writes runtime errors.
+      const bool input_reader = std::string(dir) == "input" && e.path().filename() != "bar_generator.cpp";
+      scan_source(f, read_file(e.path()), fs::relative(e.path(), root).string(), input_reader);
     }
   }
   return f;

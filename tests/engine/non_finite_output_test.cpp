@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/readers.h"
 #include "model/problem_model.h"
 #include "tests/support/run_kgo.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/list_reader.h"
 #include "input/readers.h"
 #include "model/problem_model.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/readers.h"
 #include "input/section_strand_catalogue.h"
 #include "model/problem_model.h"

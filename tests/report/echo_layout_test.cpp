@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
 #include "tests/support/echo_model.h"

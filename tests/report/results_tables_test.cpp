@@ -11,10 +11,10 @@
 #include <string>
 
 #include "analysis/load_cases.h"
-#include "analysis/nodes.h"
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "base/warnings.h"
 #include "model/problem_model.h"
-#include "report/warnings.h"
+#include "pile/nodes.h"
 #include "section/moment_curvature.h"
 #include "tests/support/run_kgo.h"
 

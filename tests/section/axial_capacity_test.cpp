@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "section/materials.h"
 #include "section/section_driver.h"

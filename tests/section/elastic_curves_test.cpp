@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "section/elastic_curves.h"
 #include "section/moment_curvature.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "input/bar_generator.h"
 #include "model/problem_model.h"
 #include "section/axial_capacity.h"
-#include "section/bar_generator.h"
 #include "section/moment_curvature.h"
 #include "section/working_section.h"
 #include "tests/support/run_kgo.h"

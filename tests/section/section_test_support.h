@@ -9,10 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "base/warnings.h"
+#include "input/bar_generator.h"
 #include "model/problem_model.h"
-#include "report/warnings.h"
-#include "section/bar_generator.h"
 #include "section/section_driver.h"
 #include "section/working_section.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/errors.h"
-#include "report/fortran_format.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
 #include "soil/cemented_silt.h"
 #include "tests/soil/soil_fixture.h"
 

@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "analysis/nodes.h"
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
+#include "base/warnings.h"
 #include "model/problem_model.h"
-#include "report/warnings.h"
+#include "pile/nodes.h"
 #include "soil/py_curve_set.h"
 #include "soil/soil_profile.h"
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "tests/soil/soil_fixture.h"
 
 namespace kavro::test {

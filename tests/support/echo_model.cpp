@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "report/header_echo.h"
 #include "tests/support/text.h"

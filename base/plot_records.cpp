@@ -1,11 +1,11 @@
-#include "report/plot_records.h"
+#include "base/plot_records.h"
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 
 namespace kavro {

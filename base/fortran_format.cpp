@@ -12,7 +12,7 @@
 //
 // Every field is appended to a caller's string: a report line under
 // construction gets its fields without a temporary string per number.
-#include "report/fortran_format.h"
+#include "base/fortran_format.h"
 
 #include <array>
 #include <bit>

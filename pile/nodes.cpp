@@ -1,4 +1,4 @@
-#include "analysis/nodes.h"
+#include "pile/nodes.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
 #include "model/same_bits.h"
 
 namespace kavro {

@@ -1,7 +1,7 @@
 // The warning registry and the status a run without errors returns.
 #include <gtest/gtest.h>
 
-#include "report/warnings.h"
+#include "base/warnings.h"
 
 namespace kavro {
 namespace {

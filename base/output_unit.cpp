@@ -1,4 +1,4 @@
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 
 #include <stdio.h>
 

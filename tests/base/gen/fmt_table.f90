@@ -1,4 +1,4 @@
-! Regenerate: gfortran -o /tmp/fmt_table tests/report/gen/fmt_table.f90 && /tmp/fmt_table > tests/data/fortran_format_table.txt
+! Regenerate: gfortran -o /tmp/fmt_table tests/base/gen/fmt_table.f90 && /tmp/fmt_table > tests/data/fortran_format_table.txt
 !
 ! Reference table for report/fortran_format: what gfortran writes for each
 ! (descriptor, value) pair. One row per pair: descriptor|value|field.

@@ -1,4 +1,4 @@
-#include "report/fortran_format.h"
+#include "base/fortran_format.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ double from_hex(const std::string& h) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(h, nullptr, 16)));
 }
 
-// Every row of the table written by tests/report/gen/fmt_table.f90 with
+// Every row of the table written by tests/base/gen/fmt_table.f90 with
 // gfortran: descriptor|value|field, the field being gfortran's output.
 TEST(FortranFormatTable, MatchesGfortranOnEveryRow) {
   const std::string path = std::string(KAVRO_SOURCE_DIR) + "/tests/data/fortran_format_table.txt";

@@ -1,5 +1,5 @@
 // Plot output file records: fields, label columns and label texts.
-#include "report/plot_records.h"
+#include "base/plot_records.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "tests/support/run_kgo.h"
 

@@ -1,7 +1,7 @@
 // An output unit writes every line it is handed, in order, whatever its
 // length: lines shorter and longer than the stream's buffer, empty lines,
 // and lines built field by field.
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "section/bar_generator.h"
+#include "input/bar_generator.h"
 
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
-#include "report/fortran_format.h"
+#include "base/errors.h"
+#include "base/fortran_format.h"
+#include "base/output_unit.h"
 
 namespace kavro {
 namespace {

@@ -1,6 +1,6 @@
 // The error-termination routine and the stop of an analysis that is not
 // provided: their lines in the report and the runtime message file.
-#include "engine/errors.h"
+#include "base/errors.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 
 namespace kavro {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/errors.h"
+#include "base/errors.h"
 
 #include <cstdio>
 
-#include "engine/output_unit.h"
+#include "base/output_unit.h"
 
 namespace kavro {
 

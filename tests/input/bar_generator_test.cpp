@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/output_unit.h"
+#include "base/errors.h"
+#include "base/output_unit.h"
+#include "input/bar_generator.h"
 #include "model/problem_model.h"
-#include "section/bar_generator.h"
 
 namespace kavro {
 namespace {

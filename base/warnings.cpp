@@ -1,4 +1,4 @@
-#include "report/warnings.h"
+#include "base/warnings.h"
 
 #include <cstdlib>
 #include <utility>
