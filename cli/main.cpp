@@ -1058,8 +1058,9 @@ int cmd_check(int argc, char** argv) {
     std::fprintf(stderr, "kavro: no input file given\n%s", kUsage);
     return 3;
   }
+  catch_interruptions();
   int worst = 0;
-  for (int k = 2; k < argc; ++k) {
+  for (int k = 2; k < argc && !g_interrupted; ++k) {
     const std::string arg = argv[k];
     if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "kavro: unknown option %s\n%s", arg.c_str(), kUsage);
@@ -1081,6 +1082,12 @@ int cmd_check(int argc, char** argv) {
     }
     int wstatus = 0;
     while (waitpid(job.pid, &wstatus, 0) < 0 && errno == EINTR) {
+      if (g_interrupted) kill(job.pid, SIGKILL);  // Ctrl-C: the engine stops with the check
+    }
+    if (g_interrupted) {
+      fs::remove_all(job.work, ec);
+      std::printf("kavro: %s: check interrupted\n", job.input.c_str());
+      return 3;
     }
     worst = std::max(worst, finish(job, wstatus, true));
   }

@@ -243,7 +243,10 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
 
     marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
     monkeypatch.setenv(marker, "1")
-    decks = [pile_deck(40 + k % 20) for k in range(1500)]
+    # a deck of ten fully printed cases keeps its engine busy for some 20 ms,
+    # so the engine is almost always holding one when it is killed
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    decks = [heavy] * 120
     charged = False
     for attempt in range(12):  # an engine may die idle, between decks: try again
         killed = []

@@ -100,10 +100,11 @@ class EnginePool : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Starts the command with `args` (after "run"), its output in said.out and
-  // said.err, its working folders under tmp/, marked for the process search.
-  pid_t start(const std::vector<std::string>& args) {
-    std::vector<std::string> all = {KAVRO_CLI_PATH, "run"};
+  // Starts the command with `args` (after "run", or `command`), its output
+  // in said.out and said.err, its working folders under tmp/, marked for the
+  // process search.
+  pid_t start(const std::vector<std::string>& args, const char* command = "run") {
+    std::vector<std::string> all = {KAVRO_CLI_PATH, command};
     all.insert(all.end(), args.begin(), args.end());
     const std::string out = (dir_ / "said.out").string(), err = (dir_ / "said.err").string();
     fs::remove(out);  // nothing of an earlier run is read as this one's
@@ -330,6 +331,27 @@ TEST_F(EnginePool, InterruptionLeavesNoHalfWrittenReportNoFolderAndNoEngine) {
       EXPECT_TRUE(contains(slurp(e.path()), "The analysis ended normally")) << e.path() << " is half-written";
     }
     EXPECT_GT(reports, 0);
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind (signal " << sig << ")";
+  }
+}
+
+// `kavro check` interrupted between or during its decks stops its engine,
+// removes its working folder and ends with status 3.
+TEST_F(EnginePool, AnInterruptedCheckLeavesNoFolderAndNoEngine) {
+  const fs::path p = dir_ / "d.inp";
+  spit(p, read_source_file("examples/drilled_shaft_soft_clay.inp"));
+  const std::vector<std::string> args(2000, p.string());
+  for (const int sig : {SIGINT, SIGTERM}) {
+    const pid_t cmd = start(args, "check");
+    for (int waited = 0; waited < 600 && !contains(said(), "completed normally"); ++waited)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(cmd, sig);
+    int ws = 0;
+    ASSERT_EQ(waitpid(cmd, &ws, 0), cmd);
+    EXPECT_TRUE(none_left(mark_)) << "an engine outlived its check (signal " << sig << ")";
+    ASSERT_TRUE(WIFEXITED(ws)) << "the command died of signal " << sig;
+    EXPECT_EQ(WEXITSTATUS(ws), 3);
+    EXPECT_TRUE(contains(said(), "check interrupted\n")) << said();
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind (signal " << sig << ")";
   }
 }
