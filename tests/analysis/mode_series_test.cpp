@@ -86,23 +86,6 @@ std::string buckling(double V, int Nt, double Pmax) {
   return "0\n" + std::to_string(Nt) + "\n" + num(V) + "\n0.0\n0.0\n0.0\n" + num(Pmax) + "\n";
 }
 
-// The numbers of every plot record whose label starts with `label`, in order.
-std::vector<std::vector<double>> records(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> out;
-  std::istringstream in(plot);
-  for (std::string line; std::getline(in, line);) {
-    const auto p = line.find(label);
-    if (p == std::string::npos) continue;
-    std::istringstream nums(line.substr(0, p));
-    std::vector<double> v;
-    for (double x; nums >> x;) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
-
-double rel(double a, double b) { return std::fabs(a - b) / std::fmax(std::fabs(b), 1e-300); }
-
 KgoRun run_to_end(const std::string& deck, int status = 0) {
   KgoRun r = run_kgo(deck);
   EXPECT_FALSE(r.crashed);
@@ -137,14 +120,14 @@ TEST(ModeTables, BucklingTrialsAboveTheLoadCaseTablesEqualConventionalRuns) {
   conventional.loading = loads(cases);
   const KgoRun c = run_to_end(conventional.text());
 
-  const auto trials = records(r.plot, "Line 18:");  // P, Y, Mmax, Vmax
-  const auto conv = records(c.plot, "Line 13:");    // V, Y, Mmax, Vmax, S
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");  // P, Y, Mmax, Vmax
+  const auto conv = test::plot_record_numbers(c.plot, "Line 13:");    // V, Y, Mmax, Vmax, S
   ASSERT_EQ(trials.size(), std::size_t(Nt));
   ASSERT_EQ(conv.size(), std::size_t(Nt));
   for (int k = 0; k < Nt; ++k) {
     SCOPED_TRACE("trial " + std::to_string(k + 1));
-    EXPECT_LT(rel(trials[k][1], conv[k][1]), 1e-6);
-    EXPECT_LT(rel(trials[k][2], conv[k][2]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][1], conv[k][1]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][2], conv[k][2]), 1e-6);
   }
   EXPECT_GT(trials[3][1], 1.15 * 7.768930);  // the deflection the zero-thrust table gave
   EXPECT_TRUE(contains(r.report, test::lines({"Bending stiffness of the nonlinear sections:",
@@ -153,7 +136,7 @@ TEST(ModeTables, BucklingTrialsAboveTheLoadCaseTablesEqualConventionalRuns) {
       << r.report;
   // The load cases' tables and their report are those of the one thrust.
   EXPECT_EQ(count_of(r.report, "Axial Thrust Force = "), 1);
-  EXPECT_EQ(records(r.plot, "Line 4b :").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 4b :").size(), 1u);
 }
 
 // A 36 in drilled shaft (twelve #8 bars, 4 ksi, 60 ksi) whose load case
@@ -178,14 +161,14 @@ TEST(ModeTables, DrilledShaftTrialsEqualConventionalRunsUpToTheMaximum) {
   for (int k = 1; k <= Nt; ++k) cases.push_back({1, V, 0.0, (k - 1) * Pmax / (Nt - 1)});
   conventional.loading = loads(cases);
   const KgoRun c = run_to_end(conventional.text());
-  const auto trials = records(r.plot, "Line 18:");
-  const auto conv = records(c.plot, "Line 13:");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
+  const auto conv = test::plot_record_numbers(c.plot, "Line 13:");
   ASSERT_EQ(trials.size(), std::size_t(Nt));
   ASSERT_EQ(conv.size(), std::size_t(Nt));
   for (int k = 0; k < Nt; ++k) {
     SCOPED_TRACE("trial " + std::to_string(k + 1));
-    EXPECT_LT(rel(trials[k][1], conv[k][1]), 1e-6);
-    EXPECT_LT(rel(trials[k][2], conv[k][2]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][1], conv[k][1]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][2], conv[k][2]), 1e-6);
   }
   EXPECT_TRUE(contains(r.report, "Trials 1 to 5: moment-curvature tables computed at the trial thrust.\n"));
 }
@@ -205,15 +188,15 @@ TEST(ModeTables, PushoverAboveTheLoadCaseTablesEqualsDeflectionControlledCases) 
   conventional.loading = loads({{4, y[0], 0.0, Q}, {4, y[1], 0.0, Q}, {4, y[2], 0.0, Q}});
   const KgoRun c = run_to_end(conventional.text());
 
-  const auto steps = records(r.plot, "Line 17: point#");  // point, BC, y, V, Mmax, Vmax, XM, XV
-  const auto conv = records(c.plot, "Line 13:");
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17: point#");  // point, BC, y, V, Mmax, Vmax, XM, XV
+  const auto conv = test::plot_record_numbers(c.plot, "Line 13:");
   ASSERT_EQ(steps.size(), 3u);
   ASSERT_EQ(conv.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE("step " + std::to_string(i + 1));
-    EXPECT_LT(rel(steps[i][2], y[i]), 1e-9);
-    EXPECT_LT(rel(steps[i][3], conv[i][0]), 1e-6);
-    EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][2], y[i]), 1e-9);
+    EXPECT_LT(test::relative_difference(steps[i][3], conv[i][0]), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][4], std::fabs(conv[i][2])), 1e-6);
   }
   EXPECT_LT(steps[2][3], 0.9 * 80191.95);
   EXPECT_TRUE(contains(r.report, "Bending stiffness of the nonlinear sections: moment-curvature tables computed at the\n"
@@ -230,7 +213,7 @@ TEST(ModeTables, ThrustsOfTheLoadCaseTablesKeepThoseTables) {
   d.buckling = buckling(30000.0, 2, 300000.0);
   const KgoRun r = run_to_end(d.text());
   EXPECT_FALSE(contains(r.report, "Bending stiffness of the nonlinear sections"));
-  EXPECT_EQ(records(r.plot, "Line 18:").size(), 2u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 18:").size(), 2u);
 
   // A thrust beyond the pipe's axial capacity (1,845 kips) has no table of
   // its own: the load-case tables serve it, and the report says so.
@@ -255,7 +238,7 @@ TEST(BucklingSeries, TheReportSaysWhyTheTrialsEnded) {
   d.loading = loads({{1, 60000.0, 0.0, 0.0}});
   d.buckling = buckling(60000.0, 4, 1200000.0);
   const KgoRun r = run_to_end(d.text());
-  EXPECT_EQ(records(r.plot, "Line 18:").size(), 2u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 18:").size(), 2u);
   EXPECT_TRUE(contains(r.report, "\nThe trials ended at trial 3 of 4 (axial thrust      800000. lbs): "));
   EXPECT_TRUE(contains(r.report, "Axial Buckling capacity is limited by the peak axial thrust reached in the buckling "
                                  "analysis."));
@@ -264,7 +247,7 @@ TEST(BucklingSeries, TheReportSaysWhyTheTrialsEnded) {
   const KgoRun limited = run_kgo(d.text());
   EXPECT_FALSE(limited.crashed);
   EXPECT_TRUE(limited.status == 0 || limited.status == -371) << limited.status;
-  const std::size_t trials = records(limited.plot, "Line 18:").size();
+  const std::size_t trials = test::plot_record_numbers(limited.plot, "Line 18:").size();
   if (trials < 2) {  // this pile needs more than 30 iterations at 400 kips
     EXPECT_TRUE(contains(limited.report, ": the iterations reached the iteration limit.\n"
                                          "The trials at larger thrusts were not computed; a larger iteration limit "
@@ -276,7 +259,7 @@ TEST(BucklingSeries, TheReportSaysWhyTheTrialsEnded) {
   full.loading = loads({{1, 30000.0, 0.0, 0.0}});
   full.buckling = buckling(30000.0, 3, 600000.0);
   const KgoRun f = run_to_end(full.text());
-  EXPECT_EQ(records(f.plot, "Line 18:").size(), 3u);
+  EXPECT_EQ(test::plot_record_numbers(f.plot, "Line 18:").size(), 3u);
   EXPECT_FALSE(contains(f.report, "The trials ended at trial"));
 }
 
@@ -292,16 +275,16 @@ TEST(PushoverSeries, BothHeadsKeepTheFixedHeadCurveAfterAnEarlyEnd) {
   d.loading = loads({{1, 1000.0, 0.0, 0.0}});
   d.pushover = "2\n2\n3\n0.2\n0.5\n4.0\n0.0\n";
   const KgoRun r = run_to_end(d.text(), -357);
-  const auto head = records(r.plot, "Line 16:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 16:");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0], (std::vector<double>{2, 2, 2}));
-  const auto steps = records(r.plot, "Line 17: point#");
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17: point#");
   ASSERT_EQ(steps.size(), 4u);
   const double bc[4] = {4, 4, 5, 5}, y[4] = {0.2, 0.5, 0.2, 0.5};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(steps[i][0], i + 1);
     EXPECT_EQ(steps[i][1], bc[i]);
-    EXPECT_LT(rel(steps[i][2], y[i]), 1e-9);
+    EXPECT_LT(test::relative_difference(steps[i][2], y[i]), 1e-9);
   }
   EXPECT_EQ(count_of(r.report, "\nError in computing pile pushover analysis\n"), 2);
   EXPECT_TRUE(contains(r.report, test::lines({"", "The free-head series ended early at step 3 of 3: the pile-head "
@@ -323,14 +306,14 @@ TEST(PushoverSeries, AFreeHeadStepThatDoesNotConvergeLeavesTheFixedHeadSeries) {
   d.loading = loads({{1, 30000.0, 0.0, 0.0}});
   d.pushover = "2\n1\n5\n20.0\n0.5\n0.0\n";
   const KgoRun r = run_to_end(d.text(), -300);
-  const auto head = records(r.plot, "Line 16:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 16:");
   ASSERT_EQ(head.size(), 1u);
   ASSERT_LT(head[0][0], 5);  // free-head steps
   EXPECT_EQ(head[0][1], 5);  // fixed-head steps
-  const auto steps = records(r.plot, "Line 17: point#");
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17: point#");
   ASSERT_EQ(steps.size(), std::size_t(head[0][0] + 5));
   EXPECT_EQ(steps.back()[1], 5);
-  EXPECT_LT(rel(steps.back()[2], 20.0), 1e-9);
+  EXPECT_LT(test::relative_difference(steps.back()[2], 20.0), 1e-9);
   EXPECT_TRUE(contains(r.report, "The free-head series ended early at step " + std::to_string(int(head[0][0]) + 1) +
                                      " of 5: the iterations reached the iteration limit."));
   EXPECT_FALSE(contains(r.report, "The fixed-head series ended early"));
@@ -352,8 +335,8 @@ TEST(ModeDeflectionLimit, NoModeReportsASolutionBeyondTheLimit) {
   const KgoRun k = run_to_end(d.text());
   EXPECT_TRUE(contains(k.report, "A computational error occurred when computing the pile-head stiffness matrix"));
   EXPECT_FALSE(contains(k.report, "Computed Pile-head Stiffness Matrix Values"));
-  ASSERT_EQ(records(k.plot, "Line 14:").size(), 1u);
-  EXPECT_EQ(records(k.plot, "Line 14:")[0][0], 0.0);
+  ASSERT_EQ(test::plot_record_numbers(k.plot, "Line 14:").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(k.plot, "Line 14:")[0][0], 0.0);
 
   // The elastic pile deflects 0.15 in under 10 kips at the head with no
   // thrust; the deflection grows with the thrust and passes 0.22 in between
@@ -364,7 +347,7 @@ TEST(ModeDeflectionLimit, NoModeReportsASolutionBeyondTheLimit) {
   b.loading = loads({{1, 10000.0, 0.0, 0.0}});
   b.buckling = buckling(10000.0, 7, 6000000.0);
   const KgoRun r = run_to_end(b.text());
-  const auto trials = records(r.plot, "Line 18:");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(trials.size(), 4u);
   for (const auto& t : trials) EXPECT_LT(std::fabs(t[1]), 0.22);
   EXPECT_TRUE(contains(r.report, "Converged trials left out because their pile-head deflection reached the deflection "
@@ -392,13 +375,13 @@ TEST(LRFDModes, PushoverCarriesTheDistributedLoadOfCombination1) {
   conventional.loading = loads({{4, 0.5, 0.0, 0.0}, {4, 1.0, 0.0, 0.0}}, "2\n1 0 15\n2 720 15\n");
   const KgoRun c = run_to_end(conventional.text());
 
-  const auto steps = records(r.plot, "Line 17: point#");
-  const auto conv = records(c.plot, "Line 13:");
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17: point#");
+  const auto conv = test::plot_record_numbers(c.plot, "Line 13:");
   ASSERT_EQ(steps.size(), 2u);
   ASSERT_EQ(conv.size(), 2u);
   for (int i = 0; i < 2; ++i) {
-    EXPECT_LT(rel(steps[i][3], conv[i][0]), 1e-6) << i;
-    EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6) << i;
+    EXPECT_LT(test::relative_difference(steps[i][3], conv[i][0]), 1e-6) << i;
+    EXPECT_LT(test::relative_difference(steps[i][4], std::fabs(conv[i][2])), 1e-6) << i;
   }
   EXPECT_TRUE(contains(r.report, "\nDistributed lateral load: the factored distributed load of LRFD load combination 1.\n"));
   // The distributed-load blocks of the report belong to the load cases only.

@@ -97,23 +97,6 @@ std::string loads(const std::vector<Case>& cases) {
   return s.str();
 }
 
-// The numbers of every plot record whose label starts with `label`, in order.
-std::vector<std::vector<double>> records(const std::string& plot, const std::string& label) {
-  std::vector<std::vector<double>> out;
-  std::istringstream in(plot);
-  for (std::string line; std::getline(in, line);) {
-    const auto p = line.find(label);
-    if (p == std::string::npos) continue;
-    std::istringstream nums(line.substr(0, p));
-    std::vector<double> v;
-    for (double x; nums >> x;) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
-
-double rel(double a, double b) { return std::fabs(a - b) / std::fmax(std::fabs(b), 1e-300); }
-
 KgoRun run_ok(const Deck& d) {
   KgoRun r = run_kgo(d.text());
   EXPECT_FALSE(r.crashed);
@@ -156,29 +139,29 @@ TEST(StiffnessMatrix, LinearPileMatchesBeamOnElasticFoundation) {
     if (v.method == 2) km << Ymax << "\n" << Rmax << "\n";
     d.kmatrix = km.str();
     const KgoRun r = run_ok(d);
-    ASSERT_EQ(records(r.plot, "Line 14:").size(), 1u);
-    EXPECT_EQ(records(r.plot, "Line 14:")[0][0], K);
-    const auto rows = records(r.plot, "Line 15:");
+    ASSERT_EQ(test::plot_record_numbers(r.plot, "Line 14:").size(), 1u);
+    EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 14:")[0][0], K);
+    const auto rows = test::plot_record_numbers(r.plot, "Line 15:");
     ASSERT_EQ(rows.size(), std::size_t(K));
-    const auto lc1 = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation of case 1
+    const auto lc1 = test::plot_record_numbers(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation of case 1
     ASSERT_EQ(lc1.size(), 1u);
     for (int i = 1; i <= K; ++i) {
       const auto& q = rows[i - 1];  // V, M, K22, K23, K32, K33, ytop, theta
-      EXPECT_LT(rel(q[2], K22), 0.01) << "K22 step " << i;
-      EXPECT_LT(rel(q[3], K23), 0.01) << "K23 step " << i;
-      EXPECT_LT(rel(q[4], K23), 0.01) << "K32 step " << i;
-      EXPECT_LT(rel(q[5], K33), 0.01) << "K33 step " << i;
+      EXPECT_LT(test::relative_difference(q[2], K22), 0.01) << "K22 step " << i;
+      EXPECT_LT(test::relative_difference(q[3], K23), 0.01) << "K23 step " << i;
+      EXPECT_LT(test::relative_difference(q[4], K23), 0.01) << "K32 step " << i;
+      EXPECT_LT(test::relative_difference(q[5], K33), 0.01) << "K33 step " << i;
       auto step = [&](double X) { return v.spacing == 1 ? i * X / K : log_step(i, K, X); };
       if (v.method == 0) {
-        EXPECT_LT(rel(q[0], step(V1)), 1e-6) << "shear step " << i;
+        EXPECT_LT(test::relative_difference(q[0], step(V1)), 1e-6) << "shear step " << i;
         // The fixed head's moment is the largest of its pile.
         const double M = v.case1_type == 1 ? M1 : std::fabs(lc1[0][2]);
-        EXPECT_LT(rel(q[1], step(M)), 1e-6) << "moment step " << i;
+        EXPECT_LT(test::relative_difference(q[1], step(M)), 1e-6) << "moment step " << i;
       } else {
         const double X1 = v.method == 1 ? std::fabs(lc1[0][1]) : Ymax;
         const double X2 = v.method == 1 ? std::fabs(lc1[0][4]) : Rmax;
-        EXPECT_LT(rel(q[6], step(X1)), 1e-5) << "deflection step " << i;
-        EXPECT_LT(rel(q[7], step(X2)), 1e-5) << "rotation step " << i;
+        EXPECT_LT(test::relative_difference(q[6], step(X1)), 1e-5) << "deflection step " << i;
+        EXPECT_LT(test::relative_difference(q[7], step(X2)), 1e-5) << "rotation step " << i;
       }
     }
     // Tables in the report, and load case 1 as input in the summary.
@@ -219,17 +202,17 @@ TEST(StiffnessMatrix, SiLinearPileMatchesBeamOnElasticFoundation) {
   const KgoRun r = run_kgo(SiPipe::deck("1\n1 1 100.0 0.0 0.0 1\n0\n", "2\n3\n0\n0.01\n0.002\n"));
   ASSERT_FALSE(r.crashed);
   ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
-  const auto rows = records(r.plot, "Line 15:");
+  const auto rows = test::plot_record_numbers(r.plot, "Line 15:");
   ASSERT_EQ(rows.size(), 3u);
   for (const auto& q : rows) {  // V, M, K22, K23, K32, K33, ytop, theta
-    EXPECT_LT(rel(q[2], K22), 0.01);
-    EXPECT_LT(rel(q[3], K23), 0.01);
-    EXPECT_LT(rel(q[4], K23), 0.01);
-    EXPECT_LT(rel(q[5], K33), 0.01);
+    EXPECT_LT(test::relative_difference(q[2], K22), 0.01);
+    EXPECT_LT(test::relative_difference(q[3], K23), 0.01);
+    EXPECT_LT(test::relative_difference(q[4], K23), 0.01);
+    EXPECT_LT(test::relative_difference(q[5], K33), 0.01);
   }
-  EXPECT_LT(rel(rows[2][6], 0.01), 1e-6);  // E15.7 fields
-  EXPECT_LT(rel(rows[2][7], 0.002), 1e-6);
-  EXPECT_LT(rel(rows[0][6], 0.01 / 3), 1e-6);
+  EXPECT_LT(test::relative_difference(rows[2][6], 0.01), 1e-6);  // E15.7 fields
+  EXPECT_LT(test::relative_difference(rows[2][7], 0.002), 1e-6);
+  EXPECT_LT(test::relative_difference(rows[0][6], 0.01 / 3), 1e-6);
   EXPECT_TRUE(contains(r.report, "\n     meters       radians       kN          kN-m         kN/m         kN-m/m  \n"));
   EXPECT_TRUE(contains(r.report, "\n   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  \n"
                                  "     meters       radians       kN           kN-m        kN/rad      kN-m/rad \n"));
@@ -258,13 +241,13 @@ TEST(StiffnessMatrix, ZeroLoadsOfLoadCase1TakeTheSmallestLoads) {
     }
     ASSERT_FALSE(r.crashed);
     ASSERT_EQ(r.status, 0);
-    const auto rows = records(r.plot, "Line 15:");
+    const auto rows = test::plot_record_numbers(r.plot, "Line 15:");
     ASSERT_EQ(rows.size(), 2u);
     for (int i = 0; i < 2; ++i) {
-      EXPECT_LT(rel(rows[i][0], (i + 1) * v.V / 2), 1e-6) << i;
-      EXPECT_LT(rel(rows[i][1], (i + 1) * v.M / 2), 1e-6) << i;
+      EXPECT_LT(test::relative_difference(rows[i][0], (i + 1) * v.V / 2), 1e-6) << i;
+      EXPECT_LT(test::relative_difference(rows[i][1], (i + 1) * v.M / 2), 1e-6) << i;
       EXPECT_GT(rows[i][2], 0.0);
-      EXPECT_LT(rel(rows[i][2], rows[1][2]), 1e-4);
+      EXPECT_LT(test::relative_difference(rows[i][2], rows[1][2]), 1e-4);
     }
   }
 }
@@ -284,9 +267,9 @@ TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTables) {
                                  "Loading step = 1\nIteration Count = "));
   EXPECT_TRUE(contains(r.report, "Shear Force =          3.000\nMoment      =          0.000\n"));
   EXPECT_FALSE(contains(r.report, "Computed Pile-head Stiffness Matrix Values"));
-  ASSERT_EQ(records(r.plot, "Line 14:").size(), 1u);
-  EXPECT_EQ(records(r.plot, "Line 14:")[0][0], 0.0);
-  EXPECT_TRUE(records(r.plot, "Line 15:").empty());
+  ASSERT_EQ(test::plot_record_numbers(r.plot, "Line 14:").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 14:")[0][0], 0.0);
+  EXPECT_TRUE(test::plot_record_numbers(r.plot, "Line 15:").empty());
   EXPECT_TRUE(contains(r.report, "Results of Push-over Analysis"));
 }
 
@@ -332,9 +315,9 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
   d.loads = loads(cases);
   d.pushover = "2\n1\n3\n1.0\n0.1\n300000.0\n";
   const KgoRun r = run_ok(d);
-  const auto conv = records(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation
-  const auto head = records(r.plot, "Line 16:");
-  const auto steps = records(r.plot, "Line 17:");  // point, BC, y, Vtop, Mmax, Vmax, XM, XV
+  const auto conv = test::plot_record_numbers(r.plot, "Line 13:");  // head shear, y, Mmax, Vmax, rotation
+  const auto head = test::plot_record_numbers(r.plot, "Line 16:");
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17:");  // point, BC, y, Vtop, Mmax, Vmax, XM, XV
   ASSERT_EQ(conv.size(), 6u);
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0], (std::vector<double>{3, 3, 2}));
@@ -343,12 +326,12 @@ TEST(Pushover, StepsEqualDeflectionControlledLoadCases) {
     SCOPED_TRACE("step " + std::to_string(i + 1));
     EXPECT_EQ(steps[i][0], i + 1);
     EXPECT_EQ(steps[i][1], i < 3 ? 4 : 5);
-    EXPECT_LT(rel(steps[i][2], conv[i][1]), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][2], conv[i][1]), 1e-6);
     // The head shear: with the deflection, the point of the load-deflection
     // curve (never the zero moment of a free head).
-    EXPECT_LT(rel(steps[i][3], conv[i][0]), 1e-6);
-    EXPECT_LT(rel(steps[i][4], std::fabs(conv[i][2])), 1e-6);
-    EXPECT_LT(rel(steps[i][5], std::fabs(conv[i][3])), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][3], conv[i][0]), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][4], std::fabs(conv[i][2])), 1e-6);
+    EXPECT_LT(test::relative_difference(steps[i][5], std::fabs(conv[i][3])), 1e-6);
   }
   // The conventional head shears appear as the table's head shears.
   EXPECT_TRUE(contains(r.report, "Axial thrust force for pushover analysis               = " + fmt::adaptive(300000.0, 12) + " lbs"));
@@ -378,9 +361,9 @@ TEST(Pushover, DistributionsAndQuietStopAtFailingStep) {
     d.loads = loads({{1, 1000.0, 0.0, 0.0}});
     d.pushover = v.data;
     const KgoRun r = run_ok(d);
-    const auto steps = records(r.plot, "Line 17:");
+    const auto steps = test::plot_record_numbers(r.plot, "Line 17:");
     ASSERT_EQ(steps.size(), v.y.size()) << v.data;
-    for (std::size_t i = 0; i < v.y.size(); ++i) EXPECT_LT(rel(steps[i][2], v.y[i]), 1e-6) << v.data << i;
+    for (std::size_t i = 0; i < v.y.size(); ++i) EXPECT_LT(test::relative_difference(steps[i][2], v.y[i]), 1e-6) << v.data << i;
   }
 
   Deck d;
@@ -398,10 +381,10 @@ TEST(Pushover, DistributionsAndQuietStopAtFailingStep) {
   // The fixed-head series runs after the free-head one ended, and ends at
   // the same deflection.
   EXPECT_TRUE(contains(r.report, "\nError in computing pile pushover analysis\ni_Pushover_Analysis = 6\n"));
-  const auto head = records(r.plot, "Line 16:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 16:");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0], (std::vector<double>{2, 2, 2}));
-  EXPECT_EQ(records(r.plot, "Line 17: point#").size(), 4u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 17: point#").size(), 4u);
   EXPECT_TRUE(contains(r.report, "Results of Pile Buckling Analysis"));
 }
 
@@ -419,9 +402,9 @@ TEST(Buckling, TrialsEqualConventionalAnalysisAtTheirThrust) {
   d.loads = loads(cases);
   d.buckling = "1\n4\n15000.0\n0.0\n0.0\n0.0\n900000.0\n";
   const KgoRun r = run_ok(d);
-  const auto conv = records(r.plot, "Line 13:");
-  const auto head = records(r.plot, "Line 17: Num. Buckling");
-  const auto trials = records(r.plot, "Line 18:");
+  const auto conv = test::plot_record_numbers(r.plot, "Line 13:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(conv.size(), std::size_t(Nt));
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], Nt);
@@ -429,9 +412,9 @@ TEST(Buckling, TrialsEqualConventionalAnalysisAtTheirThrust) {
   for (int k = 0; k < Nt; ++k) {
     SCOPED_TRACE("trial " + std::to_string(k + 1));
     EXPECT_LT(std::fabs(trials[k][0] - k * Pmax / (Nt - 1)), 1e-6 * Pmax);
-    EXPECT_LT(rel(trials[k][1], conv[k][1]), 1e-6);
-    EXPECT_LT(rel(trials[k][2], conv[k][2]), 1e-6);
-    EXPECT_LT(rel(trials[k][3], conv[k][3]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][1], conv[k][1]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][2], conv[k][2]), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[k][3], conv[k][3]), 1e-6);
   }
   EXPECT_TRUE(contains(r.report, "Pile-head Condition 1, Shear Force and Pile-head Slope"));
 }
@@ -449,8 +432,8 @@ TEST(Buckling, NonlinearPileTrialsEqualConventionalAnalysisAtTheirThrust) {
   const KgoRun r = run_kgo(deck);
   ASSERT_FALSE(r.crashed);
   ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
-  const auto conv = records(r.plot, "Line 13:");
-  const auto trials = records(r.plot, "Line 18:");
+  const auto conv = test::plot_record_numbers(r.plot, "Line 13:");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(conv.size(), 4u);
   ASSERT_EQ(trials.size(), 5u);
   for (int k = 1; k <= 4; ++k) {
@@ -477,17 +460,17 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   b << "0\n11\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
   d.buckling = b.str();
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], 11);
   const double a = head[0][2];
   ASSERT_GT(a, 0.0);
   std::printf("buckling estimate 1/a = %.6g lb, cantilever Pcr = %.6g lb (%.2f %%)\n", 1.0 / a, Pcr,
               100.0 * (1.0 / a - Pcr) / Pcr);
-  EXPECT_LT(rel(1.0 / a, Pcr), 0.03);
+  EXPECT_LT(test::relative_difference(1.0 / a, Pcr), 0.03);
   // The trials stopped at 80 %: the capacity reported is the largest
   // thrust, the input maximum (not a structural capacity of the pile).
-  EXPECT_LT(rel(head[0][1], 0.8 * Pcr), 1e-6);
+  EXPECT_LT(test::relative_difference(head[0][1], 0.8 * Pcr), 1e-6);
   EXPECT_TRUE(contains(r.report, "\nAxial Buckling capacity is limited by the peak axial thrust reached in the "
                                  "buckling analysis.\n"));
   EXPECT_FALSE(contains(r.report, "structural capacity"));
@@ -508,13 +491,13 @@ TEST(Buckling, HyperbolicEstimateOfGuidedFreeStandingPile) {
   b << "1\n9\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
   d.buckling = b.str();
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 17: Num. Buckling");
+  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], 9);
   ASSERT_GT(head[0][2], 0.0);
   std::printf("buckling estimate 1/a = %.6g lb, guided column Pcr = %.6g lb (%.2f %%)\n", 1.0 / head[0][2], Pcr,
               100.0 * (1.0 / head[0][2] - Pcr) / Pcr);
-  EXPECT_LT(rel(1.0 / head[0][2], Pcr), 0.03);
+  EXPECT_LT(test::relative_difference(1.0 / head[0][2], Pcr), 0.03);
 }
 
 // Beyond the elastic buckling load of the free-standing pile the linear
@@ -533,13 +516,13 @@ TEST(Buckling, DeflectionOfTheOtherSignEndsTheFitSet) {
   b << "0\n6\n1000.0\n0.0\n0.0\n0.0\n" << 1.5 * Pcr << "\n";  // 0, 0.3 ... 1.5 Pcr
   d.buckling = b.str();
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 17: Num. Buckling");
-  const auto trials = records(r.plot, "Line 18:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], 4);
   ASSERT_EQ(trials.size(), 4u);
   for (const auto& t : trials) EXPECT_GT(t[1], 0.0);
-  EXPECT_LT(rel(trials[3][0], 0.9 * Pcr), 1e-6);
+  EXPECT_LT(test::relative_difference(trials[3][0], 0.9 * Pcr), 1e-6);
   EXPECT_EQ(head[0][1], trials[3][0]);
   EXPECT_TRUE(contains(r.report, "Maximum axial thrust from analysis                     = " +
                                      fmt::adaptive(trials[3][0], 12) + " lbs\n\nAxial Buckling capacity is limited "
@@ -562,8 +545,8 @@ TEST(AnalysisModes, NoAcceptedTrialPrintsTheNoComputationBlocks) {
                                  "No computations for pile buckling were successful.\n"
                                  "Results of last two iterations:\n"));
   EXPECT_FALSE(contains(r.report, "Hyperbolic Fit"));
-  EXPECT_TRUE(records(r.plot, "Line 17:").empty());
-  EXPECT_TRUE(records(r.plot, "Line 18:").empty());
+  EXPECT_TRUE(test::plot_record_numbers(r.plot, "Line 17:").empty());
+  EXPECT_TRUE(test::plot_record_numbers(r.plot, "Line 18:").empty());
   // The buckling analysis's empty record closes the file.
   const auto tail = r.plot.substr(r.plot.rfind('\n', r.plot.size() - 2) + 1);
   EXPECT_EQ(tail, "    0" + std::string(99, ' ') + "Line 11: Num. points on Ytop vs. pile length curve for load case 0\n");
@@ -580,14 +563,14 @@ TEST(Buckling, MaximumReducedToStructuralCapacity) {
   const KgoRun r = run_kgo(deck);
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, -356);
-  const auto head = records(r.plot, "Line 17: Num. Buckling");
-  const auto trials = records(r.plot, "Line 18:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(head.size(), 1u);
   ASSERT_EQ(trials.size(), 3u);
   const double Pn = trials[2][0];
   EXPECT_LT(Pn, 5.0e7);
   EXPECT_EQ(head[0][1], Pn);
-  EXPECT_LT(rel(trials[1][0], Pn / 2), 1e-6);
+  EXPECT_LT(test::relative_difference(trials[1][0], Pn / 2), 1e-6);
   const auto warn = r.report.find("\nWARNING:  The maximum compression loading specified for the pile buckling \n");
   const auto block = r.report.find("Results of Pile Buckling Analysis");
   EXPECT_LT(warn, block);
@@ -605,9 +588,9 @@ TEST(Buckling, HyperbolicFitAndItsGuards) {
   BucklingTrial t[8];
   for (int k = 1; k <= 6; ++k) t[k].P = (k - 1) * 0.15 * Pcr, t[k].Y = y0 / (1.0 - t[k].P / Pcr);
   BucklingFit f = Fit_Buckling_Hyperbola(t, 6);
-  EXPECT_LT(rel(f.a, 1.0 / Pcr), 1e-9);
-  EXPECT_LT(rel(f.b, y0 / Pcr), 1e-9);
-  EXPECT_LT(rel(f.Estimate, Pcr), 1e-9);
+  EXPECT_LT(test::relative_difference(f.a, 1.0 / Pcr), 1e-9);
+  EXPECT_LT(test::relative_difference(f.b, y0 / Pcr), 1e-9);
+  EXPECT_LT(test::relative_difference(f.Estimate, Pcr), 1e-9);
   EXPECT_NEAR(f.R2, 1.0, 1e-9);
 
   for (int count : {1, 2}) {
@@ -628,11 +611,11 @@ TEST(Buckling, SingleTrialAtZeroThrust) {
   d.loads = loads({{1, 10000.0, 0.0, 0.0}});
   d.buckling = "0\n1\n10000.0\n0.0\n0.0\n0.0\n500000.0\n";
   const KgoRun r = run_ok(d);
-  const auto conv = records(r.plot, "Line 13:");
-  const auto trials = records(r.plot, "Line 18:");
+  const auto conv = test::plot_record_numbers(r.plot, "Line 13:");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18:");
   ASSERT_EQ(trials.size(), 1u);
   EXPECT_EQ(trials[0][0], 0.0);
-  EXPECT_LT(rel(trials[0][1], conv[0][1]), 1e-6);
+  EXPECT_LT(test::relative_difference(trials[0][1], conv[0][1]), 1e-6);
   EXPECT_TRUE(contains(r.report, "Fitting parameter a (slope)                            = " + fmt::adaptive(0.0, 12)));
   EXPECT_FALSE(contains(r.report, "NaN"));
 }
@@ -647,34 +630,34 @@ TEST(YtopVsLength, TrialsEqualConventionalAnalysisOfShorterPile) {
   d.soil = "1\n" + soft_clay(0.0, 40.0);
   d.loads = loads({{1, 20000.0, 100000.0, 50000.0, true}, {2, 10000.0, 0.0, 0.0}});
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 11: Num. points on Ytop vs. pile length");
-  const auto trials = records(r.plot, "Line 12:");  // length, ytop, Mmax, Vmax
+  const auto head = test::plot_record_numbers(r.plot, "Line 11: Num. points on Ytop vs. pile length");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 12:");  // length, ytop, Mmax, Vmax
   ASSERT_EQ(head.size(), 1u);
   ASSERT_GE(trials.size(), 4u);
   EXPECT_EQ(head[0][0], double(trials.size()));
-  const auto conv0 = records(r.plot, "Line 13:");
-  EXPECT_LT(rel(trials[0][1], conv0[0][1]), 1e-6);  // the full length repeats the case
+  const auto conv0 = test::plot_record_numbers(r.plot, "Line 13:");
+  EXPECT_LT(test::relative_difference(trials[0][1], conv0[0][1]), 1e-6);  // the full length repeats the case
   for (std::size_t t : {std::size_t(1), trials.size() - 1}) {
     SCOPED_TRACE("trial " + std::to_string(t + 1));
-    EXPECT_LT(rel(trials[t][0], 480.0 * (1.0 - 0.05 * t)), 1e-6);
+    EXPECT_LT(test::relative_difference(trials[t][0], 480.0 * (1.0 - 0.05 * t)), 1e-6);
     Deck s = d;
     s.length_ft = trials[t][0] / 12.0;
     s.loads = loads({{1, 20000.0, 100000.0, 50000.0}});
     const KgoRun c = run_ok(s);
-    const auto conv = records(c.plot, "Line 13:");
+    const auto conv = test::plot_record_numbers(c.plot, "Line 13:");
     ASSERT_EQ(conv.size(), 1u);
     // Within the convergence tolerance (1E-5 in on a head deflection of
     // about 1 in).
-    EXPECT_LT(rel(trials[t][1], conv[0][1]), 1e-4);
-    EXPECT_LT(rel(trials[t][2], std::fabs(conv[0][2])), 1e-4);
-    EXPECT_LT(rel(trials[t][3], std::fabs(conv[0][3])), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][1], conv[0][1]), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][2], std::fabs(conv[0][2])), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][3], std::fabs(conv[0][3])), 1e-4);
   }
   EXPECT_TRUE(contains(r.report, "Pile-head Deflection vs. Pile Length for Load Case 1"));
   EXPECT_TRUE(contains(r.report, "Boundary Condition Type 1, Shear and Moment"));
   // The series leaves "print summary only" as the input set it: the next
   // case prints no block of its own.
   EXPECT_FALSE(contains(r.report, "for Lateral Loading for Load Case Number"));
-  EXPECT_EQ(records(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 11: Num. points on Ytop vs. Length curve for load case 2").size(), 1u);
 }
 
 // The same in layered soil (soft clay over API sand, whose curves take the
@@ -690,7 +673,7 @@ TEST(YtopVsLength, LayeredSoilUnderRotationalRestraint) {
   d.soil = "2\n1 0.0 15.0\n 50.0 600.0 0.020\n 50.0 800.0 0.020\n6 15.0 80.0\n 60.0 35.0 100.0\n 60.0 36.0 100.0\n";
   d.loads = loads({{3, 15000.0, 5.0e9, 20000.0, true}});
   const KgoRun r = run_ok(d);
-  const auto trials = records(r.plot, "Line 12:");
+  const auto trials = test::plot_record_numbers(r.plot, "Line 12:");
   ASSERT_GE(trials.size(), 10u);
   for (std::size_t t : {std::size_t(5), trials.size() - 1}) {
     SCOPED_TRACE("trial " + std::to_string(t + 1));
@@ -698,11 +681,11 @@ TEST(YtopVsLength, LayeredSoilUnderRotationalRestraint) {
     s.length_ft = trials[t][0] / 12.0;
     s.loads = loads({{3, 15000.0, 5.0e9, 20000.0}});
     const KgoRun c = run_ok(s);
-    const auto conv = records(c.plot, "Line 13:");
+    const auto conv = test::plot_record_numbers(c.plot, "Line 13:");
     ASSERT_EQ(conv.size(), 1u);
-    EXPECT_LT(rel(trials[t][1], conv[0][1]), 1e-4);
-    EXPECT_LT(rel(trials[t][2], std::fabs(conv[0][2])), 1e-4);
-    EXPECT_LT(rel(trials[t][3], std::fabs(conv[0][3])), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][1], conv[0][1]), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][2], std::fabs(conv[0][2])), 1e-4);
+    EXPECT_LT(test::relative_difference(trials[t][3], std::fabs(conv[0][3])), 1e-4);
   }
   EXPECT_TRUE(contains(r.report, "Boundary Condition Type 3, Shear and Rotational Restraint\n\n"
                                  "Shear      =          15000. lbs\n"
@@ -718,10 +701,10 @@ TEST(YtopVsLength, DeepGroundSurfaceLeavesOnlyFullLength) {
   d.soil = "1\n" + subgrade(38.5, 40.0, 1.0e6);
   d.loads = loads({{2, 100.0, 0.0, 0.0, true}});
   const KgoRun r = run_ok(d);
-  const auto head = records(r.plot, "Line 11:");
+  const auto head = test::plot_record_numbers(r.plot, "Line 11:");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], 1.0);
-  EXPECT_EQ(records(r.plot, "Line 12:").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 12:").size(), 1u);
 }
 
 // ---------------------------------------------------------------- p-y curves at output depths
@@ -739,19 +722,19 @@ TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
   ASSERT_FALSE(r.crashed);
   EXPECT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
   EXPECT_TRUE(contains(r.report, "                    p-y Curves Reported for Specified Depths\n"));
-  ASSERT_EQ(records(r.plot, "Line 6 :").size(), 1u);
-  EXPECT_EQ(records(r.plot, "Line 6 :")[0][0], 2.0);
+  ASSERT_EQ(test::plot_record_numbers(r.plot, "Line 6 :").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 6 :")[0][0], 2.0);
 
   // Soft clay at 15 ft, 10 ft below the ground surface.
   const double c = 600.0 / 144.0, gamma = 50.0 / 1728.0, z = 120.0, b = kWidth;
   const double pu = std::fmin(3.0 + gamma * z / c + 0.5 * z / b, 9.0) * c * b, y50 = 2.5 * 0.02 * b;
-  const auto clay = records(r.plot, "): y(in), p(lb/in), for soft clay");
+  const auto clay = test::plot_record_numbers(r.plot, "): y(in), p(lb/in), for soft clay");
   ASSERT_GE(clay.size(), 5u);
   for (const auto& pt : clay) {
     const double expected = pt[0] <= 8.0 * y50 ? 0.5 * pu * std::cbrt(pt[0] / y50) : pu;
     EXPECT_NEAR(pt[1], expected, 1e-5 * pu) << "y = " << pt[0];
   }
-  const auto sg = records(r.plot, "): y(in), p(lb/in), for elastic subgrade");
+  const auto sg = test::plot_record_numbers(r.plot, "): y(in), p(lb/in), for elastic subgrade");
   ASSERT_GE(sg.size(), 2u);
   for (const auto& pt : sg) EXPECT_NEAR(pt[1], 2000.0 * pt[0], 1e-6 * std::fmax(1.0, 2000.0 * pt[0]));
 
@@ -759,7 +742,7 @@ TEST(PYOutputDepths, CurvesAgreeWithClosedForms) {
   Deck s = d;
   s.py_depths.clear();
   const KgoRun plain = run_ok(s);
-  EXPECT_EQ(records(r.plot, "Line 13:"), records(plain.plot, "Line 13:"));
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 13:"), test::plot_record_numbers(plain.plot, "Line 13:"));
 }
 
 // Stiff clay without free water (static) at an output depth 4 ft below the
@@ -773,10 +756,10 @@ TEST(PYOutputDepths, StiffClayCurveMatchesClosedForm) {
   const KgoRun r = run_ok(d);
   const double c = 20.0, gamma = 60.0 / 1728.0, z = 48.0, b = kWidth, y50 = 2.5 * 0.005 * b;
   const double pu = std::fmin((gamma * b + 0.5 * c) * z + 3.0 * b * c, 9.0 * b * c);
-  const auto head = records(r.plot, "Line 7:  p-y curve depth in stiff clay w/o free water");
+  const auto head = test::plot_record_numbers(r.plot, "Line 7:  p-y curve depth in stiff clay w/o free water");
   ASSERT_EQ(head.size(), 1u);
   EXPECT_EQ(head[0][0], 72.0);
-  const auto pts = records(r.plot, "): y(in), p(lb/in), for stiff clay w/o water");
+  const auto pts = test::plot_record_numbers(r.plot, "): y(in), p(lb/in), for stiff clay w/o water");
   ASSERT_EQ(pts.size(), std::size_t(head[0][1]));
   ASSERT_GE(pts.size(), 10u);
   for (const auto& pt : pts) {
@@ -801,8 +784,8 @@ TEST(PYOutputDepths, ApiSandCurvesMatchClosedForm) {
                                             std::tan(alpha)) + std::tan(alpha) * t2);
   const double C2 = t2 - Ka, C3 = t2 * t2 * (K0 * std::tan(phi) + t2) - Ka;
   const double gamma = 60.0 / 1728.0, b = kWidth;
-  const auto heads = records(r.plot, "Line 7:  p-y curve depth in API sand");
-  const auto pts = records(r.plot, "): y(in), p(lb/in), for API sand");
+  const auto heads = test::plot_record_numbers(r.plot, "Line 7:  p-y curve depth in API sand");
+  const auto pts = test::plot_record_numbers(r.plot, "): y(in), p(lb/in), for API sand");
   ASSERT_EQ(heads.size(), 2u);
   std::size_t next = 0;
   for (const auto& head : heads) {
@@ -825,13 +808,13 @@ TEST(PYOutputDepths, DepthsWithoutCurvesKeepTheAnnouncedCount) {
   d.loads = loads({{1, 10000.0, 0.0, 0.0}});
   d.py_depths = "3\n1 10.0\n2 40.0\n3 50.0\n";
   const KgoRun r = run_ok(d);
-  const auto announced = records(r.plot, "Line 6 :");
+  const auto announced = test::plot_record_numbers(r.plot, "Line 6 :");
   ASSERT_EQ(announced.size(), 1u);
   EXPECT_EQ(announced[0][0], 3.0);
-  EXPECT_EQ(records(r.plot, "Line 7:").size(), 3u);
-  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth, no. p-y points"),
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 7:").size(), 3u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 7:  p-y curve depth, no. p-y points"),
             (std::vector<std::vector<double>>{{480.0, 0.0}, {600.0, 0.0}}));
-  EXPECT_EQ(records(r.plot, "Line 7:  p-y curve depth in soft clay").size(), 1u);
+  EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 7:  p-y curve depth in soft clay").size(), 1u);
 }
 
 }  // namespace

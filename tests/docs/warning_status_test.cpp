@@ -38,43 +38,27 @@ std::map<int, std::string> documented_warnings() {
   return rows;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> v;
-  for (std::size_t p = 0; p < text.size();) {
-    const std::size_t e = text.find('\n', p);
-    v.push_back(text.substr(p, e - p));
-    p = e + 1;
-  }
-  return v;
-}
-
-std::string joined(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& l : v) s += l + "\n";
-  return s;
-}
-
 // The README deck (US customary, soft clay) with its soil layer lines 44 to
 // 46 replaced.
 std::string us_soil(const std::string& layer, const std::string& top, const std::string& bottom) {
   const std::string readme = test::read_source_file("README.md");
   const std::size_t a = readme.find("```deck\n") + 8;
-  std::vector<std::string> v = lines_of(readme.substr(a, readme.find("```", a) - a));
+  std::vector<std::string> v = test::split_lines(readme.substr(a, readme.find("```", a) - a));
   v[43] = layer;
   v[44] = top;
   v[45] = bottom;
-  return joined(v);
+  return test::lines(v);
 }
 
 // The SI example of an elastic-plastic pile in soft clay with one layer of
 // the given lines and light loads.
 std::string si_soil(const std::string& layer, const std::string& top, const std::string& bottom) {
-  std::vector<std::string> v = lines_of(test::read_source_file("examples/elastic_plastic_pile_soft_clay_si.inp"));
+  std::vector<std::string> v = test::split_lines(test::read_source_file("examples/elastic_plastic_pile_soft_clay_si.inp"));
   EXPECT_EQ(v[43], "SOIL LAYERS");
   std::vector<std::string> out(v.begin(), v.begin() + 44);
   for (const std::string& l : {std::string("1"), layer, top, bottom}) out.push_back(l);
   out.insert(out.end(), v.begin() + 51, v.end());
-  std::string d = joined(out);
+  std::string d = test::lines(out);
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
            {"1 1 100.0 0.0 500.0 1", "1 1 10.0 0.0 500.0 1"},
            {"2 1 200.0 0.0 500.0 1", "2 1 20.0 0.0 500.0 1"},

@@ -1,5 +1,6 @@
 #include "tests/support/text.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,33 @@ std::string lines(const std::vector<std::string>& v) {
   for (const auto& l : v) s += l + "\n";
   return s;
 }
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> v;
+  for (std::size_t p = 0; p < text.size();) {
+    const std::size_t e = text.find('\n', p);
+    v.push_back(text.substr(p, e - p));
+    if (e == std::string::npos) break;
+    p = e + 1;
+  }
+  return v;
+}
+
+std::vector<std::vector<double>> plot_record_numbers(const std::string& plot, const std::string& label) {
+  std::vector<std::vector<double>> out;
+  std::istringstream in(plot);
+  for (std::string line; std::getline(in, line);) {
+    const auto p = line.find(label);
+    if (p == std::string::npos) continue;
+    std::istringstream nums(line.substr(0, p));
+    std::vector<double> v;
+    for (double x; nums >> x;) v.push_back(x);
+    out.push_back(v);
+  }
+  return out;
+}
+
+double relative_difference(double a, double b) { return std::fabs(a - b) / std::fmax(std::fabs(b), 1e-300); }
 
 std::string without_location(const std::string& text) {
   std::vector<std::string> v;

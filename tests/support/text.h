@@ -25,6 +25,16 @@ std::string edit(std::string text, const std::string& from, const std::string& t
 // The lines, each ended by a newline.
 std::string lines(const std::vector<std::string>& v);
 
+// The lines of `text`, without their newlines.
+std::vector<std::string> split_lines(const std::string& text);
+
+// The numbers of every plot-file record whose label (the text after the
+// numbers) contains `label`, in the order of the file.
+std::vector<std::vector<double>> plot_record_numbers(const std::string& plot, const std::string& label);
+
+// |a - b| / |b| (b held away from zero).
+double relative_difference(double a, double b);
+
 // `text` without the lines that locate an input error in the input file
 // (an empty line, then "Where:    ...", the line itself indented by 12
 // blanks, "Found:    ...", "Accepted: ..." and "Note:     ..."), for tests
