@@ -154,18 +154,18 @@ def shaft_deck(case: int):
 # name -> (deck maker, load levels)
 DECKS = {
     "elastic_pipe_stiff_clay_free_water": (pipe_deck(ELASTIC_PIPE, STIFF_CLAY_FREE_WATER, 100),
-                                           kips((20, 80, 20), (82, 110, 2))),
+                                           kips((20, 80, 20), (82, 110, 2), (98.5, 101, 0.5))),
     "elastic_pipe_stiff_clay_no_water": (pipe_deck(ELASTIC_PIPE, STIFF_CLAY_NO_WATER, 100),
                                          kips((20, 160, 20), (165, 260, 5))),
     "steel_pipe_50ksi_soft_clay": (pipe_deck(STEEL_PIPE_50KSI, SOFT_CLAY, 100),
                                    kips((10, 60, 10), (62, 100, 2))),
     "steel_pipe_50ksi_stiff_clay_free_water": (pipe_deck(STEEL_PIPE_50KSI, STIFF_CLAY_FREE_WATER, 100),
-                                               kips((20, 80, 20), (82, 110, 2))),
+                                               kips((20, 80, 20), (82, 110, 2), (98.5, 101, 0.5))),
     "elastic_pipe_stiff_clay_free_water_500": (pipe_deck(ELASTIC_PIPE, STIFF_CLAY_FREE_WATER, 500),
-                                               kips((20, 80, 20), (84, 108, 4))),
+                                               kips((20, 80, 20), (84, 108, 4), (98, 102, 1))),
 }
 for _c in (1, 2, 3):
-    DECKS[f"drilled_shaft_case{_c}"] = (shaft_deck(_c), [round(0.5 + s * 0.05, 3) for s in range(21)])
+    DECKS[f"drilled_shaft_case{_c}"] = (shaft_deck(_c), [round(0.5 + s * 0.025, 4) for s in range(41)])
 
 
 def run(kavro: str, text: str, work: Path, callgrind: bool = False) -> dict:
