@@ -231,7 +231,7 @@ def main() -> int:
                 print(f"  ref {name} {load}: " + (f"{r['it']} it, y {r['y']}, M {r['M']}" if r else "no plain convergence"))
         for maxiter in a.maxiter:
             for kavro in a.kavro:
-                conv = within = extra = instr = 0
+                conv = within = extra = instr = its = 0
                 worst = 0.0
                 failed = []
                 for name, (make, loads) in decks.items():
@@ -239,6 +239,7 @@ def main() -> int:
                         ref = refs[(name, load)]
                         r = run(kavro, make(maxiter, load), work, a.callgrind)
                         instr += r["instr"]
+                        its += r["it"]
                         if ref is None:
                             if r["ok"]:
                                 extra += 1
@@ -254,7 +255,7 @@ def main() -> int:
                             print(f"  {name} {load:g}: {r['it']} it (plain {ref['it']}), "
                                   f"dy {rel(r['y'], ref['y']):.3f} %, dM {rel(r['M'], ref['M']):.3f} %")
                 print(f"MaxIter {maxiter} {kavro}: {conv}/{n_ref} converge, {within} within 1 % "
-                      f"(worst {worst:.3f} %); {extra} converge that 1,000 plain do not"
+                      f"(worst {worst:.3f} %); {extra} converge that 1,000 plain do not; {its} iterations in all"
                       + (f"; {instr / 1e6:.1f} M instructions" if a.callgrind else ""))
                 for f in failed:
                     print("  stopped: " + f)
