@@ -281,127 +281,57 @@ void Prepare_Solution(double pile_length, int lrfd_combination) {
 
 namespace {
 
-// ------------------------------------------------- accelerated continuation
+// ------------------------------------- continuation by dominant-mode jumps
 //
-// Anderson mixing (type II, as by Walker and Ni) of the deflections. With
-// x(k) the deflections the moduli of solve k were evaluated at and g(k) the
-// deflections the solve returned, the change f(k) = g(k) - x(k) is what the
-// convergence test measures. The next point is
-//   x(k+1) = g(k) - sum_i gamma_i (g(i+1) - g(i)),
-// gamma minimising |f(k) - sum_i gamma_i (f(i+1) - f(i))| over the last
-// kAndersonDepth differences. The mixing runs on the deflections rather
-// than on the secant moduli: deflections are the unknowns the convergence
-// test and the results are stated in and vary smoothly along the pile,
-// whereas the soil moduli span orders of magnitude (a soft clay modulus
-// grows without bound as the deflection vanishes) and the bending stiffness
-// is a table lookup, so mixing them would weigh the nodes by quantities
-// unrelated to the error. Three differences are kept: on load sweeps of
-// drilled shafts in soft clay and of pipes in stiff clay with free water,
-// two or three converged every case that a thousand plain iterations
-// converge, five or eight failed some (older differences carry the state
-// of a softening curve the iteration has left). All work space is fixed in
-// size.
+// When the secant iteration stalls, its changes are dominated by one slow
+// mode: the deflection of the upper pile settling as the secant stiffness of
+// a cracking section or of a softening clay settles (the change falls by a
+// per cent or so per iteration), or, for a pile loaded just beyond the peak
+// of a softening p-y curve, a drift through a bottleneck (the change stays
+// the same or grows for hundreds of iterations while the pile travels from
+// the deflection of the peak to a far solution on the residual branch). In
+// both the changes of successive solves point the same way, and the
+// remaining path is extrapolated along the last change f:
+//   x = g + c f,
+// g the output of the last solve. With rho the ratio of the last two
+// changes (projected one on the other), c = rho / (1 - rho) when rho < 1
+// (the sum of the geometric series of the changes still to come, Aitken's
+// delta-squared applied to the dominant mode) and, when rho >= 1 (a
+// drift), a step of kDriftStart changes that doubles after every accepted
+// drift jump. A jump is taken only after two plain solves have let the
+// faster modes, which the jump excites, die out, and when the last two
+// changes are nearly parallel; it is never longer than half the largest
+// deflection. A jump whose following change exceeds the jump itself, or
+// that lands beyond the deflection limit or at a solve without a number, is
+// undone: the iteration goes on plainly from the point before it, and the
+// jump factors are cut to a quarter.
+//
+// Anderson mixing of the last few changes (a multi-secant method) was the
+// first choice: it serves the slow settling of cracking sections well, but
+// near the peak of a softening curve it seeks the least change rather than
+// a zero change and wanders about the bottleneck of the drift, where the
+// change is least and no solution lies; there the plain iteration needed
+// 400 iterations and Anderson mixing did not get through in 100 more.
+//
+// All work space is fixed in size.
 
-constexpr int kAndersonDepth = 3;
 constexpr int kVec = kNodeArraySize + 2;  // nodes -1 .. kNodeArraySize
+constexpr double kDriftStart = 8.0;       // first drift jump, in changes
+constexpr double kMaxFactor = 256.0;      // longest jump, in changes
+constexpr double kParallel = 0.95;        // cosine of the last two changes for a jump
+constexpr int kSettle = 3;                // solves since the last jump before the next
 
-struct AndersonState {
-  int len = 0;    // entries in use: nodes -1 .. n+2
-  int count = 0;  // difference columns stored
-  int next = 0;   // ring position of the next column
-  bool have_prev = false;
-  double x[kVec]{}, f_prev[kVec]{}, g_prev[kVec]{};
-  double dF[kAndersonDepth][kVec]{}, dG[kAndersonDepth][kVec]{};
+struct ContinuationState {
+  int len = 0;                  // entries in use: nodes -1 .. n+2
+  double x[kVec]{};             // input deflections of the current solve
+  double g[kVec]{};             // output of the last accepted solve
+  double f[kVec]{}, f0[kVec]{}; // changes of the last two accepted solves
+  double best_x[kVec]{};        // input of the accepted solve with the least change
 };
-AndersonState aa;
+ContinuationState cs;
 
-void anderson_reset(int n) {
-  aa.len = n + 4;
-  aa.count = aa.next = 0;
-  aa.have_prev = false;
-}
-
-void keep_input_deflections() {
-  for (int i = 0; i < aa.len; ++i) aa.x[i] = nodes.y[i - 1];
-}
-
-// Solves the small symmetric system G gamma = rhs (size m) by elimination
-// with partial pivoting; false when it is singular.
-bool solve_small(double G[kAndersonDepth][kAndersonDepth], double rhs[kAndersonDepth], int m) {
-  for (int k = 0; k < m; ++k) {
-    int piv = k;
-    for (int i = k + 1; i < m; ++i)
-      if (std::fabs(G[i][k]) > std::fabs(G[piv][k])) piv = i;
-    if (!(std::fabs(G[piv][k]) > 0.0)) return false;
-    if (piv != k) {
-      for (int j = 0; j < m; ++j) std::swap(G[k][j], G[piv][j]);
-      std::swap(rhs[k], rhs[piv]);
-    }
-    for (int i = k + 1; i < m; ++i) {
-      const double f = G[i][k] / G[k][k];
-      for (int j = k; j < m; ++j) G[i][j] -= f * G[k][j];
-      rhs[i] -= f * rhs[k];
-    }
-  }
-  for (int i = m - 1; i >= 0; --i) {
-    double s = rhs[i];
-    for (int j = i + 1; j < m; ++j) s -= G[i][j] * rhs[j];
-    rhs[i] = s / G[i][i];
-  }
-  return true;
-}
-
-// After a solve: records the new pair and, when `mix`, moves nodes.y to the
-// next point (otherwise nodes.y stays the solve's output: a plain step).
-bool anderson_step(bool mix) {
-  const int len = aa.len;
-  if (aa.have_prev) {
-    double* dF = aa.dF[aa.next];
-    double* dG = aa.dG[aa.next];
-    for (int i = 0; i < len; ++i) {
-      const double g = nodes.y[i - 1], f = g - aa.x[i];
-      dF[i] = f - aa.f_prev[i];
-      dG[i] = g - aa.g_prev[i];
-    }
-    aa.next = (aa.next + 1) % kAndersonDepth;
-    if (aa.count < kAndersonDepth) ++aa.count;
-  }
-  for (int i = 0; i < len; ++i) {
-    const double g = nodes.y[i - 1];
-    aa.f_prev[i] = g - aa.x[i];
-    aa.g_prev[i] = g;
-  }
-  aa.have_prev = true;
-  const int m = aa.count;
-  if (m == 0 || !mix) return false;  // the plain step: nodes.y holds g already
-  // Normal equations of the least-squares problem, lightly regularised so
-  // that nearly parallel changes cannot blow the combination up.
-  double G[kAndersonDepth][kAndersonDepth], rhs[kAndersonDepth];
-  double trace = 0.0;
-  for (int a = 0; a < m; ++a) {
-    for (int b = a; b < m; ++b) {
-      double s = 0.0;
-      for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.dF[b][i];
-      G[a][b] = G[b][a] = s;
-    }
-    double s = 0.0;
-    for (int i = 0; i < len; ++i) s += aa.dF[a][i] * aa.f_prev[i];
-    rhs[a] = s;
-    trace += G[a][a];
-  }
-  for (int a = 0; a < m; ++a) G[a][a] += 1e-12 * trace;
-  bool ok = trace > 0.0 && std::isfinite(trace) && solve_small(G, rhs, m);
-  for (int a = 0; ok && a < m; ++a) ok = std::isfinite(rhs[a]);
-  if (!ok) {  // start the history again from this plain step
-    aa.count = aa.next = 0;
-    return false;
-  }
-  for (int i = 0; i < len; ++i) {
-    double v = nodes.y[i - 1];
-    for (int a = 0; a < m; ++a) v -= rhs[a] * aa.dG[a][i];
-    nodes.y[i - 1] = v;
-  }
-  return true;
+void restore_deflections(const double* from) {
+  for (int i = 0; i < cs.len; ++i) nodes.y[i - 1] = from[i];
 }
 
 void accelerated_convergence_message(int Nmax, int total, bool to_report) {
@@ -414,17 +344,6 @@ void accelerated_convergence_message(int Nmax, int total, bool to_report) {
     u->blank();
   }
   Register_Warning(kWarnAcceleratedConvergence);
-}
-
-// Deflections whose solve gave the smallest change so far.
-double best_x[kVec];
-// Output of the last accepted solve (the point a plain step continues from).
-double last_g[kVec];
-constexpr double kRestartFactor = 2.0;
-constexpr int kPlainSteps = 5;
-
-void restore_deflections(const double* from) {
-  for (int i = 0; i < aa.len; ++i) nodes.y[i - 1] = from[i];
 }
 
 // The continuation after the plain iteration reached the limit with the
@@ -450,13 +369,16 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
   if (one_minus_rho > 1.0) one_minus_rho = 1.0;
   const double target = tol * one_minus_rho;
   r.accelerated = true;
-  anderson_reset(p.n);
+  const int len = p.n + 4;
+  cs.len = len;
   double best_d = 0.0;
   bool have_best = false;
-  double d_last = d_last_plain;  // change of the last accepted solve
-  int plain_left = 0;            // plain steps to take before mixing again
-  bool mixed = false;            // the point of the next solve came from mixing
-  for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
+  int settled = 0;          // accepted solves since the last jump
+  bool jumped = false;      // the point of this solve came from a jump
+  double jump_len = 0.0;    // largest entry of the last jump
+  double max_factor = kMaxFactor;
+  double drift = kDriftStart;
+  for (int i = 0; i < len; ++i) cs.g[i] = nodes.y[i - 1];
   auto converged = [&](int it) {
     r.end = IterationEnd::Converged;
     r.iterations = it;
@@ -465,46 +387,77 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
   };
   for (int it = Nmax + 1; it <= 2 * Nmax; ++it) {
     r.iterations = it;
-    keep_input_deflections();
+    for (int i = 0; i < len; ++i) cs.x[i] = nodes.y[i - 1];
     Solve_Beam_Column(p, it, fd);
     if (stopped()) return r;
     const double y1 = nodes.y[1];
     const double d = std::fabs(fd.dYmax);
-    if (std::isnan(y1) || std::isnan(d)) {
+    const bool nan = std::isnan(y1) || std::isnan(d);
+    if (nan && !jumped) {
       r.end = IterationEnd::NotANumber;
       if (rep.nan_is_error) not_a_number_error(it);
       return r;
     }
     if (rep.case_number > 0) progress_lines(rep.case_number, it, 2 * Nmax);
-    if (d <= target) return converged(it);
-    // A point beyond the deflection limit, or one whose change is more than
-    // kRestartFactor times that of the last accepted point, is an excursion
-    // of the mixing (the secant moduli of a softening p-y curve or of a
-    // cracking section are not smooth, and a pile near its capacity drifts
-    // far before it settles): it is dropped, and the iteration goes on with
-    // kPlainSteps plain steps from the last accepted point before mixing
-    // again, with a history that starts from them.
+    if (!nan && d <= target) return converged(it);
     const bool beyond = !(std::fabs(y1) < Ymax);
-    if (beyond && !mixed) {  // a plain step beyond the limit: as in the plain iteration
+    if (beyond && !jumped) {  // a plain step beyond the limit: as in the plain iteration
       r.end = IterationEnd::ExcessDeflection;
       return r;
     }
-    const bool excursion = mixed && (beyond || d > kRestartFactor * d_last);
-    if (!excursion && (!have_best || d < best_d)) {
+    const bool undo = jumped && (nan || beyond || d > jump_len);
+    jumped = false;
+    if (!undo && (!have_best || d < best_d)) {
       have_best = true, best_d = d;
-      for (int i = 0; i < aa.len; ++i) best_x[i] = aa.x[i];
+      for (int i = 0; i < len; ++i) cs.best_x[i] = cs.x[i];
     }
     if (it == 2 * Nmax) break;
-    if (excursion) {
-      anderson_reset(p.n);
-      restore_deflections(last_g);
-      plain_left = kPlainSteps;
-      mixed = false;
+    if (undo) {
+      restore_deflections(cs.g);
+      max_factor *= 0.25;
+      drift *= 0.25;
+      if (drift < 1.0) drift = 1.0;
+      settled = 0;
     } else {
-      d_last = d;
-      for (int i = 0; i < aa.len; ++i) last_g[i] = nodes.y[i - 1];
-      mixed = anderson_step(plain_left == 0);
-      if (plain_left > 0) --plain_left;
+      for (int i = 0; i < len; ++i) {
+        const double g = nodes.y[i - 1];
+        cs.f0[i] = cs.f[i];
+        cs.f[i] = g - cs.x[i];
+        cs.g[i] = g;
+      }
+      ++settled;
+      if (settled >= kSettle) {
+        double ff = 0.0, f0f0 = 0.0, ff0 = 0.0, fmax = 0.0, ymax = 0.0;
+        for (int i = 0; i < len; ++i) {
+          ff += cs.f[i] * cs.f[i];
+          f0f0 += cs.f0[i] * cs.f0[i];
+          ff0 += cs.f[i] * cs.f0[i];
+          fmax = std::fmax(fmax, std::fabs(cs.f[i]));
+          ymax = std::fmax(ymax, std::fabs(cs.g[i]));
+        }
+        const double cosine = ff > 0.0 && f0f0 > 0.0 ? ff0 / std::sqrt(ff * f0f0) : 0.0;
+        const double rho = f0f0 > 0.0 ? ff0 / f0f0 : 0.0;
+        double c = 0.0;
+        bool is_drift = false;
+        if (rho < 1.0) drift = kDriftStart;  // contracting: a later drift starts afresh
+        if (cosine >= kParallel && rho > 0.0) {
+          if (rho < 1.0) {
+            c = rho / (1.0 - rho);
+          } else {
+            c = drift;
+            is_drift = true;
+          }
+          if (c > max_factor) c = max_factor;
+          if (fmax > 0.0 && c * fmax > 0.5 * ymax) c = 0.5 * ymax / fmax;
+        }
+        if (c >= 1.0 && std::isfinite(c)) {
+          for (int i = 0; i < len; ++i) nodes.y[i - 1] = cs.g[i] + c * cs.f[i];
+          jumped = true;
+          jump_len = c * fmax;
+          settled = 0;
+          if (is_drift) drift = std::fmin(2.0 * drift, max_factor);
+        }
+      }
     }
     Compute_PY_Curves(false);
     if (stopped()) return r;
@@ -512,7 +465,7 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
   }
   if (have_best && best_d <= tol) {
     // The best point, solved again with its own moduli and stiffness.
-    restore_deflections(best_x);
+    restore_deflections(cs.best_x);
     Compute_PY_Curves(false);
     if (stopped()) return r;
     Update_Bending_Stiffness(p);

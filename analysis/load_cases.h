@@ -77,12 +77,14 @@ double fn_Convergence_Tolerance();
 //
 // When the plain iteration reaches the iteration limit Nmax without meeting
 // the tolerance, the series continues from where it stands for up to Nmax
-// more solutions with Anderson mixing of the deflections: each new set of
-// deflections that the p-y curves and the bending stiffness are evaluated
-// at is the combination of the last few solutions that best cancels their
-// changes (least squares over the last three changes); a mixed point whose
-// change is more than twice that of the last accepted one is dropped for
-// five plain steps. The convergence test is the plain one (largest change
+// more solutions, extrapolating along the dominant mode of the changes:
+// after every two plain solves whose changes are nearly parallel, the next
+// point is the last solution plus c times its change, c = rho / (1 - rho)
+// for a contracting mode (rho the ratio of the last two changes) or a
+// growing number of changes for a drift (rho >= 1: a pile just beyond the
+// peak of a softening p-y curve travelling toward a far solution). A jump
+// whose next change exceeds the jump, or that lands beyond the deflection
+// limit, is undone. The convergence test is the plain one (largest change
 // of deflection of a solve), aimed at a change small enough to leave an
 // error of about one tolerance, and the converged state is a solve's own
 // output with the moduli it was solved with, as in the plain iteration. A series

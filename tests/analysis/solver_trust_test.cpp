@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -283,6 +284,53 @@ TEST(StalledSweep, ConvergesAcceleratedWithWarningAndAgreesWithAThousandPlainIte
     SCOPED_TRACE("load case " + std::to_string(k));
     const auto [y_fast, m_fast] = summary_row(fast.report, k);
     const auto [y_slow, m_slow] = summary_row(slow.report, k);
+    EXPECT_LT(rel(y_fast, y_slow), 0.01) << y_fast << " vs " << y_slow;
+    EXPECT_LT(rel(m_fast, m_slow), 0.01) << m_fast << " vs " << m_slow;
+  }
+}
+
+// An elastic 24 in x 0.5 in pipe, 60 ft, in stiff clay with free water,
+// loaded by 100 kips just beyond the peak of the clay's softening p-y
+// curves: the plain iteration drifts for some 200 iterations through the
+// bottleneck near 2 in, then travels to the solution on the residual branch
+// near 30 in (387 plain iterations with 100 increments, 435 with 500). With
+// MaxIter 100 the continuation has to get there within 100 more iterations
+// and agree with 1,000 plain iterations within 1 %.
+std::string drifting_pipe(int increments, int max_iter) {
+  std::ostringstream d;
+  d << "KAVROP7\nTITLE\nElastic pipe in stiff clay with free water loaded just beyond the peak\n\n\n\n\n"
+    << "OPTIONS\nUnits USCS\nUseLRFD NO\nComputeKmatrix NO\nUseTipShear NO\nUseSoilMovement NO\n"
+    << "UsePYModifiers NO\nComputeEIOnly NO\nLoading STATIC     1\nMaxIter " << max_iter << "\nMaxDefl 100.0\n"
+    << "Tolerance 1e-05\nIncrements " << increments << "\nPrintSummaryOnly YES\nPrintIncr 10\nPrintPYCurves NO\n"
+    << "ComputeInteraction NO\nComputePushover NO\nComputePileBuckling NO\n"
+    << "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.914\n36.914\n2549.35\n2549.35\n"
+    << "SOIL LAYERS\n3\n2 0.0 15.0\n110.0 1500.0 0.007 0.0\n112.0 1800.0 0.006 0.0\n"
+    << "2 15.0 35.0\n110.0 2000.0 0.007 0.0\n112.0 2300.0 0.006 0.0\n"
+    << "2 35.0 70.0\n110.0 2500.0 0.007 0.0\n112.0 2800.0 0.006 0.0\n"
+    << "LOADING\n1\n1 1 100000.0 0.0 0.0 1\n0\nEND\n";
+  return d.str();
+}
+
+// Iteration number of the last progress line of load case 1.
+int last_iteration(const std::string& messages) {
+  const std::string key = "Analysis Case 1,   Iteration ";
+  const auto at = messages.rfind(key);
+  return at == std::string::npos ? 0 : std::atoi(messages.c_str() + at + key.size());
+}
+
+TEST(StalledSweep, PileDriftingTowardCollapseConvergesWithinTwiceTheLimit) {
+  for (const int increments : {100, 500}) {
+    SCOPED_TRACE(std::to_string(increments) + " increments");
+    const test::KgoRun slow = test::run_kgo(drifting_pipe(increments, 1000));
+    ASSERT_EQ(slow.status, 0) << slow.report.substr(slow.report.size() > 3000 ? slow.report.size() - 3000 : 0);
+    EXPECT_GT(last_iteration(slow.messages), 300);  // the plain iteration needs more than 2 x 100 + 100
+    const test::KgoRun fast = test::run_kgo(drifting_pipe(increments, 100));
+    ASSERT_FALSE(fast.crashed);
+    ASSERT_EQ(fast.status, -371) << fast.report.substr(fast.report.size() > 3000 ? fast.report.size() - 3000 : 0);
+    EXPECT_LE(last_iteration(fast.messages), 201);
+    const auto [y_fast, m_fast] = summary_row(fast.report, 1);
+    const auto [y_slow, m_slow] = summary_row(slow.report, 1);
+    EXPECT_GT(y_slow, 20.0);  // the far solution on the residual branch
     EXPECT_LT(rel(y_fast, y_slow), 0.01) << y_fast << " vs " << y_slow;
     EXPECT_LT(rel(m_fast, m_slow), 0.01) << m_fast << " vs " << m_slow;
   }

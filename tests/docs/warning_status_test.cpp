@@ -145,10 +145,10 @@ std::vector<Case> cases() {
        example_edit("examples/drilled_shaft_soft_clay.inp", "2 1 30000.0 900000.0 50000.0 1",
                     "2 1 21000.0 630000.0 50000.0 1"),
        {371}},
-      // The free-head series stops at its last step, the fixed-head series
-      // runs; steps 12 to 14 need the accelerated continuation.
-      {"push-over series ended early", test::read_source_file("examples/steel_pipe_sand_pushover_si.inp"),
-       {354, 357, 371}},
+      // With a deflection limit of 0.45 m both series stop at step 12 of 15
+      // (0.459 m).
+      {"push-over series ended early",
+       example_edit("examples/steel_pipe_sand_pushover_si.inp", "MaxDefl 2.5", "MaxDefl 0.45"), {354, 357}},
   };
 }
 

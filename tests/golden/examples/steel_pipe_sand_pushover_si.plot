@@ -360,7 +360,7 @@
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
   0.4000000E+03  0.9732876E-01  0.2191027E+04  0.4058500E+03 -0.1543570E-01                             Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)
   0.2536378E+03  0.5000000E-01  0.1302999E+04  0.2594878E+03 -0.8603415E-02                             Line 13: TopV(kN) TopY(m), Max Moment(kN-m), Max Shear(kN), Rotation(rad)
-   14   15    2                                                                                         Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type
+   15   15    2                                                                                         Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type
     1    4  0.2000000E-02  0.1550792E+02  0.7439859E+02  0.2139524E+02  0.4600000E+01  0.2200000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     2    4  0.1294671E+00  0.4810072E+03  0.2732141E+04  0.4868572E+03  0.6400000E+01  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     3    4  0.2040306E+00  0.6217994E+03  0.3792017E+04  0.6276494E+03  0.6800000E+01  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
@@ -372,22 +372,23 @@
     9    4  0.4060611E+00  0.7382135E+03  0.5012855E+04  0.8955473E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    10    4  0.4254365E+00  0.7366378E+03  0.5046666E+04  0.9032010E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
    11    4  0.4429637E+00  0.7340744E+03  0.5070009E+04  0.9070970E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   12    4  0.4589648E+00  0.7290649E+03  0.5075118E+04  0.9035601E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   13    4  0.4736843E+00  0.7248422E+03  0.5081358E+04  0.9013155E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   14    4  0.4873125E+00  0.7200345E+03  0.5081978E+04  0.8968168E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   15    5  0.2000000E-02  0.6332178E+02  0.2270485E+03  0.6919692E+02  0.0000000E+00  0.2200000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   16    5  0.1294671E+00  0.1115547E+04  0.5075277E+04  0.1121397E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   17    5  0.2040306E+00  0.1184108E+04  0.5075199E+04  0.1189958E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   18    5  0.2569342E+00  0.1227377E+04  0.5075162E+04  0.1233227E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   19    5  0.2979694E+00  0.1257258E+04  0.5075157E+04  0.1263108E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   20    5  0.3314977E+00  0.1275951E+04  0.5075150E+04  0.1281801E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   21    5  0.3598454E+00  0.1288521E+04  0.5075147E+04  0.1294371E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   22    5  0.3844013E+00  0.1297242E+04  0.5075146E+04  0.1303092E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   23    5  0.4060611E+00  0.1302724E+04  0.5075137E+04  0.1308574E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   24    5  0.4254365E+00  0.1306014E+04  0.5075131E+04  0.1311864E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   25    5  0.4429637E+00  0.1307903E+04  0.5075128E+04  0.1313753E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   26    5  0.4589648E+00  0.1308892E+04  0.5075122E+04  0.1323708E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   27    5  0.4736843E+00  0.1309259E+04  0.5075121E+04  0.1334388E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   28    5  0.4873125E+00  0.1309212E+04  0.5075118E+04  0.1343026E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
-   29    5  0.5000000E+00  0.1308871E+04  0.5075117E+04  0.1350111E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   12    4  0.4589648E+00  0.7290626E+03  0.5075105E+04  0.9035541E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   13    4  0.4736843E+00  0.7236759E+03  0.5075117E+04  0.8981971E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   14    4  0.4873125E+00  0.7186892E+03  0.5075109E+04  0.8932013E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   15    4  0.5000000E+00  0.7140522E+03  0.5075110E+04  0.8885344E+03  0.7200000E+01  0.1320000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   16    5  0.2000000E-02  0.6332178E+02  0.2270485E+03  0.6919692E+02  0.0000000E+00  0.2200000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   17    5  0.1294671E+00  0.1115547E+04  0.5075277E+04  0.1121397E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   18    5  0.2040306E+00  0.1184108E+04  0.5075199E+04  0.1189958E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   19    5  0.2569342E+00  0.1227377E+04  0.5075162E+04  0.1233227E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   20    5  0.2979694E+00  0.1257258E+04  0.5075157E+04  0.1263108E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   21    5  0.3314977E+00  0.1275951E+04  0.5075150E+04  0.1281801E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   22    5  0.3598454E+00  0.1288521E+04  0.5075147E+04  0.1294371E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   23    5  0.3844013E+00  0.1297242E+04  0.5075146E+04  0.1303092E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   24    5  0.4060611E+00  0.1302724E+04  0.5075137E+04  0.1308574E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   25    5  0.4254365E+00  0.1306014E+04  0.5075131E+04  0.1311864E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   26    5  0.4429637E+00  0.1307903E+04  0.5075128E+04  0.1313753E+04  0.0000000E+00  0.2000000E+01    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   27    5  0.4589648E+00  0.1308892E+04  0.5075122E+04  0.1323708E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   28    5  0.4736843E+00  0.1309259E+04  0.5075121E+04  0.1334388E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   29    5  0.4873125E+00  0.1309212E+04  0.5075118E+04  0.1343026E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
+   30    5  0.5000000E+00  0.1308871E+04  0.5075117E+04  0.1350111E+04  0.0000000E+00  0.1440000E+02    Line 17: point#, BC#, Top Y, Top M, Mmax, Vmax, X Mmax, X Vmax
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
