@@ -1091,6 +1091,10 @@ int cmd_check(int argc, char** argv) {
     }
     worst = std::max(worst, finish(job, wstatus, true));
   }
+  if (g_interrupted) {  // between two decks: the rest are not checked
+    std::printf("kavro: check interrupted\n");
+    return 3;
+  }
   return worst;
 }
 
