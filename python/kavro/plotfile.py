@@ -19,6 +19,7 @@ from __future__ import annotations
 
 import math
 import re
+import struct
 
 import numpy as np
 import pandas as pd
@@ -32,6 +33,8 @@ __all__ = [
     "Buckling",
     "parse_plot_file",
     "parse_plot_text",
+    "parse_plot_numbers",
+    "PlotNumbers",
     "PY_MODELS",
 ]
 
@@ -647,6 +650,37 @@ class _NumberReader(_Reader):
         self._in_sequence(start, len(labels))
         if labels and (labels[0][11:12] != ")" or labels[-1][11:12] != ")"):
             raise _Doubt("node labels")
+
+
+def numbers_whole(blob: bytes) -> bool:
+    """Whether a worker's numbers blob has the length its header gives (a
+    few microseconds: the blob of a study's Result is parsed only when its
+    tables are first asked for)."""
+    if len(blob) < 16:
+        return False
+    nlines, nnums, nlab, _ = struct.unpack_from("<4I", blob)
+    return 16 + 8 * nnums + 12 * nlines + nlab == len(blob)
+
+
+class PlotNumbers:
+    """The plot file as a worker handed it back (its numbers blob and the
+    file's path); called, it parses them (:func:`parse_plot_numbers`).
+    Small and picklable: what a study's Result keeps until a table is
+    asked for."""
+
+    __slots__ = ("blob", "path")
+
+    def __init__(self, blob: bytes, path: str):
+        self.blob, self.path = blob, path
+
+    def __call__(self) -> PlotData:
+        return parse_plot_numbers(self.blob, self.path)
+
+    def __getstate__(self):
+        return (self.blob, self.path)
+
+    def __setstate__(self, st):
+        self.blob, self.path = st
 
 
 def parse_plot_numbers(blob: bytes, path, partial: bool = False) -> PlotData:

@@ -418,22 +418,43 @@ def _send(w: _Worker, k: int, text: str, name: str, out, timeout):
     return stem, keep
 
 
+def _compact(answer, keep: bool) -> bool:
+    """Whether the worker's answer is a normal end whose numbers stand for
+    the plot file (no error block; the files kept or already removed)."""
+    status, blob, _, clean, removed = answer
+    return status == 0 and clean and (keep or removed) and _pf.numbers_whole(blob)
+
+
+def _numbers_result(blob: bytes, stem: str, text: str, name: str, params, keep: bool) -> Result:
+    """The Result of a normal end from the worker's numbers, its tables
+    built when first asked for (a study of thousands of runs pays for the
+    tables it reads).  The report's facts (ground, layers, LRFD names,
+    thrusts) are read when first asked for too, from the kept report; a
+    study whose files are not kept has the plot file's numbers only."""
+    paths = ({"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"} if keep
+             else {"report": None, "plot": None, "messages": None})
+    facts = report_facts_reader(paths["report"]) if keep else None
+    r = Result(0, _NORMAL, paths=paths, plot=_pf.PlotNumbers(blob, stem + ".plot"), title=title_from_deck(text),
+               params=params, name=name, facts=facts)
+    return r
+
+
+_NORMAL = status_words(0)
+
+
 def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Result:
     """The Result of a run from the worker's answer (status, numbers, reason,
     clean, removed); removes the files of a run that are not kept.  Never
     raises."""
+    if _compact(answer, keep):
+        return _numbers_result(answer[1], stem, text, name, params, keep)
     status, blob, why, clean, removed = answer
     try:
         r = None
         if status == 0 and blob and clean:
-            # A normal end with no error block: the worker's numbers are the
-            # plot file, and nothing else needs reading.
             plot = _pf.parse_plot_numbers(blob, stem + ".plot")
             paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
-            # The report's facts (ground, layers, LRFD names, thrusts) are read
-            # when first asked for, from the kept report; a study whose files
-            # are not kept has the plot file's numbers only.
-            facts = report_facts_reader(paths["report"], plot) if keep else None
+            facts = report_facts_reader(paths["report"]) if keep else None
             r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params,
                        facts=facts)
         if r is None:
@@ -452,9 +473,10 @@ def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Resu
     return r
 
 
-def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout) -> tuple[Result, bool]:
-    """Sends one deck to the worker and waits for its Result; (Result, whether
-    the worker is still usable)."""
+def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout):
+    """Sends one deck to the worker and waits for its answer; (Result, or
+    (numbers blob, stem, keep) of a normal end; whether the worker is still
+    usable)."""
     try:
         stem, keep = _send(w, k, text, name, out, timeout)
     except _WorkerGone as e:
@@ -469,6 +491,8 @@ def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout) -> 
         answer, alive = w.receive(), True
     except _WorkerGone as e:
         answer, alive = (None, b"", str(e), False, False), False
+    if _compact(answer, keep):
+        return (answer[1], stem, keep), alive
     return _finish(answer, stem, text, name, params, keep), alive
 
 
@@ -479,7 +503,9 @@ def _run_items(kavro: str, items, out: str | None, timeout):
     """Task of an executor (a Dask cluster's workers, for example): analyses
     ``items`` ((index, text, name, params)) with the ``kavro worker`` of the
     calling thread, started at its first task and kept for the next ones.
-    Returns [(index, Result)]."""
+    Returns [(index, answer)]: a normal end as the compact (numbers blob,
+    file stem, keep), for the caller to build its Result from (see
+    _numbers_result), anything else as its Result."""
     done = []
     for k, text, name, params in items:
         w = getattr(_LOCAL, "worker", None)
@@ -498,7 +524,8 @@ def _run_items(kavro: str, items, out: str | None, timeout):
         if not alive:
             w.close(now=True)
             _LOCAL.worker = None
-        r.index = k
+        if isinstance(r, Result):
+            r.index = k
         done.append((k, r))
     return done
 
@@ -673,6 +700,7 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     # An executor's tasks (or, for a command without worker processes, the
     # tasks of a local process pool).
     own = executor is None
+    by_index = {item[0]: item for item in items}
     if chunksize is None:
         chunksize = max(1, min(100, n // (nworkers * 4)))
     chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
@@ -681,7 +709,10 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     futures = []
     try:
         if worker_mode:
-            futures = [executor.submit(_run_items, kavro, c, out, timeout) for c in chunks]
+            # the tasks get what the worker needs (no study parameters) and
+            # hand back compact numbers; the Results are built here
+            futures = [executor.submit(_run_items, kavro, [(k, t, name, None) for k, t, name, _ in c], out, timeout)
+                       for c in chunks]
         else:
             many = _runs_many_decks(kavro)
             futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
@@ -696,6 +727,12 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
                     r.name = name
                     pairs.append((k, r))
             for k, r in pairs:
+                _, text, name, p = by_index[k]
+                if isinstance(r, Result):
+                    if p:
+                        r.params = dict(p)
+                else:
+                    r = _numbers_result(*r[:2], text, name, p, r[2])
                 report(k, r)
     except KeyboardInterrupt:
         for f in futures:
