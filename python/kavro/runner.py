@@ -11,12 +11,14 @@ with the status, so that a study costs about what the analyses cost.
 from __future__ import annotations
 
 import atexit
+import collections
 import concurrent.futures as cf
 import os
 import re
 import selectors
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -473,61 +475,113 @@ def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Resu
     return r
 
 
-def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout):
-    """Sends one deck to the worker and waits for its answer; (Result, or
-    (numbers blob, stem, keep) of a normal end; whether the worker is still
-    usable)."""
-    try:
-        stem, keep = _send(w, k, text, name, out, timeout)
-    except _WorkerGone as e:
-        r = Result.failed(str(e), params=params)
-        r.name = name
-        return r, False
-    except (OSError, ValueError) as e:
-        r = Result.failed(f"{type(e).__name__}: {e}", params=params)
-        r.name = name
-        return r, True
-    try:
-        answer, alive = w.receive(), True
-    except _WorkerGone as e:
-        answer, alive = (None, b"", str(e), False, False), False
-    if _compact(answer, keep):
-        return (answer[1], stem, keep), alive
-    return _finish(answer, stem, text, name, params, keep), alive
-
-
 _LOCAL = threading.local()
+# Decks up to this size are sent while the worker still analyses the one
+# before (a pipe holds 64 KiB: a larger one waits, so that neither side can
+# block the other).
+_AHEAD_BYTES = 16384
 
 
 def _run_items(kavro: str, items, out: str | None, timeout):
     """Task of an executor (a Dask cluster's workers, for example): analyses
     ``items`` ((index, text, name, params)) with the ``kavro worker`` of the
-    calling thread, started at its first task and kept for the next ones.
-    Returns [(index, answer)]: a normal end as the compact (numbers blob,
-    file stem, keep), for the caller to build its Result from (see
-    _numbers_result), anything else as its Result."""
+    calling thread, started at its first task and kept for the next ones;
+    the next deck is sent while the worker analyses one.  Returns [(index,
+    answer)]: a normal end as the compact (numbers blob, file stem, keep),
+    for the caller to build its Result from (see _numbers_result), anything
+    else as its Result.  A worker that ends costs the deck it held; the
+    decks sent behind it go to a new one."""
     done = []
-    for k, text, name, params in items:
+    todo = collections.deque(items)
+    sent: collections.deque = collections.deque()  # (item, stem, keep), in the order sent
+
+    def fail(item, why: str) -> None:
+        k, _, name, params = item
+        r = Result.failed(why, params=params)
+        r.name, r.index = name, k
+        done.append((k, r))
+
+    def drop_worker() -> None:
         w = getattr(_LOCAL, "worker", None)
-        if w is None or w.kavro != kavro or w.proc.poll() is not None:
-            if w is not None:
-                w.close(now=True)
+        if w is not None:
+            w.close(now=True)
+        _LOCAL.worker = None
+
+    while todo or sent:
+        w = getattr(_LOCAL, "worker", None)
+        if not sent and (w is None or w.kavro != kavro or w.proc.poll() is not None):
+            drop_worker()
             try:
                 w = _LOCAL.worker = _Worker(kavro)
             except _WorkerGone as e:
-                _LOCAL.worker = None
-                r = Result.failed(str(e), params=params)
-                r.name, r.index = name, k
-                done.append((k, r))
+                fail(todo.popleft(), str(e))
                 continue
-        r, alive = _analyse(w, k, text, name, params, out, timeout)
-        if not alive:
-            w.close(now=True)
-            _LOCAL.worker = None
-        if isinstance(r, Result):
+        while todo and (not sent or (len(sent) < 2 and len(todo[0][1]) <= _AHEAD_BYTES)):
+            item = todo.popleft()
+            k, text, name, params = item
+            try:
+                stem, keep = _send(w, k, text, name, out, timeout)
+            except _WorkerGone as e:
+                if sent:  # the answers before it tell what the worker did
+                    todo.appendleft(item)
+                else:
+                    fail(item, str(e))
+                    drop_worker()
+                break
+            except (OSError, ValueError) as e:
+                fail(item, f"{type(e).__name__}: {e}")
+                continue
+            sent.append((item, stem, keep))
+        if not sent:
+            continue
+        try:
+            answer = w.receive()
+        except _WorkerGone as e:  # the deck it held is charged; those behind it never started
+            drop_worker()
+            fail(sent.popleft()[0], str(e))
+            todo.extendleft(reversed([x[0] for x in sent]))
+            sent.clear()
+            continue
+        (k, text, name, params), stem, keep = sent.popleft()
+        if _compact(answer, keep):
+            done.append((k, (answer[1], stem, keep)))
+        else:
+            r = _finish(answer, stem, text, name, params, keep)
             r.index = k
-        done.append((k, r))
+            done.append((k, r))
     return done
+
+
+_PACK = struct.Struct("<qIIB")  # index, stem bytes, blob bytes, keep
+
+
+def _run_packed(kavro: str, items, out: str | None, timeout):
+    """_run_items for a distributed executor: the normal ends packed into
+    one bytes object (index, stem, numbers of each; what travels back is
+    the plot files' numbers, not pickled tables), the rest as Results:
+    (packed, [(index, Result)])."""
+    parts, others = [], []
+    for k, a in _run_items(kavro, items, out, timeout):
+        if isinstance(a, Result):
+            others.append((k, a))
+            continue
+        blob, stem, keep = a
+        st = os.fsencode(stem)
+        parts += [_PACK.pack(k, len(st), len(blob), keep), st, blob]
+    return b"".join(parts), others
+
+
+def _unpack(packed: bytes):
+    """(index, numbers blob, stem, keep) of each run packed by _run_packed."""
+    at, end = 0, len(packed)
+    view = memoryview(packed)
+    while at < end:
+        k, ns, nb, keep = _PACK.unpack_from(packed, at)
+        at += _PACK.size
+        stem = os.fsdecode(bytes(view[at:at + ns]))
+        blob = bytes(view[at + ns:at + ns + nb])
+        at += ns + nb
+        yield k, blob, stem, bool(keep)
 
 
 def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report) -> None:
@@ -711,8 +765,8 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
         if worker_mode:
             # the tasks get what the worker needs (no study parameters) and
             # hand back compact numbers; the Results are built here
-            futures = [executor.submit(_run_items, kavro, [(k, t, name, None) for k, t, name, _ in c], out, timeout)
-                       for c in chunks]
+            futures = [executor.submit(_run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
+                                       timeout) for c in chunks]
         else:
             many = _runs_many_decks(kavro)
             futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
@@ -726,13 +780,15 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
                     r = Result.failed(f"{type(e).__name__}: {e}", params=p)
                     r.name = name
                     pairs.append((k, r))
+            if worker_mode and not isinstance(pairs, list):
+                packed, pairs = pairs
+                for k, blob, stem, keep in _unpack(packed):
+                    _, text, name, p = by_index[k]
+                    report(k, _numbers_result(blob, stem, text, name, p, keep))
             for k, r in pairs:
-                _, text, name, p = by_index[k]
-                if isinstance(r, Result):
-                    if p:
-                        r.params = dict(p)
-                else:
-                    r = _numbers_result(*r[:2], text, name, p, r[2])
+                p = by_index[k][3]
+                if p:
+                    r.params = dict(p)
                 report(k, r)
     except KeyboardInterrupt:
         for f in futures:
