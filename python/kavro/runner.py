@@ -644,6 +644,17 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
             w.close(now=not clean)
 
 
+def _submit(executor: cf.Executor, fn, *args) -> cf.Future:
+    """``executor.submit(fn, *args)``; on a Dask client's executor as an
+    impure task (no hashing of the decks for a task key).  A small function
+    of its own: a Dask client reads the source of the function that submits
+    each task (to show it on its dashboard), which for run_many cost more
+    than a task's analyses."""
+    if "pure" in getattr(type(executor), "_allowed_kwargs", ()):
+        return executor.submit(fn, *args, pure=False)
+    return executor.submit(fn, *args)
+
+
 def _ignore_sigint():
     # Workers of the local pool leave Ctrl-C to the parent, which ends them.
     signal.signal(signal.SIGINT, signal.SIG_IGN)
@@ -765,11 +776,11 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
         if worker_mode:
             # the tasks get what the worker needs (no study parameters) and
             # hand back compact numbers; the Results are built here
-            futures = [executor.submit(_run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
-                                       timeout) for c in chunks]
+            futures = [_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
+                               timeout) for c in chunks]
         else:
             many = _runs_many_decks(kavro)
-            futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
+            futures = [_submit(executor, _run_chunk, kavro, c, out, timeout, many) for c in chunks]
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()
