@@ -578,6 +578,9 @@ class _Doubt(Exception):
     """The numbers do not read as the engine writes them: read the text."""
 
 
+_FIELDS: dict[str, tuple[bool, ...]] = {}  # record layout -> whether each number is an I5 count
+
+
 class _NumberReader(_Reader):
     """The record reader over a plot file's numbers and labels; checks whole
     blocks of records at once (records and sequence numbers as the worker
@@ -604,18 +607,20 @@ class _NumberReader(_Reader):
             while j > 0 and not self.lines[j] and self.records[j - 1] == self.records[self.pos]:
                 j -= 1
             label = self.lines[j]
-        fields = [f for f in layout.split() if not f.startswith("x")]
+        fields = _FIELDS.get(layout)
+        if fields is None:
+            fields = _FIELDS[layout] = tuple(f == "i5" for f in layout.split() if not f.startswith("x"))
         if not label.startswith(prefix) or self.counts_list[self.pos] != len(fields):
             raise _Doubt(what)
         start = self.offsets[self.pos]
         self.pos += 1
-        values = []
-        for f, v in zip(fields, self.numbers[start:start + len(fields)].tolist()):
-            if f == "i5":
+        values = self.numbers[start:start + len(fields)].tolist()
+        for j, whole in enumerate(fields):
+            if whole:
+                v = values[j]
                 if not v.is_integer():
                     raise _Doubt(what)
-                v = int(v)
-            values.append(v)
+                values[j] = int(v)
         return values, label
 
     def reals(self, n: int, prefix: str, what: str, nfields: int):

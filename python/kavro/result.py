@@ -54,8 +54,8 @@ def _scale(values, columns, f: dict, quantity=_QUANTITY):
     of each column's quantity; the array itself when every factor is 1."""
     if values is None:
         return None
-    k = np.array([f.get(quantity.get(c, ""), 1.0) for c in columns])
-    return values if np.all(k == 1.0) else np.asarray(values, dtype=float) * k
+    k = [f.get(quantity.get(c, ""), 1.0) for c in columns]
+    return values if all(x == 1.0 for x in k) else np.asarray(values, dtype=float) * np.array(k)
 
 
 def status_words(status: int | None) -> str:
