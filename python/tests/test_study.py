@@ -247,12 +247,16 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
     charged = False
     for attempt in range(12):  # an engine may die idle, between decks: try again
         killed = []
+        # (workers other tests left alive, a server's for one, are not this study's)
+        others = {p.pid for p in psutil.Process().children()}
 
         def killer():
             me = psutil.Process()
             deadline = time.monotonic() + 30
             while not killed and time.monotonic() < deadline:
                 for worker in me.children():
+                    if worker.pid in others:
+                        continue
                     for engine in worker.children():
                         # frozen until a deck is surely on its way to it
                         time.sleep(0.05)
