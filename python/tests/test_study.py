@@ -192,7 +192,7 @@ def test_ctrl_c_ends_the_workers(tmp_path, how):
         sys.path[:0] = [{str(ROOT / 'python')!r}, {str(ROOT / 'python' / 'tests')!r}]
         import kavro
         from conftest import pile_deck
-        decks = [pile_deck(50 + k % 20) for k in range(3000)]
+        decks = [pile_deck(50 + k % 20) for k in range(30000)]  # (longer than the wait before Ctrl-C)
         print("started", flush=True)
         {run}
     """)
