@@ -11,6 +11,7 @@ import copy
 import math
 import os
 import re
+import threading
 from dataclasses import dataclass
 from typing import NamedTuple
 
@@ -42,6 +43,7 @@ _QUANTITY = {
     "axial_thrust": "axial_thrust", "factored_moment_capacity": "moment", "top": "depth", "bottom": "depth",
     "length": "depth",
 }
+_LOAD_LOCK = threading.RLock()
 # What a Result takes from its plot file (built by _set_plot).
 _PLOT_ATTRS = frozenset({"plot_data", "analysis_type", "units", "unit_labels", "_f", "complete", "sections",
                          "py_curves", "buckling", "cases"})
@@ -424,9 +426,12 @@ class Result:
     def __getattr__(self, name):
         # Only reached for attributes not set yet: those of the plot file
         # of a Result whose tables are built when first asked for.
-        if name in _PLOT_ATTRS and "_plot_src" in self.__dict__:
-            self._load_plot()
-            return self.__dict__[name]
+        if name in _PLOT_ATTRS:
+            with _LOAD_LOCK:  # (two threads asking at once: one reads, both get the tables)
+                if "_plot_src" in self.__dict__:
+                    self._load_plot()
+            if name in self.__dict__:
+                return self.__dict__[name]
         raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
 
     def _load_plot(self) -> None:
