@@ -310,53 +310,6 @@ bool write_full(int fd, const void* from, std::size_t n) {
 // run of three or more lines of one record) followed by a newline.
 // Empty when the file holds anything but blank-separated numbers before a
 // label (the caller then reads the text itself and names the fault).
-// A number written as [-]D...D[.D...D][E[+-]D...D] with at most 15
-// significant digits and a power of ten within 1e-22..1e22 (every E15.7
-// field of a usual plot file): its value from one exact multiplication or
-// division of exact doubles, hence correctly rounded, as from_chars gives it.
-// False, v unchanged, for anything else (from_chars then reads it).
-bool decimal_exactly(std::string_view t, double& v) {
-  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const bool negative = i < t.size() && t[i] == '-';
-  if (negative) ++i;
-  uint64_t m = 0;
-  int digits = 0, scale = 0;
-  const std::size_t first = i;
-  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-    if (m != 0 || t[i] != '0') ++digits;
-    m = m * 10 + static_cast<uint64_t>(t[i] - '0');
-    if (digits > 15) return false;
-  }
-  if (i == first) return false;  // a digit before any point
-  if (i < t.size() && t[i] == '.') {
-    const std::size_t frac = ++i;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-      if (m != 0 || t[i] != '0') ++digits;
-      m = m * 10 + static_cast<uint64_t>(t[i] - '0');
-      --scale;
-      if (digits > 15) return false;
-    }
-    if (i == frac) return false;  // and one after it
-  }
-  if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-    ++i;
-    bool minus = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) minus = t[i++] == '-';
-    const std::size_t start = i;
-    int e = 0;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && e < 1000; ++i) e = e * 10 + (t[i] - '0');
-    if (i == start) return false;
-    scale += minus ? -e : e;
-  }
-  if (i != t.size() || scale < -22 || scale > 22) return false;
-  const double x = static_cast<double>(m);
-  const double r = scale >= 0 ? x * kPow10[scale] : x / kPow10[-scale];
-  v = negative ? -r : r;
-  return true;
-}
-
 std::string plot_numbers(const std::string& path) {
   std::string text;
   {
@@ -412,10 +365,8 @@ std::string plot_numbers(const std::string& path) {
       p = q;
       if (tok.size() > 1 && tok[0] == '+' && tok[1] != '-' && tok[1] != '+') tok.remove_prefix(1);
       double v = 0;
-      if (!decimal_exactly(tok, v)) {
-        const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
-        if (r.ec != std::errc() || r.ptr != tok.data() + tok.size()) return {};
-      }
+      const auto r = std::from_chars(tok.data(), tok.data() + tok.size(), v);
+      if (r.ec != std::errc() || r.ptr != tok.data() + tok.size()) return {};
       nums.push_back(v);
       ++n;
     }
