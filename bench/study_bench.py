@@ -20,6 +20,15 @@ than wall time on a shared machine):
 
 Each path is given as a ratio to the in-process call on disk (the reference
 of the study-speed target: at most 1.25) and to the call on /dev/shm.
+
+What a run_many figure counts: the analyses, the worker processes, handing
+every run's results back to the caller (the plot file's numbers, read once
+by the engine process; over Dask: the tasks, their scheduling and the
+transfer of the numbers) and one Result per run, whose tables are built
+from those numbers when first asked for.  The "+ summarize" line adds
+kavro.summarize() of the whole study, which builds every run's tables (the
+pile-head summary of each load case): the cost of a study that reads one
+table of every run.
 """
 from __future__ import annotations
 
@@ -169,7 +178,9 @@ def dask_study(decks, workers: int, cmd: str) -> tuple[float, float, int] | None
         c0, t0 = tree_cpu(os.getpid()), time.perf_counter()
         results = kavro.run_many(decks, executor=ex, kavro=cmd, progress=False)
         wall, cpu = time.perf_counter() - t0, tree_cpu(os.getpid()) - c0
-    return wall, cpu, sum(not r.ok for r in results)
+        kavro.summarize(results)
+        wall2, cpu2 = time.perf_counter() - t0, tree_cpu(os.getpid()) - c0
+    return wall, cpu, sum(not r.ok for r in results), wall2, cpu2
 
 
 def command_jobs(cmd: str, decks, jobs: int) -> tuple[float, float, int]:
@@ -211,6 +222,8 @@ def main() -> int:
     results = kavro.run_many(decks, workers=args.workers, progress=False, kavro=cmd)
     wall, cpu = time.perf_counter() - t0, cpu_seconds() - c0
     failed = sum(not r.ok for r in results)
+    kavro.summarize(results)
+    wall_s, cpu_s = time.perf_counter() - t0, cpu_seconds() - c0
     jobs_wall, jobs_cpu, jobs_failed = command_jobs(cmd, decks, args.workers)
     dask = None if args.no_dask else dask_study(decks, args.workers, cmd)
 
@@ -224,8 +237,10 @@ def main() -> int:
     print(f"{'in-process KGO call':<24} {disk * 1e3:6.3f} ms CPU/analysis (files on disk), "
           f"{shm * 1e3:.3f} ms (files on /dev/shm)")
     line("run_many, local pool", wall, cpu, failed)
+    line("  + summarize", wall_s, cpu_s, failed)
     if dask is not None:
-        line("run_many, Dask", *dask)
+        line("run_many, Dask", *dask[:3])
+        line("  + summarize", dask[3], dask[4], dask[2])
     line(f"kavro run --jobs {args.workers}", jobs_wall, jobs_cpu, jobs_failed)
     bad = failed or jobs_failed or (dask is not None and dask[2])
     return 1 if bad else 0

@@ -19,6 +19,7 @@ from __future__ import annotations
 
 import math
 import re
+import struct
 
 import numpy as np
 import pandas as pd
@@ -32,6 +33,8 @@ __all__ = [
     "Buckling",
     "parse_plot_file",
     "parse_plot_text",
+    "parse_plot_numbers",
+    "PlotNumbers",
     "PY_MODELS",
 ]
 
@@ -575,6 +578,9 @@ class _Doubt(Exception):
     """The numbers do not read as the engine writes them: read the text."""
 
 
+_FIELDS: dict[str, tuple[bool, ...]] = {}  # record layout -> whether each number is an I5 count
+
+
 class _NumberReader(_Reader):
     """The record reader over a plot file's numbers and labels; checks whole
     blocks of records at once (records and sequence numbers as the worker
@@ -601,18 +607,20 @@ class _NumberReader(_Reader):
             while j > 0 and not self.lines[j] and self.records[j - 1] == self.records[self.pos]:
                 j -= 1
             label = self.lines[j]
-        fields = [f for f in layout.split() if not f.startswith("x")]
+        fields = _FIELDS.get(layout)
+        if fields is None:
+            fields = _FIELDS[layout] = tuple(f == "i5" for f in layout.split() if not f.startswith("x"))
         if not label.startswith(prefix) or self.counts_list[self.pos] != len(fields):
             raise _Doubt(what)
         start = self.offsets[self.pos]
         self.pos += 1
-        values = []
-        for f, v in zip(fields, self.numbers[start:start + len(fields)].tolist()):
-            if f == "i5":
+        values = self.numbers[start:start + len(fields)].tolist()
+        for j, whole in enumerate(fields):
+            if whole:
+                v = values[j]
                 if not v.is_integer():
                     raise _Doubt(what)
-                v = int(v)
-            values.append(v)
+                values[j] = int(v)
         return values, label
 
     def reals(self, n: int, prefix: str, what: str, nfields: int):
@@ -647,6 +655,37 @@ class _NumberReader(_Reader):
         self._in_sequence(start, len(labels))
         if labels and (labels[0][11:12] != ")" or labels[-1][11:12] != ")"):
             raise _Doubt("node labels")
+
+
+def numbers_whole(blob: bytes) -> bool:
+    """Whether a worker's numbers blob has the length its header gives (a
+    few microseconds: the blob of a study's Result is parsed only when its
+    tables are first asked for)."""
+    if len(blob) < 16:
+        return False
+    nlines, nnums, nlab, _ = struct.unpack_from("<4I", blob)
+    return 16 + 8 * nnums + 12 * nlines + nlab == len(blob)
+
+
+class PlotNumbers:
+    """The plot file as a worker handed it back (its numbers blob and the
+    file's path); called, it parses them (:func:`parse_plot_numbers`).
+    Small and picklable: what a study's Result keeps until a table is
+    asked for."""
+
+    __slots__ = ("blob", "path")
+
+    def __init__(self, blob: bytes, path: str):
+        self.blob, self.path = blob, path
+
+    def __call__(self) -> PlotData:
+        return parse_plot_numbers(self.blob, self.path)
+
+    def __getstate__(self):
+        return (self.blob, self.path)
+
+    def __setstate__(self, st):
+        self.blob, self.path = st
 
 
 def parse_plot_numbers(blob: bytes, path, partial: bool = False) -> PlotData:

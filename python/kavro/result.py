@@ -11,6 +11,7 @@ import copy
 import math
 import os
 import re
+import threading
 from dataclasses import dataclass
 from typing import NamedTuple
 
@@ -42,6 +43,10 @@ _QUANTITY = {
     "axial_thrust": "axial_thrust", "factored_moment_capacity": "moment", "top": "depth", "bottom": "depth",
     "length": "depth",
 }
+_LOAD_LOCK = threading.RLock()
+# What a Result takes from its plot file (built by _set_plot).
+_PLOT_ATTRS = frozenset({"plot_data", "analysis_type", "units", "unit_labels", "_f", "complete", "sections",
+                         "py_curves", "buckling", "cases"})
 _SECTION_QUANTITY = {"moment": "section_moment", "bending_stiffness": "section_bending_stiffness",
                      "curvature": "curvature"}
 
@@ -51,8 +56,8 @@ def _scale(values, columns, f: dict, quantity=_QUANTITY):
     of each column's quantity; the array itself when every factor is 1."""
     if values is None:
         return None
-    k = np.array([f.get(quantity.get(c, ""), 1.0) for c in columns])
-    return values if np.all(k == 1.0) else np.asarray(values, dtype=float) * k
+    k = [f.get(quantity.get(c, ""), 1.0) for c in columns]
+    return values if all(x == 1.0 for x in k) else np.asarray(values, dtype=float) * np.array(k)
 
 
 def status_words(status: int | None) -> str:
@@ -276,11 +281,12 @@ _LRFD_ROW_RE = re.compile(r"^\s*(\d+)\s+(\d+)\s+(\S+)\s+(Infinite|\S+)\s+(\S+)\s
                           r"(Pass|> FAIL <|N/A)\s+(\S+)\s+(\S+)\s+(\S+)\s*(.*?)\s*$")
 
 
-def report_facts_reader(report: str, plot: _pf.PlotData):
+def report_facts_reader(report: str):
     """A callable that reads the report's facts (_report_facts) from the file
-    ``report`` when first called: a study's Result built from the numbers
-    alone reads its report only when a table or graph asks for them."""
-    return lambda: _report_facts(_read_lines(report), UNIT_SYSTEMS.get(plot.unit_system))
+    ``report`` when first called with the run's unit system: a study's
+    Result built from the numbers alone reads its report only when a table
+    or graph asks for them."""
+    return lambda system: _report_facts(_read_lines(report), system)
 
 
 def _report_facts(lines: list[str], system: str | None) -> dict:
@@ -410,6 +416,33 @@ class Result:
         self.params: dict = dict(params or {})
         self._facts_v = facts  # a dict, or a callable that reads it when first asked
         self.basis = basis
+        if callable(plot):
+            # Tables built when first asked for (a study's Results: the
+            # plot file's numbers are kept as handed back, parsed once read).
+            self._plot_src = plot
+        else:
+            self._set_plot(plot)
+
+    def __getattr__(self, name):
+        # Only reached for attributes not set yet: those of the plot file
+        # of a Result whose tables are built when first asked for.
+        if name in _PLOT_ATTRS:
+            with _LOAD_LOCK:  # (two threads asking at once: one reads, both get the tables)
+                if "_plot_src" in self.__dict__:
+                    self._load_plot()
+            if name in self.__dict__:
+                return self.__dict__[name]
+        raise AttributeError(f"{type(self).__name__!r} object has no attribute {name!r}")
+
+    def _load_plot(self) -> None:
+        src = self.__dict__.pop("_plot_src")
+        try:
+            plot = src()
+        except Exception as e:  # numbers and file both unreadable: a failed run, as if read at once
+            reason = f"{type(e).__name__}: {e}"
+            self.status, self.status_text = None, f"failed: {reason}"
+            self.errors.append(Message(None, reason))
+            plot = None
         self._set_plot(plot)
 
     @property
@@ -418,11 +451,14 @@ class Result:
         when first asked for the Results of studies, whose report is kept."""
         f = self._facts_v
         if callable(f):
-            try:
-                f = f()
-            except OSError:
-                f = None
-            self._facts_v = f
+            system = self.units  # (a Result not read yet reads its plot, and with it the facts)
+            f = self._facts_v
+            if callable(f):
+                try:
+                    f = f(system)
+                except OSError:
+                    f = None
+                self._facts_v = f
         return f or {}
 
     # -- construction -----------------------------------------------------
@@ -464,8 +500,13 @@ class Result:
         if basis not in ("report", "computation"):
             raise ValueError(f"units {basis!r}: use 'report' or 'computation'")
         r = copy.copy(self)
-        r.__dict__ = {k: v for k, v in self.__dict__.items() if not k.startswith("_df_") and k != "_summary"}
+        r.__dict__ = {k: v for k, v in self.__dict__.items()
+                      if not k.startswith("_df_") and k not in ("_summary", "_plot_src") and k not in _PLOT_ATTRS}
+        r.errors = list(self.errors)
         r.basis = basis
+        if "_plot_src" in self.__dict__:  # not read yet: each reads it when asked
+            r._plot_src = self._plot_src
+            return r
         r._set_plot(self.plot_data if self.plot_data is not None else None)
         r.complete = self.complete
         return r
@@ -660,10 +701,15 @@ class Result:
     # Results travel between processes in studies: pickle the tables, not
     # the derived ones.
     def __getstate__(self):
-        return {"status": self.status, "status_text": self.status_text, "paths": self.paths,
-                "errors": self.errors, "warnings": self.warnings, "title": self.title,
-                "params": self.params, "plot_data": self.plot_data, "complete": self.complete,
-                "name": self.name, "index": self.index, "facts": self._facts, "basis": self.basis}
+        st = {"status": self.status, "status_text": self.status_text, "paths": self.paths,
+              "errors": self.errors, "warnings": self.warnings, "title": self.title,
+              "params": self.params, "name": self.name, "index": self.index, "basis": self.basis}
+        src = self.__dict__.get("_plot_src")
+        if src is not None and not callable(self._facts_v):  # still the compact numbers
+            st.update(plot_src=src, facts=self._facts_v)
+            return st
+        st.update(plot_data=self.plot_data, complete=self.complete, facts=self._facts)
+        return st
 
     def __setstate__(self, st):
         self.status = st["status"]
@@ -675,10 +721,13 @@ class Result:
         self.params = st["params"]
         self._facts_v = st.get("facts") or {}
         self.basis = st.get("basis", "report")
-        self._set_plot(st["plot_data"])
-        self.complete = st["complete"]
         self.name = st.get("name")
         self.index = st.get("index")
+        if "plot_src" in st:
+            self._plot_src = st["plot_src"]
+            return
+        self._set_plot(st["plot_data"])
+        self.complete = st["complete"]
 
 
 def _status_from_files(msg_lines: list[str], rep_lines: list[str], warnings: list[Message]) -> int | None:

@@ -11,12 +11,14 @@ with the status, so that a study costs about what the analyses cost.
 from __future__ import annotations
 
 import atexit
+import collections
 import concurrent.futures as cf
 import os
 import re
 import selectors
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -418,22 +420,43 @@ def _send(w: _Worker, k: int, text: str, name: str, out, timeout):
     return stem, keep
 
 
+def _compact(answer, keep: bool) -> bool:
+    """Whether the worker's answer is a normal end whose numbers stand for
+    the plot file (no error block; the files kept or already removed)."""
+    status, blob, _, clean, removed = answer
+    return status == 0 and clean and (keep or removed) and _pf.numbers_whole(blob)
+
+
+def _numbers_result(blob: bytes, stem: str, text: str, name: str, params, keep: bool) -> Result:
+    """The Result of a normal end from the worker's numbers, its tables
+    built when first asked for (a study of thousands of runs pays for the
+    tables it reads).  The report's facts (ground, layers, LRFD names,
+    thrusts) are read when first asked for too, from the kept report; a
+    study whose files are not kept has the plot file's numbers only."""
+    paths = ({"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"} if keep
+             else {"report": None, "plot": None, "messages": None})
+    facts = report_facts_reader(paths["report"]) if keep else None
+    r = Result(0, _NORMAL, paths=paths, plot=_pf.PlotNumbers(blob, stem + ".plot"), title=title_from_deck(text),
+               params=params, name=name, facts=facts)
+    return r
+
+
+_NORMAL = status_words(0)
+
+
 def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Result:
     """The Result of a run from the worker's answer (status, numbers, reason,
     clean, removed); removes the files of a run that are not kept.  Never
     raises."""
+    if _compact(answer, keep):
+        return _numbers_result(answer[1], stem, text, name, params, keep)
     status, blob, why, clean, removed = answer
     try:
         r = None
         if status == 0 and blob and clean:
-            # A normal end with no error block: the worker's numbers are the
-            # plot file, and nothing else needs reading.
             plot = _pf.parse_plot_numbers(blob, stem + ".plot")
             paths = {"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"}
-            # The report's facts (ground, layers, LRFD names, thrusts) are read
-            # when first asked for, from the kept report; a study whose files
-            # are not kept has the plot file's numbers only.
-            facts = report_facts_reader(paths["report"], plot) if keep else None
+            facts = report_facts_reader(paths["report"]) if keep else None
             r = Result(0, status_words(0), paths=paths, plot=plot, title=title_from_deck(text), params=params,
                        facts=facts)
         if r is None:
@@ -452,55 +475,113 @@ def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Resu
     return r
 
 
-def _analyse(w: _Worker, k: int, text: str, name: str, params, out, timeout) -> tuple[Result, bool]:
-    """Sends one deck to the worker and waits for its Result; (Result, whether
-    the worker is still usable)."""
-    try:
-        stem, keep = _send(w, k, text, name, out, timeout)
-    except _WorkerGone as e:
-        r = Result.failed(str(e), params=params)
-        r.name = name
-        return r, False
-    except (OSError, ValueError) as e:
-        r = Result.failed(f"{type(e).__name__}: {e}", params=params)
-        r.name = name
-        return r, True
-    try:
-        answer, alive = w.receive(), True
-    except _WorkerGone as e:
-        answer, alive = (None, b"", str(e), False, False), False
-    return _finish(answer, stem, text, name, params, keep), alive
-
-
 _LOCAL = threading.local()
+# Decks up to this size are sent while the worker still analyses the one
+# before (a pipe holds 64 KiB: a larger one waits, so that neither side can
+# block the other).
+_AHEAD_BYTES = 16384
 
 
 def _run_items(kavro: str, items, out: str | None, timeout):
     """Task of an executor (a Dask cluster's workers, for example): analyses
     ``items`` ((index, text, name, params)) with the ``kavro worker`` of the
-    calling thread, started at its first task and kept for the next ones.
-    Returns [(index, Result)]."""
+    calling thread, started at its first task and kept for the next ones;
+    the next deck is sent while the worker analyses one.  Returns [(index,
+    answer)]: a normal end as the compact (numbers blob, file stem, keep),
+    for the caller to build its Result from (see _numbers_result), anything
+    else as its Result.  A worker that ends costs the deck it held; the
+    decks sent behind it go to a new one."""
     done = []
-    for k, text, name, params in items:
+    todo = collections.deque(items)
+    sent: collections.deque = collections.deque()  # (item, stem, keep), in the order sent
+
+    def fail(item, why: str) -> None:
+        k, _, name, params = item
+        r = Result.failed(why, params=params)
+        r.name, r.index = name, k
+        done.append((k, r))
+
+    def drop_worker() -> None:
         w = getattr(_LOCAL, "worker", None)
-        if w is None or w.kavro != kavro or w.proc.poll() is not None:
-            if w is not None:
-                w.close(now=True)
+        if w is not None:
+            w.close(now=True)
+        _LOCAL.worker = None
+
+    while todo or sent:
+        w = getattr(_LOCAL, "worker", None)
+        if not sent and (w is None or w.kavro != kavro or w.proc.poll() is not None):
+            drop_worker()
             try:
                 w = _LOCAL.worker = _Worker(kavro)
             except _WorkerGone as e:
-                _LOCAL.worker = None
-                r = Result.failed(str(e), params=params)
-                r.name, r.index = name, k
-                done.append((k, r))
+                fail(todo.popleft(), str(e))
                 continue
-        r, alive = _analyse(w, k, text, name, params, out, timeout)
-        if not alive:
-            w.close(now=True)
-            _LOCAL.worker = None
-        r.index = k
-        done.append((k, r))
+        while todo and (not sent or (len(sent) < 2 and len(todo[0][1]) <= _AHEAD_BYTES)):
+            item = todo.popleft()
+            k, text, name, params = item
+            try:
+                stem, keep = _send(w, k, text, name, out, timeout)
+            except _WorkerGone as e:
+                if sent:  # the answers before it tell what the worker did
+                    todo.appendleft(item)
+                else:
+                    fail(item, str(e))
+                    drop_worker()
+                break
+            except (OSError, ValueError) as e:
+                fail(item, f"{type(e).__name__}: {e}")
+                continue
+            sent.append((item, stem, keep))
+        if not sent:
+            continue
+        try:
+            answer = w.receive()
+        except _WorkerGone as e:  # the deck it held is charged; those behind it never started
+            drop_worker()
+            fail(sent.popleft()[0], str(e))
+            todo.extendleft(reversed([x[0] for x in sent]))
+            sent.clear()
+            continue
+        (k, text, name, params), stem, keep = sent.popleft()
+        if _compact(answer, keep):
+            done.append((k, (answer[1], stem, keep)))
+        else:
+            r = _finish(answer, stem, text, name, params, keep)
+            r.index = k
+            done.append((k, r))
     return done
+
+
+_PACK = struct.Struct("<qIIB")  # index, stem bytes, blob bytes, keep
+
+
+def _run_packed(kavro: str, items, out: str | None, timeout):
+    """_run_items for a distributed executor: the normal ends packed into
+    one bytes object (index, stem, numbers of each; what travels back is
+    the plot files' numbers, not pickled tables), the rest as Results:
+    (packed, [(index, Result)])."""
+    parts, others = [], []
+    for k, a in _run_items(kavro, items, out, timeout):
+        if isinstance(a, Result):
+            others.append((k, a))
+            continue
+        blob, stem, keep = a
+        st = os.fsencode(stem)
+        parts += [_PACK.pack(k, len(st), len(blob), keep), st, blob]
+    return b"".join(parts), others
+
+
+def _unpack(packed: bytes):
+    """(index, numbers blob, stem, keep) of each run packed by _run_packed."""
+    at, end = 0, len(packed)
+    view = memoryview(packed)
+    while at < end:
+        k, ns, nb, keep = _PACK.unpack_from(packed, at)
+        at += _PACK.size
+        stem = os.fsdecode(bytes(view[at:at + ns]))
+        blob = bytes(view[at + ns:at + ns + nb])
+        at += ns + nb
+        yield k, blob, stem, bool(keep)
 
 
 def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report) -> None:
@@ -561,6 +642,17 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         sel.close()
         for w in workers:
             w.close(now=not clean)
+
+
+def _submit(executor: cf.Executor, fn, *args) -> cf.Future:
+    """``executor.submit(fn, *args)``; on a Dask client's executor as an
+    impure task (no hashing of the decks for a task key).  A small function
+    of its own: a Dask client reads the source of the function that submits
+    each task (to show it on its dashboard), which for run_many cost more
+    than a task's analyses."""
+    if "pure" in getattr(type(executor), "_allowed_kwargs", ()):
+        return executor.submit(fn, *args, pure=False)
+    return executor.submit(fn, *args)
 
 
 def _ignore_sigint():
@@ -673,6 +765,7 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     # An executor's tasks (or, for a command without worker processes, the
     # tasks of a local process pool).
     own = executor is None
+    by_index = {item[0]: item for item in items}
     if chunksize is None:
         chunksize = max(1, min(100, n // (nworkers * 4)))
     chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
@@ -681,10 +774,13 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     futures = []
     try:
         if worker_mode:
-            futures = [executor.submit(_run_items, kavro, c, out, timeout) for c in chunks]
+            # the tasks get what the worker needs (no study parameters) and
+            # hand back compact numbers; the Results are built here
+            futures = [_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
+                               timeout) for c in chunks]
         else:
             many = _runs_many_decks(kavro)
-            futures = [executor.submit(_run_chunk, kavro, c, out, timeout, many) for c in chunks]
+            futures = [_submit(executor, _run_chunk, kavro, c, out, timeout, many) for c in chunks]
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()
@@ -695,7 +791,15 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
                     r = Result.failed(f"{type(e).__name__}: {e}", params=p)
                     r.name = name
                     pairs.append((k, r))
+            if worker_mode and not isinstance(pairs, list):
+                packed, pairs = pairs
+                for k, blob, stem, keep in _unpack(packed):
+                    _, text, name, p = by_index[k]
+                    report(k, _numbers_result(blob, stem, text, name, p, keep))
             for k, r in pairs:
+                p = by_index[k][3]
+                if p:
+                    r.params = dict(p)
                 report(k, r)
     except KeyboardInterrupt:
         for f in futures:

@@ -192,7 +192,7 @@ def test_ctrl_c_ends_the_workers(tmp_path, how):
         sys.path[:0] = [{str(ROOT / 'python')!r}, {str(ROOT / 'python' / 'tests')!r}]
         import kavro
         from conftest import pile_deck
-        decks = [pile_deck(50 + k % 20) for k in range(3000)]
+        decks = [pile_deck(50 + k % 20) for k in range(30000)]  # (longer than the wait before Ctrl-C)
         print("started", flush=True)
         {run}
     """)
@@ -250,12 +250,16 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
     charged = False
     for attempt in range(12):  # an engine may die idle, between decks: try again
         killed = []
+        # (workers other tests left alive, a server's for one, are not this study's)
+        others = {p.pid for p in psutil.Process().children()}
 
         def killer():
             me = psutil.Process()
             deadline = time.monotonic() + 30
             while not killed and time.monotonic() < deadline:
                 for worker in me.children():
+                    if worker.pid in others:
+                        continue
                     for engine in worker.children():
                         # frozen until a deck is surely on its way to it
                         time.sleep(0.05)
@@ -336,3 +340,73 @@ def test_scratch_folder_of_runs_not_kept(monkeypatch, tmpdir_env, free, want):
         monkeypatch.setenv("TMPDIR", tmpdir_env)
     monkeypatch.setattr(runner.os, "statvfs", lambda p: type("S", (), {"f_bavail": free // 4096, "f_frsize": 4096})())
     assert runner._scratch_root() == want
+
+
+def test_study_results_keep_the_numbers_until_a_table_is_read(study, monkeypatch):
+    """A study's Result holds the worker's compact numbers (small to pickle,
+    as Dask hands them back) and builds its tables when first read: the
+    same tables in either unit basis, before or after a pickle round trip;
+    numbers that cannot be read (files already removed) make it a failed
+    run when first read, never an exception."""
+    import pickle
+
+    from kavro import plotfile
+
+    decks, seq = study
+    fresh = kavro.run_many([decks[0], decks[1]], workers=1)
+    whole = pickle.loads(pickle.dumps(fresh[1]))
+    assert isinstance(whole.__dict__.get("_plot_src"), plotfile.PlotNumbers)  # the numbers travel, not tables
+    for got, want in [(fresh[0], seq[0]), (whole, seq[1]), (kavro.run_many([decks[1]], workers=1)[0].in_units(
+            "computation"), seq[1].in_units("computation"))]:
+        assert got.units == want.units and len(got.cases) == len(want.cases)
+        for c, d in zip(got.cases, want.cases):
+            np.testing.assert_array_equal(c.values, d.values)
+        pd.testing.assert_frame_equal(got.summary.drop(columns=["axial_thrust"]),
+                                      want.summary.drop(columns=["axial_thrust"]))
+    # a blob that does not read as the engine writes it, its plot file gone
+    damaged = kavro.run_many([decks[0]], workers=1)[0]
+    src = damaged._plot_src
+    damaged._plot_src = plotfile.PlotNumbers(src.blob[:16] + b"\xff" * (len(src.blob) - 16), src.path)
+    assert damaged.ok  # not read yet
+    assert damaged.cases == [] and not damaged.ok
+    assert damaged.status is None and damaged.status_text.startswith("failed: ") and damaged.errors
+
+
+FAKE_WORKER = """#!/usr/bin/env python3
+# Speaks the kavro worker protocol: answers every deck with "F done TITLE";
+# ends without an answer on a deck whose text holds DIE.
+import os, sys, tempfile
+if sys.argv[1:] == ["--help"]:
+    print("Usage: kavro run DECK...; kavro worker"); sys.exit(0)
+inp, out = sys.stdin.buffer, sys.stdout.buffer
+out.write(b"kavro worker 1 " + tempfile.mkdtemp().encode() + b"\\n"); out.flush()
+while True:
+    line = inp.readline()
+    if not line:
+        break
+    deck = inp.read(int(line.rstrip(b"\\n").split(b"\\t")[7]))
+    if b"DIE" in deck:
+        os._exit(1)
+    out.write(b"F done " + deck.split(b"\\n")[0] + b"\\n"); out.flush()
+"""
+
+
+def test_a_worker_that_ends_costs_the_deck_it_held_on_an_executor(tmp_path):
+    """Executor tasks send the next deck while the worker analyses one: a
+    worker that ends costs only the deck it held; the deck already sent
+    behind it goes to a new worker, and every deck is answered once, in
+    its place."""
+    import concurrent.futures as cf
+
+    fake = tmp_path / "kavro"
+    fake.write_text(FAKE_WORKER)
+    fake.chmod(0o755)
+    decks = [f"KAVROP7 deck{k}{' DIE' if k in (2, 5, 6) else ''}\nTITLE\n" for k in range(9)]
+    with cf.ThreadPoolExecutor(1) as ex:
+        results = kavro.run_many(decks, executor=ex, chunksize=9, kavro=str(fake))
+    for k, r in enumerate(results):
+        assert r.index == k and not r.ok
+        if "DIE" in decks[k]:
+            assert r.status_text == "failed: the kavro worker ended", (k, r.status_text)
+        else:
+            assert r.status_text == f"failed: done KAVROP7 deck{k}", (k, r.status_text)
