@@ -47,10 +47,10 @@ import pytest  # noqa: E402
 
 @pytest.fixture(scope="module")
 def v():
-    spec = importlib.util.spec_from_file_location("verification", SCRIPT)
-    mod = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_file_location("verification", SCRIPT)
+    mod = importlib.util.module_from_spec(module_spec)
     sys.modules["verification"] = mod          # dataclasses look their module up
-    spec.loader.exec_module(mod)
+    module_spec.loader.exec_module(mod)
     return mod
 
 
