@@ -239,6 +239,10 @@ TEST_F(EnginePool, AHungDeckIsStoppedAtItsTimeLimitAndLeavesNoFiles) {
     const int code = finish(cmd);
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (contains(said(), "hung.inp completed")) continue;  // the deck ended before the signal
+    // A stopped process can be sent SIGHUP by the system (a process group
+    // left without a parent in the session holding a stopped member): that
+    // run was interrupted from outside, not timed out; try again.
+    if (contains(said(), "hung.inp: interrupted;")) continue;
     caught = true;
     EXPECT_EQ(code, 3) << said();
     EXPECT_TRUE(contains(said(), "hung.inp: stopped after the time limit of 1.5 s; its partial output files were removed"))
