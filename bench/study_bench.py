@@ -2,7 +2,7 @@
 """CPU cost of a study: N analyses of a 100-increment pile with one load
 case, on each study path, against the same analysis called in one process.
 
-    /usr/bin/python3 bench/study_bench.py [--runs 1000] [--workers 2] [--no-dask]
+    /usr/bin/python3 bench/study_bench.py [--runs 1000] [--workers 2] [--rounds 3] [--no-dask]
 
 Measured in one run, as CPU seconds per analysis over every process of the
 path (the caller, its workers and every engine process; CPU time is steadier
@@ -19,7 +19,11 @@ than wall time on a shared machine):
   kavro run --jobs N    one command on every deck, outputs in a folder on disk.
 
 Each path is given as a ratio to the in-process call on disk (the reference
-of the study-speed target: at most 1.25) and to the call on /dev/shm.
+of the study-speed target: at most 1.25) and to the call on /dev/shm.  The
+machine's speed drifts by a fifth from one minute to the next, so the paths
+are measured in rounds (--rounds, default 3), each round measuring every path
+one after the other; each figure is the median over the rounds, and each
+ratio the median of the ratios within a round.
 
 What a run_many figure counts: the analyses, the worker processes, handing
 every run's results back to the caller (the plot file's numbers, read once
@@ -33,8 +37,10 @@ table of every run.
 from __future__ import annotations
 
 import argparse
+import contextlib
 import os
 import resource
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -163,24 +169,30 @@ def tree_cpu(pid: int) -> float:
     return total
 
 
-def dask_study(decks, workers: int, cmd: str) -> tuple[float, float, int] | None:
-    """Wall and CPU seconds of run_many on a local Dask cluster, and the runs
-    not completed; None when dask.distributed is not installed."""
+def dask_executor(stack: contextlib.ExitStack, workers: int):
+    """An executor on a local Dask cluster of single-threaded worker
+    processes (closed with ``stack``); None when dask.distributed is not
+    installed."""
     try:
         import distributed
     except ImportError:
         return None
     os.environ["PYTHONPATH"] = str(ROOT / "python") + os.pathsep + os.environ.get("PYTHONPATH", "")
-    with distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True, dashboard_address=None,
-                                  silence_logs=40) as cluster, distributed.Client(cluster) as client:
-        ex = client.get_executor()
-        kavro.run_many(decks[: 8 * workers], executor=ex, kavro=cmd, progress=False)  # workers started
-        c0, t0 = tree_cpu(os.getpid()), time.perf_counter()
-        results = kavro.run_many(decks, executor=ex, kavro=cmd, progress=False)
-        wall, cpu = time.perf_counter() - t0, tree_cpu(os.getpid()) - c0
-        kavro.summarize(results)
-        wall2, cpu2 = time.perf_counter() - t0, tree_cpu(os.getpid()) - c0
-    return wall, cpu, sum(not r.ok for r in results), wall2, cpu2
+    cluster = stack.enter_context(distributed.LocalCluster(n_workers=workers, threads_per_worker=1, processes=True,
+                                                           dashboard_address=None, silence_logs=40))
+    return stack.enter_context(distributed.Client(cluster)).get_executor()
+
+
+def study(decks, cmd: str, **how) -> tuple[float, float, int, float, float]:
+    """Wall and CPU seconds of run_many (every process of the path), the runs
+    not completed, and wall and CPU seconds with summarize of its Results."""
+    dask = "executor" in how
+    cpu = (lambda: tree_cpu(os.getpid())) if dask else cpu_seconds
+    c0, t0 = cpu(), time.perf_counter()
+    results = kavro.run_many(decks, kavro=cmd, progress=False, **how)
+    wall, c1 = time.perf_counter() - t0, cpu()
+    kavro.summarize(results)
+    return wall, c1 - c0, sum(not r.ok for r in results), time.perf_counter() - t0, cpu() - c0
 
 
 def command_jobs(cmd: str, decks, jobs: int) -> tuple[float, float, int]:
@@ -207,6 +219,7 @@ def main() -> int:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--runs", type=int, default=1000)
     ap.add_argument("--workers", type=int, default=2)
+    ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--no-dask", action="store_true", help="leave out the Dask cluster")
     ap.add_argument("--kavro", help="the kavro command (default: found as kavro.run finds it)")
     args = ap.parse_args()
@@ -214,35 +227,47 @@ def main() -> int:
     n = args.runs
 
     decks = [({"shear": 5000.0 + 20.0 * k}, deck(5000.0 + 20.0 * k)) for k in range(n)]
-    _, disk = in_process_time(200)
-    shm = in_process_time(200, "/dev/shm")[1] if os.path.isdir("/dev/shm") else float("nan")
+    rounds = []
+    with contextlib.ExitStack() as stack:
+        dask = None if args.no_dask else dask_executor(stack, args.workers)
+        kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False, kavro=cmd)  # warm caches
+        if dask is not None:
+            kavro.run_many(decks[: 8 * args.workers], executor=dask, kavro=cmd, progress=False)  # workers started
+        for _ in range(args.rounds):
+            m = {"disk": in_process_time(n)[1],
+                 "shm": in_process_time(n, "/dev/shm")[1] if os.path.isdir("/dev/shm") else float("nan")}
+            m["pool"] = study(decks, cmd, workers=args.workers)
+            if dask is not None:
+                m["dask"] = study(decks, cmd, executor=dask)
+            m["jobs"] = command_jobs(cmd, decks, args.workers)
+            rounds.append(m)
 
-    kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False, kavro=cmd)  # warm caches
-    c0, t0 = cpu_seconds(), time.perf_counter()
-    results = kavro.run_many(decks, workers=args.workers, progress=False, kavro=cmd)
-    wall, cpu = time.perf_counter() - t0, cpu_seconds() - c0
-    failed = sum(not r.ok for r in results)
-    kavro.summarize(results)
-    wall_s, cpu_s = time.perf_counter() - t0, cpu_seconds() - c0
-    jobs_wall, jobs_cpu, jobs_failed = command_jobs(cmd, decks, args.workers)
-    dask = None if args.no_dask else dask_study(decks, args.workers, cmd)
+    med = statistics.median
+    disk, shm = med(m["disk"] for m in rounds), med(m["shm"] for m in rounds)
 
-    def line(name, wall, cpu, bad):
-        per = cpu / n
-        print(f"{name:<24} {per * 1e3:6.3f} ms CPU/analysis  {per / disk:5.2f} x disk  {per / shm:5.2f} x /dev/shm  "
-              f"{n / wall:6.0f} analyses/s  ({bad} not completed)")
+    def line(name, key, summarized=False):
+        w, c = (3, 4) if summarized else (0, 1)
+        per = med(m[key][c] / n for m in rounds)
+        to_disk = [m[key][c] / n / m["disk"] for m in rounds]
+        to_shm = med(m[key][c] / n / m["shm"] for m in rounds)
+        wall = med(m[key][w] for m in rounds)
+        bad = max(m[key][2] for m in rounds)
+        print(f"{name:<24} {per * 1e3:6.3f} ms CPU/analysis  {med(to_disk):5.2f} x disk  {to_shm:5.2f} x /dev/shm  "
+              f"{n / wall:6.0f} analyses/s  ({bad} not completed)  rounds: "
+              + " ".join(f"{r:.2f}" for r in to_disk))
 
     print(f"command: {cmd}; {n} analyses, {args.workers} workers, {os.cpu_count()} cores, "
-          f"load average {os.getloadavg()[0]:.1f}")
+          f"load average {os.getloadavg()[0]:.1f}; medians of {args.rounds} rounds")
     print(f"{'in-process KGO call':<24} {disk * 1e3:6.3f} ms CPU/analysis (files on disk), "
-          f"{shm * 1e3:.3f} ms (files on /dev/shm)")
-    line("run_many, local pool", wall, cpu, failed)
-    line("  + summarize", wall_s, cpu_s, failed)
-    if dask is not None:
-        line("run_many, Dask", *dask[:3])
-        line("  + summarize", dask[3], dask[4], dask[2])
-    line(f"kavro run --jobs {args.workers}", jobs_wall, jobs_cpu, jobs_failed)
-    bad = failed or jobs_failed or (dask is not None and dask[2])
+          f"{shm * 1e3:.3f} ms (files on /dev/shm); rounds: "
+          + " ".join(f"{m['disk'] * 1e3:.3f}/{m['shm'] * 1e3:.3f}" for m in rounds))
+    line("run_many, local pool", "pool")
+    line("  + summarize", "pool", True)
+    if "dask" in rounds[0]:
+        line("run_many, Dask", "dask")
+        line("  + summarize", "dask", True)
+    line(f"kavro run --jobs {args.workers}", "jobs")
+    bad = any(m[k][2] for m in rounds for k in ("pool", "dask", "jobs") if k in m)
     return 1 if bad else 0
 
 

@@ -4,9 +4,10 @@ summary table of a study (``summarize``).
 The engine never runs in the Python process (its state is process-wide, and
 a deck that crashes or hangs it must cost only that deck). ``run`` calls the
 ``kavro`` command once.  ``run_many`` keeps ``kavro worker`` processes, each
-with one long-lived engine process that analyses deck after deck in a private
-folder on a memory file system and hands back the numbers of the plot file
-with the status, so that a study costs about what the analyses cost.
+of which analyses deck after deck (each from a freshly initialised engine
+state) in a private folder on a memory file system and hands back the numbers
+of the plot file with the status, so that a study costs about what the
+analyses cost.
 """
 from __future__ import annotations
 
@@ -15,6 +16,7 @@ import collections
 import concurrent.futures as cf
 import os
 import re
+import select
 import selectors
 import shutil
 import signal
@@ -311,6 +313,12 @@ def _run_chunk(kavro: str, items, out: str | None, timeout, many: bool = False):
         return done
 
 
+# Seconds a worker is given beyond an analysis's time limit before it is
+# killed from here (it stops the analysis at the limit itself).
+_GRACE = 2.0
+_OVERDUE = "the analysis ran over its time limit and was stopped; its partial files were removed"
+
+
 class _WorkerGone(Exception):
     """The ``kavro worker`` process ended (or never started)."""
 
@@ -319,26 +327,39 @@ _ALL_WORKERS: "set[_Worker]" = set()
 
 
 class _Worker:
-    """A ``kavro worker`` process and its engine: one deck at a time, each
-    analysed from a freshly initialised engine state.  Its private folder
-    (decks and outputs of runs whose files are not kept) is removed by the
-    worker when it ends: at the end of its input (this process gone), or on
-    SIGTERM.  It runs in its own session, so a Ctrl-C meant for Python alone
-    does not reach it; this module ends it."""
+    """A ``kavro worker`` process: one deck at a time, each analysed from a
+    freshly initialised engine state, in the worker's own process.  Its
+    private folder (decks and outputs of runs whose files are not kept) is
+    removed by the worker when it ends: at the end of its input (this
+    process gone), on SIGTERM, or when an analysis runs over its time limit
+    or stops abnormally (the worker then answers and ends: ``ending``).  It
+    runs in its own session, so a Ctrl-C meant for Python alone does not
+    reach it; this module ends it."""
 
     def __init__(self, kavro: str):
         self.kavro = kavro
+        self.ending = False
         try:
             self.proc = subprocess.Popen([kavro, "worker"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                          bufsize=1 << 20, start_new_session=True)
         except OSError as e:
             raise _WorkerGone(f"cannot run {kavro}: {e}") from None
         _ALL_WORKERS.add(self)
-        banner = self.proc.stdout.readline()
-        if not banner.startswith(b"kavro worker 1 "):
+        self.dir = None
+        self.stems: collections.deque = collections.deque()  # of the decks sent and not answered
+        self.since = 0.0  # monotonic time at which the first of them began
+        self.overdue = False
+        self.fd = self.proc.stdout.fileno()
+        self.buf = bytearray()  # answers read and not yet taken
+        while (b"\n" not in self.buf and select.select([self.fd], [], [], _GRACE + 30.0)[0]
+               and self.fill()):
+            pass
+        banner, _, rest = bytes(self.buf).partition(b"\n")
+        if not banner.startswith(b"kavro worker 2 "):
             self.close(now=True)
             raise _WorkerGone(f"{kavro} worker did not start")
-        self.dir = os.fsdecode(banner[len(b"kavro worker 1 "):].rstrip(b"\n"))
+        self.buf = bytearray(rest)
+        self.dir = os.fsdecode(banner[len(b"kavro worker 2 "):])
         self.serial = 0
 
     def fileno(self) -> int:
@@ -356,25 +377,117 @@ class _Worker:
             self.proc.stdin.write(os.fsencode(line) + deck)
             self.proc.stdin.flush()
         except OSError:
-            raise _WorkerGone("the kavro worker ended") from None
+            raise _WorkerGone(self._death()) from None
+        if not self.stems:
+            self.since = time.monotonic()
+        self.stems.append(stem)
 
-    def receive(self):
-        """(status, plot numbers, "", clean, removed) or (None, b"", reason,
-        False, False); clean: no error block in the message file; removed:
-        the worker removed the run's files."""
-        line = self.proc.stdout.readline()
-        if line.startswith(b"S "):
-            _, status, n, clean, removed = line.split()
-            blob = self.proc.stdout.read(int(n))
-            if len(blob) == int(n):
-                return int(status), blob, "", clean == b"1", removed == b"1"
-        elif line.startswith(b"F "):
-            return None, b"", line[2:].decode("utf-8", "replace").strip(), False, False
-        raise _WorkerGone("the kavro worker ended")
+    def deadline(self, timeout) -> float | None:
+        """When the deck being analysed is overdue: its time limit and a few
+        seconds more (the worker stops an analysis at its limit itself; this
+        is for a worker that cannot, a stopped process for one)."""
+        if not timeout or not self.stems:
+            return None
+        return self.since + float(timeout) + _GRACE
+
+    def stop_overdue(self) -> None:
+        """Kills a worker whose analysis is overdue and removes the deck's
+        partial files; its answer then says it ran over its time limit."""
+        self.overdue = True
+        try:
+            self.proc.kill()
+        except OSError:
+            pass
+        self.proc.wait()
+        if self.stems:
+            for ext in (".report", ".plot", ".messages"):
+                try:
+                    os.unlink(self.stems[0] + ext)
+                except OSError:
+                    pass
+
+    def fill(self) -> bool:
+        """Reads what the worker has written (at least a byte: blocks until
+        there is some); False at its end."""
+        while True:
+            try:
+                chunk = os.read(self.fd, 1 << 16)
+            except InterruptedError:
+                continue
+            except OSError:
+                return False
+            self.buf += chunk
+            return bool(chunk)
+
+    def take(self):
+        """The next answer when it is all read, else None: (status, plot
+        numbers, "", clean, removed) or (None, b"", reason, False, False);
+        clean: no error block in the message file; removed: the worker
+        removed the run's files.  After an answer that the analysis did not
+        end (time limit, abnormal stop) the worker is ``ending``: requests
+        sent after it were not read."""
+        buf = self.buf
+        nl = buf.find(b"\n")
+        if nl < 0:
+            return None
+        if buf.startswith(b"S "):
+            f = bytes(buf[:nl]).split()
+            if len(f) == 5 and f[2].isdigit():
+                end = nl + 1 + int(f[2])
+                if len(buf) < end:
+                    return None
+                blob = bytes(buf[nl + 1:end])
+                del buf[:end]
+                self._answered()
+                return int(f[1]), blob, "", f[3] == b"1", f[4] == b"1"
+        elif buf[:2] in (b"F ", b"X "):
+            self.ending = buf[0] == ord("X")
+            why = bytes(buf[2:nl]).decode("utf-8", "replace").strip()
+            del buf[:nl + 1]
+            self._answered()
+            return None, b"", why, False, False
+        self.ending = True
+        self._answered()
+        return None, b"", "the kavro worker gave an answer out of its protocol", False, False
+
+    def _answered(self) -> None:
+        if self.stems:
+            self.stems.popleft()
+        self.since = time.monotonic()
+
+    def receive(self, timeout=None):
+        """The next answer (see take), waiting for it (with ``timeout``, the
+        time limit per deck: see deadline)."""
+        while True:
+            a = self.take()
+            if a is not None:
+                return a
+            end = self.deadline(timeout)
+            if end is not None and not select.select([self.fd], [], [], max(0.0, end - time.monotonic()))[0]:
+                self.stop_overdue()
+            if not self.fill():
+                raise _WorkerGone(self._death())
+
+    def _death(self) -> str:
+        """Why the worker ended without answering (its exit, waited for)."""
+        if self.overdue:
+            return _OVERDUE
+        try:
+            code = self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            return "the kavro worker stopped answering"
+        if code < 0:
+            try:
+                name = signal.strsignal(-code) or f"signal {-code}"
+            except ValueError:
+                name = f"signal {-code}"
+            return f"the engine stopped abnormally (signal {name})"
+        return f"the kavro worker ended (exit status {code})"
 
     def close(self, now: bool = False) -> None:
-        """Ends the worker: at once (SIGTERM: its engine is stopped and the
-        deck's partial files removed) or after the end of its input."""
+        """Ends the worker: at once (SIGTERM: the analysis in progress is
+        stopped and its partial files removed) or after the end of its
+        input; removes its private folder if the worker could not."""
         _ALL_WORKERS.discard(self)
         p = self.proc
         try:
@@ -392,6 +505,8 @@ class _Worker:
                 pass
             p.wait()
         p.stdout.close()
+        if self.dir and os.path.isdir(self.dir):  # a worker killed outright
+            shutil.rmtree(self.dir, ignore_errors=True)
 
 
 @atexit.register
@@ -535,7 +650,7 @@ def _run_items(kavro: str, items, out: str | None, timeout):
         if not sent:
             continue
         try:
-            answer = w.receive()
+            answer = w.receive(timeout)
         except _WorkerGone as e:  # the deck it held is charged; those behind it never started
             drop_worker()
             fail(sent.popleft()[0], str(e))
@@ -543,6 +658,10 @@ def _run_items(kavro: str, items, out: str | None, timeout):
             sent.clear()
             continue
         (k, text, name, params), stem, keep = sent.popleft()
+        if w.ending:  # the worker ends with this deck; those behind it never started
+            drop_worker()
+            todo.extendleft(reversed([x[0] for x in sent]))
+            sent.clear()
         if _compact(answer, keep):
             done.append((k, (answer[1], stem, keep)))
         else:
@@ -586,56 +705,84 @@ def _unpack(packed: bytes):
 
 def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report) -> None:
     """Analyses ``items`` on ``nworkers`` ``kavro worker`` processes driven
-    from this process; calls ``report(index, Result)`` as each ends.  Any
-    exception (KeyboardInterrupt included) stops the workers at once before
-    it goes on: no engine and no private folder remains."""
+    from this process; calls ``report(index, Result)`` as each ends.  Each
+    worker is sent its next deck while it analyses one (a small deck: see
+    _AHEAD_BYTES), so that it never waits for this process.  A worker that
+    ends costs the deck it held; the deck sent behind it goes to another.
+    Any exception (KeyboardInterrupt included) stops the workers at once
+    before it goes on: no worker and no private folder remains."""
     workers: list[_Worker] = []
     sel = selectors.DefaultSelector()
-    busy: dict[_Worker, tuple] = {}
-    queue = iter(items)
+    busy: dict[_Worker, collections.deque] = {}  # (item, stem, keep) sent to each, in order
+    todo = collections.deque(items)
     clean = False
+
+    def start() -> _Worker:
+        w = _Worker(kavro)
+        workers.append(w)
+        sel.register(w.proc.stdout, selectors.EVENT_READ, w)
+        busy[w] = collections.deque()
+        return w
 
     def replace(w: _Worker) -> _Worker:
         sel.unregister(w.proc.stdout)
         workers.remove(w)
+        todo.extendleft(reversed([x[0] for x in busy.pop(w)]))  # never started
         w.close(now=True)
-        w = _Worker(kavro)
-        workers.append(w)
-        sel.register(w.proc.stdout, selectors.EVENT_READ, w)
-        return w
+        return start()
 
     def feed(w: _Worker) -> None:
-        for item in queue:
+        sent = busy[w]
+        while todo and (not sent or (len(sent) < 2 and len(todo[0][1]) <= _AHEAD_BYTES)):
+            item = todo.popleft()
             k, text, name, params = item
             try:
                 stem, keep = _send(w, k, text, name, out, timeout)
-            except (OSError, ValueError, _WorkerGone) as e:
-                r = Result.failed(f"{type(e).__name__}: {e}" if not isinstance(e, _WorkerGone) else str(e),
-                                  params=params)
+            except _WorkerGone as e:
+                if sent:  # the answers before it tell what the worker did
+                    todo.appendleft(item)
+                    return
+                r = Result.failed(str(e), params=params)
                 r.name = name
                 report(k, r)
-                if isinstance(e, _WorkerGone):
-                    w = replace(w)
+                w = replace(w)
+                sent = busy[w]
                 continue
-            busy[w] = (item, stem, keep)
-            return
+            except (OSError, ValueError) as e:
+                r = Result.failed(f"{type(e).__name__}: {e}", params=params)
+                r.name = name
+                report(k, r)
+                continue
+            sent.append((item, stem, keep))
 
     try:
         for _ in range(max(1, min(nworkers, len(items)))):
-            w = _Worker(kavro)
-            workers.append(w)
-            sel.register(w.proc.stdout, selectors.EVENT_READ, w)
-            feed(w)
-        while busy:
-            for key, _ in sel.select():
+            feed(start())
+        while any(busy.values()):
+            ends = [e for e in (w.deadline(timeout) for w in workers) if e is not None]
+            events = sel.select(None if not ends else max(0.0, min(ends) - time.monotonic()))
+            if not events:
+                for w in workers:
+                    end = w.deadline(timeout)
+                    if end is not None and end <= time.monotonic():
+                        w.stop_overdue()
+                        events.append((sel.get_key(w.proc.stdout), None))
+            for key, _ in events:
                 w = key.data
-                (k, text, name, params), stem, keep = busy.pop(w)
-                try:
-                    answer = w.receive()
-                except _WorkerGone as e:  # replaced; the deck is reported
-                    answer = (None, b"", str(e), False, False)
+                alive = w.fill()
+                while busy[w]:
+                    answer = w.take()
+                    if answer is None:
+                        if alive:
+                            break
+                        answer = (None, b"", w._death(), False, False)  # the deck it held is reported
+                        w.ending = True
+                    (k, text, name, params), stem, keep = busy[w].popleft()
+                    if w.ending:  # (a time limit or an abnormal stop ends the worker)
+                        w = replace(w)
+                    report(k, _finish(answer, stem, text, name, params, keep))
+                if not alive and w in busy and not busy[w]:
                     w = replace(w)
-                report(k, _finish(answer, stem, text, name, params, keep))
                 feed(w)
         clean = True
     finally:
@@ -680,12 +827,13 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
              chunksize: int | None = None, progress: bool | None = None) -> list[Result]:
     """Runs many analyses and returns their Results in input order.
 
-    Each worker is a ``kavro worker`` process whose engine process analyses
-    one deck after another (each from a freshly initialised state, so the
-    outputs equal those of ``kavro run``) in a private folder; it hands the
-    plot file's numbers back with the status, so that the files are not read
-    again.  An engine that crashes costs only its deck (recorded as failed)
-    and is replaced; one that runs over ``timeout`` is killed.
+    Each worker is a ``kavro worker`` process that analyses one deck after
+    another (each from a freshly initialised engine state, so the outputs
+    equal those of ``kavro run``) in a private folder; it hands the plot
+    file's numbers back with the status, so that the files are not read
+    again.  A worker that crashes costs only its deck (recorded as failed)
+    and is replaced; an analysis that runs over ``timeout`` is stopped (its
+    partial files removed) and its worker replaced.
 
     ``decks``: iterable of decks (objects with a ``text()`` method, deck
     texts or paths), or of ``(params, deck)`` pairs where ``params`` is a dict
@@ -710,7 +858,7 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
 
     A run that fails (an engine error, a crash, an unreadable file) is
     recorded in its Result (status, status_text, errors) and never stops the
-    others.  Ctrl-C (or any exception) stops the workers and their engines at
+    others.  Ctrl-C (or any exception) stops the workers and their analyses at
     once, removes their private folders and the partial files of the decks
     they were analysing, and is raised as KeyboardInterrupt."""
     kavro = kavro or find_kavro()

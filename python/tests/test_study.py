@@ -233,22 +233,100 @@ def test_timeout_stops_the_engine_and_leaves_nothing(tmp_path, monkeypatch):
     assert sorted(os.listdir(tmp_path)) == ["kept"]
 
 
-def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
-    """An engine killed by SIGSEGV in the middle of a study: the deck it held
-    is recorded as failed, the worker goes on with a new engine (an engine
-    that dies idle costs no deck: retried until one dies holding a deck)."""
+@pytest.mark.parametrize("how", ["pool", "executor"])
+def test_a_worker_that_cannot_stop_its_analysis_is_killed_after_the_limit(tmp_path, monkeypatch, how):
+    """A worker frozen (SIGSTOP) while it analyses a deck cannot stop the
+    analysis at its time limit itself: it is killed a little after it, the
+    deck is recorded as over time with no partial file, the next deck runs
+    on a new worker, and neither process nor folder remains."""
+    import concurrent.futures as cf
+    import threading
+
+    import psutil
+
+    marker = f"KAVRO_STUDY_FROZEN_{os.getpid()}_{how}"
+    monkeypatch.setenv(marker, "1")
+    monkeypatch.setenv("TMPDIR", str(tmp_path / "scratch"))
+    (tmp_path / "scratch").mkdir()
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    others = {p.pid for p in psutil.Process().children()}
+    frozen = []
+
+    def freezer():  # as soon as an analysis has begun its report
+        deadline = time.monotonic() + 30
+        while not frozen and time.monotonic() < deadline:
+            if list((tmp_path / "out").glob("*/*.report")):
+                for w in psutil.Process().children():
+                    if w.pid not in others and "worker" in w.cmdline():
+                        w.send_signal(signal.SIGSTOP)
+                        frozen.append(w.pid)
+                        return
+            time.sleep(0.0005)
+
+    th = threading.Thread(target=freezer)
+    th.start()
+    t0 = time.monotonic()
+    if how == "pool":
+        results = kavro.run_many([heavy] * 3, workers=1, timeout=0.5, out=tmp_path / "out")
+    else:
+        with cf.ThreadPoolExecutor(1) as ex:
+            results = kavro.run_many([heavy] * 3, executor=ex, chunksize=3, timeout=0.5, out=tmp_path / "out")
+    th.join()
+    assert frozen and time.monotonic() - t0 < 20
+    failed = [r for r in results if not r.ok]
+    assert len(failed) == 1 and "ran over its time limit" in failed[0].status_text, [r.status_text for r in results]
+    name = failed[0].name
+    assert sorted(os.listdir(tmp_path / "out" / name)) == [name + ".inp"]  # no partial files
+    if how == "pool":
+        assert _marked(marker) == []
+        assert list((tmp_path / "scratch").iterdir()) == []
+    else:  # (the executor's thread keeps its new worker for its next tasks)
+        assert str(frozen[0]) not in _marked(marker)
+        assert len(list((tmp_path / "scratch").iterdir())) <= 1
+
+
+def test_a_worker_whose_caller_ends_stops_its_analysis(tmp_path, kavro_bin):
+    """The caller gone (its end of the request pipe closed) while the worker
+    analyses a deck, with decks waiting behind it: the worker stops at once
+    rather than at the end of its decks, and removes its folder."""
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_bytes()
+    answers = tmp_path / "answers"
+    with open(answers, "wb") as out:
+        p = subprocess.Popen([kavro_bin, "worker"], stdin=subprocess.PIPE, stdout=out,
+                             env={**os.environ, "TMPDIR": str(tmp_path)})
+    n = 40  # some 20 ms each
+    for k in range(n):
+        p.stdin.write(f"RUN\t0\tr\td{k}.inp\td{k}.report\td{k}.plot\td{k}.messages\t{len(heavy)}\n".encode()
+                      + heavy)
+    p.stdin.flush()
+    while answers.read_bytes().count(b"\nS 0 ") < 1:  # the first deck analysed, the second begun
+        time.sleep(0.001)
+    p.stdin.close()
+    assert p.wait(timeout=30) == 0
+    text = answers.read_bytes()
+    folder = text.split(b"\n", 1)[0].split(b" ", 3)[3].decode()
+    answered = text.count(b"\nS 0 ")
+    assert answered < n / 2 and not os.path.exists(folder), answered
+
+
+def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
+    """A worker killed by SIGSEGV in the middle of a study: the deck it held
+    is recorded as failed, a new worker goes on with the next ones, and the
+    crashed worker's folder is gone (retried until the signal lands while a
+    deck is being analysed)."""
     import threading
 
     import psutil
 
     marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
     monkeypatch.setenv(marker, "1")
-    # a deck of ten fully printed cases keeps its engine busy for some 20 ms,
-    # so the engine is almost always holding one when it is killed
+    monkeypatch.setenv("TMPDIR", str(tmp_path))
+    # a deck of ten fully printed cases keeps its worker busy for some 20 ms,
+    # so the worker is almost always analysing one when it is killed
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
     decks = [heavy] * 120
     charged = False
-    for attempt in range(12):  # an engine may die idle, between decks: try again
+    for attempt in range(12):
         killed = []
         # (workers other tests left alive, a server's for one, are not this study's)
         others = {p.pid for p in psutil.Process().children()}
@@ -260,15 +338,13 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
                 for worker in me.children():
                     if worker.pid in others:
                         continue
-                    for engine in worker.children():
-                        # frozen until a deck is surely on its way to it
-                        time.sleep(0.05)
-                        engine.send_signal(signal.SIGSTOP)
-                        time.sleep(0.1)
-                        engine.send_signal(signal.SIGSEGV)
-                        engine.send_signal(signal.SIGCONT)
-                        killed.append(engine.pid)
-                        return
+                    time.sleep(0.05)
+                    worker.send_signal(signal.SIGSTOP)  # frozen until a deck is surely on its way to it
+                    time.sleep(0.1)
+                    worker.send_signal(signal.SIGSEGV)
+                    worker.send_signal(signal.SIGCONT)
+                    killed.append(worker.pid)
+                    return
                 time.sleep(0.001)
 
         th = threading.Thread(target=killer)
@@ -280,11 +356,12 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch):
         assert len(failed) <= 1 and sum(r.ok for r in results) == len(decks) - len(failed)
         if failed:
             # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
-            assert failed[0].status_text.startswith("failed: the engine stopped abnormally (")
+            assert failed[0].status_text.startswith("failed: the engine stopped abnormally ("), failed[0].status_text
             charged = True
             break
-    assert charged, "the engine never died holding a deck"
+    assert charged, "the worker never died holding a deck"
     assert _marked(marker) == []
+    assert list(tmp_path.iterdir()) == []
 
 
 def test_worker_outputs_equal_those_of_a_fresh_run(tmp_path, kavro_bin):
@@ -374,12 +451,13 @@ def test_study_results_keep_the_numbers_until_a_table_is_read(study, monkeypatch
 
 FAKE_WORKER = """#!/usr/bin/env python3
 # Speaks the kavro worker protocol: answers every deck with "F done TITLE";
-# ends without an answer on a deck whose text holds DIE.
+# ends without an answer on a deck whose text holds DIE, and with the answer
+# "X halted" (the analysis stopped, the worker ends) on one that holds HALT.
 import os, sys, tempfile
 if sys.argv[1:] == ["--help"]:
     print("Usage: kavro run DECK...; kavro worker"); sys.exit(0)
 inp, out = sys.stdin.buffer, sys.stdout.buffer
-out.write(b"kavro worker 1 " + tempfile.mkdtemp().encode() + b"\\n"); out.flush()
+out.write(b"kavro worker 2 " + tempfile.mkdtemp().encode() + b"\\n"); out.flush()
 while True:
     line = inp.readline()
     if not line:
@@ -387,6 +465,8 @@ while True:
     deck = inp.read(int(line.rstrip(b"\\n").split(b"\\t")[7]))
     if b"DIE" in deck:
         os._exit(1)
+    if b"HALT" in deck:
+        out.write(b"X halted\\n"); out.flush(); os._exit(0)
     out.write(b"F done " + deck.split(b"\\n")[0] + b"\\n"); out.flush()
 """
 
@@ -401,12 +481,15 @@ def test_a_worker_that_ends_costs_the_deck_it_held_on_an_executor(tmp_path):
     fake = tmp_path / "kavro"
     fake.write_text(FAKE_WORKER)
     fake.chmod(0o755)
-    decks = [f"KAVROP7 deck{k}{' DIE' if k in (2, 5, 6) else ''}\nTITLE\n" for k in range(9)]
+    how = {2: " DIE", 5: " DIE", 6: " DIE", 8: " HALT", 9: " HALT"}
+    decks = [f"KAVROP7 deck{k}{how.get(k, '')}\nTITLE\n" for k in range(11)]
     with cf.ThreadPoolExecutor(1) as ex:
-        results = kavro.run_many(decks, executor=ex, chunksize=9, kavro=str(fake))
+        results = kavro.run_many(decks, executor=ex, chunksize=11, kavro=str(fake))
     for k, r in enumerate(results):
         assert r.index == k and not r.ok
         if "DIE" in decks[k]:
-            assert r.status_text == "failed: the kavro worker ended", (k, r.status_text)
+            assert r.status_text == "failed: the kavro worker ended (exit status 1)", (k, r.status_text)
+        elif "HALT" in decks[k]:
+            assert r.status_text == "failed: halted", (k, r.status_text)
         else:
             assert r.status_text == f"failed: done KAVROP7 deck{k}", (k, r.status_text)
