@@ -36,12 +36,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/plot_numbers.h"
 #include "engine/kgo.h"
 #include "engine/run_state.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using kavro::cli::plot_numbers;
 
 constexpr int kMaxJobs = 1024;
 
@@ -302,150 +305,6 @@ bool write_full(int fd, const void* from, std::size_t n) {
     n -= static_cast<std::size_t>(put);
   }
   return true;
-}
-
-// The numbers and labels of a plot output file, for a caller that would
-// otherwise read the file again: a 16-byte header (line count, number count,
-// label bytes, 0; 32-bit), every number of the file in order (64-bit reals),
-// then per line three 32-bit arrays: the count of its numbers, its record
-// (256 x the number after "Line " + the character that follows it, -1
-// without a label) and its sequence number (in parentheses after the record
-// number, else after the label's last "#=", else -1); and each line's label
-// (the text from "Line " on; empty for a blank line and for a line inside a
-// run of three or more lines of one record) followed by a newline.
-// Empty when the file holds anything but blank-separated numbers before a
-// label (the caller then reads the text itself and names the fault).
-// Whether a text holds no control character but '\n' and no byte 0x85 or
-// 0xA0 (line breaks and blanks a text reader may take otherwise). Eight bytes
-// at a time: a word of printable ASCII and line feeds passes with a dozen
-// operations, any other word is looked at byte by byte.
-bool plain_lines(std::string_view text) {
-  constexpr uint64_t ones = 0x0101010101010101ULL, high = 0x8080808080808080ULL, low7 = 0x7F7F7F7F7F7F7F7FULL;
-  const auto odd_byte = [](unsigned char u) { return (u < 0x20 && u != '\n') || u == 0x85 || u == 0xA0; };
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, text.data() + i, 8);
-    const uint64_t at_least_space = (((w & low7) + 0x60 * ones) | w) & high;  // byte >= 0x20
-    const uint64_t z = w ^ (0x0A * ones);
-    const uint64_t line_feed = ~(((z & low7) + low7) | z) & high;  // byte == '\n'
-    if (((~at_least_space & high & ~line_feed) | (w & high)) != 0) {
-      for (std::size_t k = i; k < i + 8; ++k)
-        if (odd_byte(static_cast<unsigned char>(text[k]))) return false;
-    }
-  }
-  for (; i < text.size(); ++i)
-    if (odd_byte(static_cast<unsigned char>(text[i]))) return false;
-  return true;
-}
-
-std::string plot_numbers(const std::string& path) {
-  std::string text;
-  {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || st.st_size <= 0) {
-      close(fd);
-      return {};
-    }
-    text.resize(static_cast<std::size_t>(st.st_size));
-    const bool ok = read_full(fd, text.data(), text.size());
-    close(fd);
-    if (!ok) return {};
-  }
-  std::vector<double> nums;
-  std::vector<int32_t> counts, records, sequence;
-  std::vector<std::string_view> line_labels;
-  std::string labels;
-  nums.reserve(text.size() / 15);
-  counts.reserve(text.size() / 80);
-  records.reserve(text.size() / 80);
-  sequence.reserve(text.size() / 80);
-  labels.reserve(text.size() / 2);
-  // Line breaks other than '\n' and blanks other than ' ' (which a text
-  // reader may take otherwise) leave the file to the caller.
-  if (!plain_lines(text)) return {};
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line(text.data() + at, end - at);
-    at = end + 1;
-    // The numbers: blank-separated up to the label, which starts at "Line ".
-    const char* p = line.data();
-    const char* const e = p + line.size();
-    std::size_t k = std::string_view::npos;
-    int32_t n = 0;
-    for (;;) {
-      while (e - p >= 8) {  // (most of a line is the blanks before its label)
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if (w != 0x2020202020202020ULL) break;
-        p += 8;
-      }
-      while (p < e && *p == ' ') ++p;
-      if (p == e) break;
-      if (e - p >= 5 && std::memcmp(p, "Line ", 5) == 0) {
-        k = static_cast<std::size_t>(p - line.data());
-        break;
-      }
-      const char* t = p;
-      if (e - t > 1 && t[0] == '+' && t[1] != '-' && t[1] != '+') ++t;
-      const char* q = t;
-      while (q < e && *q != ' ') ++q;
-      double v = 0;
-      const auto r = std::from_chars(t, q, v);
-      if (r.ec != std::errc() || r.ptr != q) return {};
-      nums.push_back(v);
-      ++n;
-      p = q;
-    }
-    if (k == std::string_view::npos && n > 0) return {};  // numbers without a label
-    counts.push_back(n);
-    int32_t record = -1, seq = -1;
-    line_labels.push_back(k == std::string_view::npos ? std::string_view() : line.substr(k));
-    if (k != std::string_view::npos) {
-      const std::string_view label = line.substr(k);
-      std::size_t d = 5;
-      int32_t num = 0;
-      while (d < label.size() && d < 9 && label[d] >= '0' && label[d] <= '9') num = num * 10 + (label[d++] - '0');
-      if (d > 5) record = num * 256 + (d < label.size() ? static_cast<unsigned char>(label[d]) : 0);
-      std::size_t s = std::string_view::npos;
-      if (d > 5 && d < label.size() && label[d] == '(') {
-        s = d + 1;
-      } else if (const std::size_t h = label.rfind("#="); h != std::string_view::npos) {
-        s = h + 2;
-      }
-      if (s != std::string_view::npos) {
-        while (s < label.size() && label[s] == ' ') ++s;
-        int32_t v = 0;
-        const auto r = std::from_chars(label.data() + s, label.data() + label.size(), v);
-        if (r.ec == std::errc() && r.ptr != label.data() + s) seq = v;
-      }
-    }
-    records.push_back(record);
-    sequence.push_back(seq);
-  }
-  // A label inside a run of lines of one record is left out (the first and
-  // the last of the run are kept): the reader checks such runs by their
-  // records and sequence numbers.
-  for (std::size_t j = 0; j < line_labels.size(); ++j) {
-    const bool inner = records[j] >= 0 && j > 0 && j + 1 < line_labels.size() && records[j - 1] == records[j] &&
-                       records[j + 1] == records[j];
-    if (!inner) labels.append(line_labels[j]);
-    labels.push_back('\n');
-  }
-  const uint32_t header[4] = {static_cast<uint32_t>(counts.size()), static_cast<uint32_t>(nums.size()),
-                              static_cast<uint32_t>(labels.size()), 0};
-  std::string blob;
-  blob.reserve(sizeof header + nums.size() * 8 + counts.size() * 12 + labels.size());
-  blob.append(reinterpret_cast<const char*>(header), sizeof header);
-  blob.append(reinterpret_cast<const char*>(nums.data()), nums.size() * sizeof(double));
-  for (const std::vector<int32_t>* v : {&counts, &records, &sequence})
-    blob.append(reinterpret_cast<const char*>(v->data()), v->size() * sizeof(int32_t));
-  blob.append(labels);
-  return blob;
 }
 
 // What a caller learns of a finished run without reading its files again:

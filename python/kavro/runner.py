@@ -365,22 +365,31 @@ class _Worker:
     def fileno(self) -> int:
         return self.proc.stdout.fileno()
 
-    def send(self, inp: str, stem: str, timeout, deck: bytes, keep: bool) -> None:
+    def send(self, inp: str, stem: str, timeout, deck: bytes, keep: bool, flush: bool = True) -> None:
         """Asks for the analysis of ``deck`` (written to ``inp`` by the
         worker), outputs STEM.report, .plot, .messages; unless ``keep``, the
-        worker removes the four files of a run that ended normally."""
-        if any(c in s for s in (inp, stem) for c in "\t\n"):
+        worker removes the four files of a run that ended normally.  With
+        ``flush`` False the request waits in this process's buffer for the
+        next flush (several requests, one write)."""
+        if "\t" in inp or "\n" in inp or "\t" in stem or "\n" in stem:
             raise ValueError("a file name holds a tab or a line break")
         line = (f"RUN\t{float(timeout) if timeout else 0}\t{'-' if keep else 'r'}\t{inp}\t{stem}.report\t"
                 f"{stem}.plot\t{stem}.messages\t{len(deck)}\n")
         try:
             self.proc.stdin.write(os.fsencode(line) + deck)
-            self.proc.stdin.flush()
+            if flush:
+                self.proc.stdin.flush()
         except OSError:
             raise _WorkerGone(self._death()) from None
         if not self.stems:
             self.since = time.monotonic()
         self.stems.append(stem)
+
+    def flush(self) -> None:
+        try:
+            self.proc.stdin.flush()
+        except OSError:
+            raise _WorkerGone(self._death()) from None
 
     def deadline(self, timeout) -> float | None:
         """When the deck being analysed is overdue: its time limit and a few
@@ -529,10 +538,25 @@ def _deck_files(w: _Worker, k: int, text: str, name: str, out: str | None):
     return stem + ".inp", stem, True
 
 
-def _send(w: _Worker, k: int, text: str, name: str, out, timeout):
+def _send(w: _Worker, k: int, text: str, name: str, out, timeout, flush: bool = True):
     inp, stem, keep = _deck_files(w, k, text, name, out)
-    w.send(inp, stem, timeout, text.encode("latin-1"), keep)
+    w.send(inp, stem, timeout, text.encode("latin-1"), keep, flush)
     return stem, keep
+
+
+def _may_send_ahead(sent, text: str) -> bool:
+    """Whether a deck may be sent to a worker that holds the decks ``sent``
+    ((item, stem, keep)): always to an idle one; behind others while at most
+    _AHEAD_DECKS are in flight and the decks behind the one being analysed,
+    this one included, fit in _AHEAD_BYTES."""
+    if not sent:
+        return True
+    if len(sent) >= _AHEAD_DECKS:
+        return False
+    behind = len(text)
+    for k in range(1, len(sent)):
+        behind += len(sent[k][0][1])
+    return behind <= _AHEAD_BYTES
 
 
 def _compact(answer, keep: bool) -> bool:
@@ -591,10 +615,13 @@ def _finish(answer, stem: str, text: str, name: str, params, keep: bool) -> Resu
 
 
 _LOCAL = threading.local()
-# Decks up to this size are sent while the worker still analyses the one
-# before (a pipe holds 64 KiB: a larger one waits, so that neither side can
-# block the other).
-_AHEAD_BYTES = 16384
+# Decks are sent to a worker while it still analyses the one before, up to
+# _AHEAD_DECKS in flight and _AHEAD_BYTES of decks behind the one being
+# analysed (a pipe holds 64 KiB: more would wait, and then neither side could
+# be sure not to block the other); several go in one write, so that a study
+# of small decks costs a write and a wake-up per few decks, not per deck.
+_AHEAD_BYTES = 32768
+_AHEAD_DECKS = 8
 
 
 def _run_items(kavro: str, items, out: str | None, timeout):
@@ -631,22 +658,27 @@ def _run_items(kavro: str, items, out: str | None, timeout):
             except _WorkerGone as e:
                 fail(todo.popleft(), str(e))
                 continue
-        while todo and (not sent or (len(sent) < 2 and len(todo[0][1]) <= _AHEAD_BYTES)):
-            item = todo.popleft()
-            k, text, name, params = item
+        if len(sent) <= _AHEAD_DECKS // 2:
+            while todo and _may_send_ahead(sent, todo[0][1]):
+                item = todo.popleft()
+                k, text, name, params = item
+                try:
+                    stem, keep = _send(w, k, text, name, out, timeout, flush=False)
+                except _WorkerGone as e:
+                    if sent:  # the answers before it tell what the worker did
+                        todo.appendleft(item)
+                    else:
+                        fail(item, str(e))
+                        drop_worker()
+                    break
+                except (OSError, ValueError) as e:
+                    fail(item, f"{type(e).__name__}: {e}")
+                    continue
+                sent.append((item, stem, keep))
             try:
-                stem, keep = _send(w, k, text, name, out, timeout)
-            except _WorkerGone as e:
-                if sent:  # the answers before it tell what the worker did
-                    todo.appendleft(item)
-                else:
-                    fail(item, str(e))
-                    drop_worker()
-                break
-            except (OSError, ValueError) as e:
-                fail(item, f"{type(e).__name__}: {e}")
-                continue
-            sent.append((item, stem, keep))
+                w.flush()
+            except _WorkerGone:
+                pass  # (the answers tell what the worker did)
         if not sent:
             continue
         try:
@@ -733,15 +765,17 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
 
     def feed(w: _Worker) -> None:
         sent = busy[w]
-        while todo and (not sent or (len(sent) < 2 and len(todo[0][1]) <= _AHEAD_BYTES)):
+        if len(sent) > _AHEAD_DECKS // 2:
+            return
+        while todo and _may_send_ahead(sent, todo[0][1]):
             item = todo.popleft()
             k, text, name, params = item
             try:
-                stem, keep = _send(w, k, text, name, out, timeout)
+                stem, keep = _send(w, k, text, name, out, timeout, flush=not sent)
             except _WorkerGone as e:
                 if sent:  # the answers before it tell what the worker did
                     todo.appendleft(item)
-                    return
+                    break
                 r = Result.failed(str(e), params=params)
                 r.name = name
                 report(k, r)
@@ -754,6 +788,10 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
                 report(k, r)
                 continue
             sent.append((item, stem, keep))
+        try:
+            w.flush()
+        except _WorkerGone:
+            pass  # (the answers tell what the worker did)
 
     try:
         for _ in range(max(1, min(nworkers, len(items)))):
