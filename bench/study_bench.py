@@ -21,9 +21,9 @@ than wall time on a shared machine):
 Each path is given as a ratio to the in-process call on disk (the reference
 of the study-speed target: at most 1.25) and to the call on /dev/shm.  The
 machine's speed drifts by a fifth from one minute to the next, so the paths
-are measured in rounds (--rounds, default 3), each round measuring every path
-one after the other; each figure is the median over the rounds, and each
-ratio the median of the ratios within a round.
+are measured in rounds (--rounds, default 3): in each round every path is
+measured between two measurements of the in-process call, and its ratios are
+to the mean of those two; each figure is the median over the rounds.
 
 What a run_many figure counts: the analyses, the worker processes, handing
 every run's results back to the caller (the plot file's numbers, read once
@@ -233,13 +233,25 @@ def main() -> int:
         kavro.run_many(decks[: 4 * args.workers], workers=args.workers, progress=False, kavro=cmd)  # warm caches
         if dask is not None:
             kavro.run_many(decks[: 8 * args.workers], executor=dask, kavro=cmd, progress=False)  # workers started
+        paths = [("pool", lambda: study(decks, cmd, workers=args.workers))]
+        if dask is not None:
+            paths.append(("dask", lambda: study(decks, cmd, executor=dask)))
+        paths.append(("jobs", lambda: command_jobs(cmd, decks, args.workers)))
+
+        def reference():
+            return (in_process_time(n)[1],
+                    in_process_time(n, "/dev/shm")[1] if os.path.isdir("/dev/shm") else float("nan"))
+
         for _ in range(args.rounds):
-            m = {"disk": in_process_time(n)[1],
-                 "shm": in_process_time(n, "/dev/shm")[1] if os.path.isdir("/dev/shm") else float("nan")}
-            m["pool"] = study(decks, cmd, workers=args.workers)
-            if dask is not None:
-                m["dask"] = study(decks, cmd, executor=dask)
-            m["jobs"] = command_jobs(cmd, decks, args.workers)
+            # Each path between two measurements of the in-process call, its
+            # reference the mean of the two (the machine's speed drifts).
+            m, refs = {}, [reference()]
+            for key, run in paths:
+                m[key] = run()
+                refs.append(reference())
+                m[key + " ref"] = tuple((a + b) / 2 for a, b in zip(refs[-2], refs[-1]))
+            m["disk"] = statistics.mean(r[0] for r in refs)
+            m["shm"] = statistics.mean(r[1] for r in refs)
             rounds.append(m)
 
     med = statistics.median
@@ -248,8 +260,8 @@ def main() -> int:
     def line(name, key, summarized=False):
         w, c = (3, 4) if summarized else (0, 1)
         per = med(m[key][c] / n for m in rounds)
-        to_disk = [m[key][c] / n / m["disk"] for m in rounds]
-        to_shm = med(m[key][c] / n / m["shm"] for m in rounds)
+        to_disk = [m[key][c] / n / m[key + " ref"][0] for m in rounds]
+        to_shm = med(m[key][c] / n / m[key + " ref"][1] for m in rounds)
         wall = med(m[key][w] for m in rounds)
         bad = max(m[key][2] for m in rounds)
         print(f"{name:<24} {per * 1e3:6.3f} ms CPU/analysis  {med(to_disk):5.2f} x disk  {to_shm:5.2f} x /dev/shm  "

@@ -1064,9 +1064,9 @@ int cmd_worker() {
     fresh = false;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     in_deck = 1;
-    arm_timer(seconds);
+    if (seconds > 0) arm_timer(seconds);
     const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
-    arm_timer(0);
+    if (seconds > 0) arm_timer(0);
     in_deck = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     const uint32_t flags = read_back(file, status, remove, blob);

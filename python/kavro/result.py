@@ -423,9 +423,22 @@ class Result:
         else:
             self._set_plot(plot)
 
+    @classmethod
+    def titled_by(cls, deck_text: str, *args, **kwargs) -> "Result":
+        """A Result whose ``title`` is read from ``deck_text`` when first
+        asked for (a study's thousands of Results seldom need theirs)."""
+        r = cls(*args, **kwargs)
+        del r.title
+        r._title_text = deck_text
+        return r
+
     def __getattr__(self, name):
-        # Only reached for attributes not set yet: those of the plot file
-        # of a Result whose tables are built when first asked for.
+        # Only reached for attributes not set yet: the title of a Result
+        # made by titled_by, and those of the plot file of a Result whose
+        # tables are built when first asked for.
+        if name == "title" and "_title_text" in self.__dict__:
+            self.title = title_from_deck(self.__dict__.pop("_title_text"))
+            return self.title
         if name in _PLOT_ATTRS:
             with _LOAD_LOCK:  # (two threads asking at once: one reads, both get the tables)
                 if "_plot_src" in self.__dict__:

@@ -13,6 +13,7 @@ from __future__ import annotations
 
 import atexit
 import collections
+import fcntl
 import concurrent.futures as cf
 import os
 import re
@@ -349,8 +350,16 @@ class _Worker:
         self.stems: collections.deque = collections.deque()  # of the decks sent and not answered
         self.since = 0.0  # monotonic time at which the first of them began
         self.overdue = False
+        self.pace = 1.0  # seconds between answers, a running mean
         self.fd = self.proc.stdout.fileno()
-        self.buf = bytearray()  # answers read and not yet taken
+        try:  # room for many answers: the worker never waits for this process to read
+            fcntl.fcntl(self.fd, getattr(fcntl, "F_SETPIPE_SZ", 1031), 1 << 20)
+        except OSError:
+            pass
+        self.buf = bytearray()  # answers read; those before ``pos`` taken
+        self.pos = 0
+        self.chunk = bytearray(1 << 20)
+        self.view = memoryview(self.chunk)
         while (b"\n" not in self.buf and select.select([self.fd], [], [], _GRACE + 30.0)[0]
                and self.fill()):
             pass
@@ -358,7 +367,7 @@ class _Worker:
         if not banner.startswith(b"kavro worker 2 "):
             self.close(now=True)
             raise _WorkerGone(f"{kavro} worker did not start")
-        self.buf = bytearray(rest)
+        self.buf[:] = rest
         self.dir = os.fsdecode(banner[len(b"kavro worker 2 "):])
         self.serial = 0
 
@@ -418,15 +427,18 @@ class _Worker:
     def fill(self) -> bool:
         """Reads what the worker has written (at least a byte: blocks until
         there is some); False at its end."""
+        if self.pos:  # the answers taken leave the buffer
+            del self.buf[:self.pos]
+            self.pos = 0
         while True:
             try:
-                chunk = os.read(self.fd, 1 << 16)
+                n = os.readv(self.fd, [self.chunk])
             except InterruptedError:
                 continue
             except OSError:
                 return False
-            self.buf += chunk
-            return bool(chunk)
+            self.buf += self.view[:n]
+            return n > 0
 
     def take(self):
         """The next answer when it is all read, else None: (status, plot
@@ -435,24 +447,24 @@ class _Worker:
         removed the run's files.  After an answer that the analysis did not
         end (time limit, abnormal stop) the worker is ``ending``: requests
         sent after it were not read."""
-        buf = self.buf
-        nl = buf.find(b"\n")
+        buf, pos = self.buf, self.pos
+        nl = buf.find(b"\n", pos)
         if nl < 0:
             return None
-        if buf.startswith(b"S "):
-            f = bytes(buf[:nl]).split()
+        if buf.startswith(b"S ", pos):
+            f = buf[pos:nl].split()
             if len(f) == 5 and f[2].isdigit():
                 end = nl + 1 + int(f[2])
                 if len(buf) < end:
                     return None
                 blob = bytes(buf[nl + 1:end])
-                del buf[:end]
+                self.pos = end
                 self._answered()
                 return int(f[1]), blob, "", f[3] == b"1", f[4] == b"1"
-        elif buf[:2] in (b"F ", b"X "):
-            self.ending = buf[0] == ord("X")
-            why = bytes(buf[2:nl]).decode("utf-8", "replace").strip()
-            del buf[:nl + 1]
+        elif buf.startswith(b"F ", pos) or buf.startswith(b"X ", pos):
+            self.ending = buf[pos] == ord("X")
+            why = bytes(buf[pos + 2:nl]).decode("utf-8", "replace").strip()
+            self.pos = nl + 1
             self._answered()
             return None, b"", why, False, False
         self.ending = True
@@ -462,7 +474,18 @@ class _Worker:
     def _answered(self) -> None:
         if self.stems:
             self.stems.popleft()
-        self.since = time.monotonic()
+        now = time.monotonic()
+        self.pace += 0.2 * (now - self.since - self.pace)
+        self.since = now
+
+    def nap(self) -> float:
+        """Seconds this process may leave the worker alone: while it has
+        short decks in hand, the time of a few of them, so that their
+        answers are read at one wake-up rather than one each (the worker
+        does not wait meanwhile: its pipe holds them, and decks remain)."""
+        if len(self.stems) < 4 or self.pace > 0.002:
+            return 0.0
+        return self.pace * (len(self.stems) - 3)
 
     def receive(self, timeout=None):
         """The next answer (see take), waiting for it (with ``timeout``, the
@@ -471,6 +494,9 @@ class _Worker:
             a = self.take()
             if a is not None:
                 return a
+            nap = self.nap()
+            if nap > 0:
+                time.sleep(nap)
             end = self.deadline(timeout)
             if end is not None and not select.select([self.fd], [], [], max(0.0, end - time.monotonic()))[0]:
                 self.stop_overdue()
@@ -575,9 +601,8 @@ def _numbers_result(blob: bytes, stem: str, text: str, name: str, params, keep: 
     paths = ({"report": stem + ".report", "plot": stem + ".plot", "messages": stem + ".messages"} if keep
              else {"report": None, "plot": None, "messages": None})
     facts = report_facts_reader(paths["report"]) if keep else None
-    r = Result(0, _NORMAL, paths=paths, plot=_pf.PlotNumbers(blob, stem + ".plot"), title=title_from_deck(text),
-               params=params, name=name, facts=facts)
-    return r
+    return Result.titled_by(text, 0, _NORMAL, paths=paths, plot=_pf.PlotNumbers(blob, stem + ".plot"),
+                            params=params, name=name, facts=facts)
 
 
 _NORMAL = status_words(0)
@@ -621,7 +646,7 @@ _LOCAL = threading.local()
 # be sure not to block the other); several go in one write, so that a study
 # of small decks costs a write and a wake-up per few decks, not per deck.
 _AHEAD_BYTES = 32768
-_AHEAD_DECKS = 8
+_AHEAD_DECKS = 16
 
 
 def _run_items(kavro: str, items, out: str | None, timeout):
@@ -797,6 +822,9 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         for _ in range(max(1, min(nworkers, len(items)))):
             feed(start())
         while any(busy.values()):
+            nap = min(w.nap() for w in workers)
+            if nap > 0:
+                time.sleep(nap)
             ends = [e for e in (w.deadline(timeout) for w in workers) if e is not None]
             events = sel.select(None if not ends else max(0.0, min(ends) - time.monotonic()))
             if not events:
@@ -890,7 +918,8 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     read and the Results hold the tables only (paths are None).
     ``timeout``: seconds per analysis; a deck over it is stopped and
     recorded as failed.  ``chunksize``: analyses per executor task
-    (default: a few per worker and round, fewer for short studies).
+    (default: the decks shared out in two tasks per worker, at most 1,000
+    analyses a task; a task costs an executor more than many analyses).
     ``progress``: a count on stderr every two seconds (default: when there
     are 100 or more decks).
 
@@ -953,7 +982,10 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     own = executor is None
     by_index = {item[0]: item for item in items}
     if chunksize is None:
-        chunksize = max(1, min(100, n // (nworkers * 4)))
+        # Two tasks per worker: a Dask task costs its worker and the client
+        # some milliseconds (more than many analyses); at most 1,000 analyses
+        # a task, so that a long study still shares its work out.
+        chunksize = max(1, min(1000, -(-n // (nworkers * 2))))
     chunks = [items[i:i + chunksize] for i in range(0, n, chunksize)]
     if own:
         executor = cf.ProcessPoolExecutor(max_workers=nworkers, initializer=_ignore_sigint)
