@@ -979,9 +979,13 @@ int cmd_worker() {
     rmdir(folder);
     return 3;
   }
-  // SIGIO tells of the caller's end while an analysis runs.
-  fcntl(0, F_SETOWN, getpid());
-  fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_ASYNC);
+  // SIGIO tells of the caller's end while an analysis runs (requests
+  // through a pipe, as a caller sends them; never a terminal's settings).
+  struct stat in_stat {};
+  if (fstat(0, &in_stat) == 0 && S_ISFIFO(in_stat.st_mode)) {
+    fcntl(0, F_SETOWN, getpid());
+    fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_ASYNC);
+  }
   const std::string banner = std::string("kavro worker 2 ") + folder + "\n";
   write_text(answer_fd, banner.c_str());
   bool fresh = true;    // nothing ran in this process yet
