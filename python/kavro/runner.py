@@ -570,6 +570,35 @@ def _send(w: _Worker, k: int, text: str, name: str, out, timeout, flush: bool = 
     return stem, keep
 
 
+def _send_ahead(w: _Worker, todo, sent, out, timeout, fail) -> bool:
+    """Sends a worker the decks of ``todo`` it may take (see _may_send_ahead),
+    several in one write, each appended to ``sent`` as (item, stem, keep); a
+    deck that cannot be sent is given to ``fail(item, reason)``.  False when
+    the worker is gone with nothing in hand (the deck it was sent failed: the
+    caller replaces the worker); when it is gone holding decks, the deck not
+    sent goes back to ``todo`` (their answers tell what it did)."""
+    while todo and _may_send_ahead(sent, todo[0][1]):
+        item = todo.popleft()
+        k, text, name, _ = item
+        try:
+            stem, keep = _send(w, k, text, name, out, timeout, flush=not sent)
+        except _WorkerGone as e:
+            if not sent:
+                fail(item, str(e))
+                return False
+            todo.appendleft(item)
+            break
+        except (OSError, ValueError) as e:
+            fail(item, f"{type(e).__name__}: {e}")
+            continue
+        sent.append((item, stem, keep))
+    try:
+        w.flush()
+    except _WorkerGone:
+        pass  # (the answers tell what the worker did)
+    return True
+
+
 def _may_send_ahead(sent, text: str) -> bool:
     """Whether a deck may be sent to a worker that holds the decks ``sent``
     ((item, stem, keep)): always to an idle one; behind others while at most
@@ -683,27 +712,8 @@ def _run_items(kavro: str, items, out: str | None, timeout):
             except _WorkerGone as e:
                 fail(todo.popleft(), str(e))
                 continue
-        if len(sent) <= _AHEAD_DECKS // 2:
-            while todo and _may_send_ahead(sent, todo[0][1]):
-                item = todo.popleft()
-                k, text, name, params = item
-                try:
-                    stem, keep = _send(w, k, text, name, out, timeout, flush=False)
-                except _WorkerGone as e:
-                    if sent:  # the answers before it tell what the worker did
-                        todo.appendleft(item)
-                    else:
-                        fail(item, str(e))
-                        drop_worker()
-                    break
-                except (OSError, ValueError) as e:
-                    fail(item, f"{type(e).__name__}: {e}")
-                    continue
-                sent.append((item, stem, keep))
-            try:
-                w.flush()
-            except _WorkerGone:
-                pass  # (the answers tell what the worker did)
+        if len(sent) <= _AHEAD_DECKS // 2 and not _send_ahead(w, todo, sent, out, timeout, fail):
+            drop_worker()
         if not sent:
             continue
         try:
@@ -788,35 +798,15 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         w.close(now=True)
         return start()
 
+    def fail(item, why: str) -> None:
+        k, _, name, params = item
+        r = Result.failed(why, params=params)
+        r.name = name
+        report(k, r)
+
     def feed(w: _Worker) -> None:
-        sent = busy[w]
-        if len(sent) > _AHEAD_DECKS // 2:
-            return
-        while todo and _may_send_ahead(sent, todo[0][1]):
-            item = todo.popleft()
-            k, text, name, params = item
-            try:
-                stem, keep = _send(w, k, text, name, out, timeout, flush=not sent)
-            except _WorkerGone as e:
-                if sent:  # the answers before it tell what the worker did
-                    todo.appendleft(item)
-                    break
-                r = Result.failed(str(e), params=params)
-                r.name = name
-                report(k, r)
-                w = replace(w)
-                sent = busy[w]
-                continue
-            except (OSError, ValueError) as e:
-                r = Result.failed(f"{type(e).__name__}: {e}", params=params)
-                r.name = name
-                report(k, r)
-                continue
-            sent.append((item, stem, keep))
-        try:
-            w.flush()
-        except _WorkerGone:
-            pass  # (the answers tell what the worker did)
+        while len(busy[w]) <= _AHEAD_DECKS // 2 and not _send_ahead(w, todo, busy[w], out, timeout, fail):
+            w = replace(w)
 
     try:
         for _ in range(max(1, min(nworkers, len(items)))):
