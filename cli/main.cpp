@@ -345,28 +345,22 @@ struct Engine {
   static constexpr std::size_t kIdle = static_cast<std::size_t>(-1);
   pid_t pid = -1;
   int to = -1;    // requests: the text of NAMES.DAT
-  int from = -1;  // answers: the status (and the plot file's numbers when asked)
+  int from = -1;  // answers: the status
   fs::path work;
   std::size_t job = kIdle;  // the deck it analyses
   double deadline = 0;      // monotonic seconds; 0: none
 };
 
-// One request: a 32-bit length, then '0' (the status only), '1' (the plot
-// file's numbers too) or '2' (the numbers, and every file of the deck removed
-// when the run ended normally with no error block in its message file), then
-// the four lines of NAMES.DAT. The answer: the status, the size of the
-// numbers and flags (1: no error block in the message file, 2: files
-// removed), 32-bit each, then the numbers.
+// One request: a 32-bit length, then the four lines of NAMES.DAT. The
+// answer: the status, 32-bit.
 [[noreturn]] void engine_loop(int in, int out) {
   bool fresh = true;  // nothing ran in this process yet
-  std::string request;
+  std::string names;
   for (;;) {
     uint32_t n = 0;
     if (!read_full(in, &n, sizeof n) || n < 1 || n > 8192) _exit(0);
-    request.resize(n);
-    if (!read_full(in, request.data(), n)) _exit(0);
-    const bool numbers = request[0] != '0', remove = request[0] == '2';
-    const std::string_view names = std::string_view(request).substr(1);
+    names.resize(n);
+    if (!read_full(in, names.data(), n)) _exit(0);
     {
       const int fd = open("NAMES.DAT", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       if (fd < 0 || !write_full(fd, names.data(), names.size()) || close(fd) != 0) _exit(122);
@@ -374,31 +368,13 @@ struct Engine {
     if (fresh) kavro::assume_fresh_engine_state();  // tables still hold their initial values
     fresh = false;
     const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
-    std::string blob;
-    uint32_t flags = 0;
-    if (numbers) {
-      std::string file[4];  // input, report, plot, messages
-      std::size_t at = 0;
-      for (std::string& f : file) {
-        const std::size_t nl = names.find('\n', at);
-        if (nl == std::string_view::npos) break;
-        f = names.substr(at, nl - at);
-        at = nl + 1;
-      }
-      flags = read_back(file, status, remove, blob);
-    }
-    const uint32_t size = static_cast<uint32_t>(blob.size());
-    char head[12];
-    std::memcpy(head, &status, 4);
-    std::memcpy(head + 4, &size, 4);
-    std::memcpy(head + 8, &flags, 4);
-    if (!write_full(out, head, sizeof head) || !write_full(out, blob.data(), blob.size())) _exit(0);
+    if (!write_full(out, &status, sizeof status)) _exit(0);
   }
 }
 
 // Starts an engine process with a new private working folder. False, with
 // the reason on stderr, when either cannot be made.
-bool spawn_engine(Engine& e, bool quiet_stdout) {
+bool spawn_engine(Engine& e) {
   std::error_code ec;
   std::string tmpl = (work_root() / "kavro-XXXXXX").string();
   if (!mkdtemp(tmpl.data())) {
@@ -435,7 +411,6 @@ bool spawn_engine(Engine& e, bool quiet_stdout) {
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
     const int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) dup2(devnull, 0);
-    if (quiet_stdout) dup2(2, 1);  // the command's standard output carries the answers
     // Its own pipe ends at 3 and 4; every other descriptor (other engines'
     // pipes) closed, so that each engine sees the end of its requests.
     const int in = fcntl(req[0], F_DUPFD, 10), out = fcntl(ans[1], F_DUPFD, 10);
@@ -477,10 +452,10 @@ void stop_engine(Engine& e, bool kill_now) {
 
 // Sends a deck to an idle engine.
 bool send_deck(Engine& e, const std::string& in, const std::string& report, const std::string& plot,
-               const std::string& msgs, char numbers, double timeout) {
+               const std::string& msgs, double timeout) {
   std::string req;
   req.reserve(in.size() + report.size() + plot.size() + msgs.size() + 16);
-  req.append(4, '\0').push_back(numbers);
+  req.append(4, '\0');
   for (const std::string* s : {&in, &report, &plot, &msgs}) req.append(*s).push_back('\n');
   const uint32_t n = static_cast<uint32_t>(req.size() - 4);
   std::memcpy(req.data(), &n, 4);
@@ -488,22 +463,10 @@ bool send_deck(Engine& e, const std::string& in, const std::string& report, cons
   return write_full(e.to, req.data(), req.size());
 }
 
-// The answer of an engine whose pipe is readable: true with the status (and
-// the numbers when asked), false when the engine died; `wstatus` then tells
-// how.
-bool take_answer(Engine& e, int32_t& status, std::string* blob, int& wstatus, uint32_t* flags = nullptr) {
-  char head[12];
-  if (read_full(e.from, head, sizeof head)) {
-    uint32_t size = 0;
-    std::memcpy(&status, head, 4);
-    std::memcpy(&size, head + 4, 4);
-    if (flags) std::memcpy(flags, head + 8, 4);
-    std::string got(size, '\0');
-    if (read_full(e.from, got.data(), size)) {
-      if (blob) *blob = std::move(got);
-      return true;
-    }
-  }
+// The answer of an engine whose pipe is readable: true with the status,
+// false when the engine died; `wstatus` then tells how.
+bool take_answer(Engine& e, int32_t& status, int& wstatus) {
+  if (read_full(e.from, &status, sizeof status)) return true;
   wstatus = 0;
   while (waitpid(e.pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
@@ -686,18 +649,18 @@ int cmd_run(int argc, char** argv) {
       while (!g_interrupted && e.job == Engine::kIdle && next < jobs.size()) {
         const std::size_t i = next++;
         if (!ready[i]) continue;
-        if (e.pid < 0 && !spawn_engine(e, false)) {
+        if (e.pid < 0 && !spawn_engine(e)) {
           codes[i] = 3;
           ran[i] = true;
           continue;
         }
         auto give = [&] {
           return send_deck(e, jobs[i].in.string(), jobs[i].report.string(), jobs[i].plot.string(),
-                           jobs[i].msgs.string(), '0', args.timeout);
+                           jobs[i].msgs.string(), args.timeout);
         };
         // An engine that died while idle cannot take the deck: it is replaced
         // and the deck, which never ran, given to the new one.
-        if (!give() && (stop_engine(e, true), !spawn_engine(e, false) || !give())) {
+        if (!give() && (stop_engine(e, true), !spawn_engine(e) || !give())) {
           stop_engine(e, true);
           std::printf("kavro: %s: the engine stopped abnormally (it could not be given the deck)\n", jobs[i].input.c_str());
           std::fflush(stdout);
@@ -734,7 +697,7 @@ int cmd_run(int argc, char** argv) {
       if (fds[f].revents != 0) {
         int32_t status = 0;
         int wstatus = 0;
-        if (take_answer(e, status, nullptr, wstatus)) {
+        if (take_answer(e, status, wstatus)) {
           e.job = Engine::kIdle;
           codes[i] = say_status(jobs[i], status, said_out);
           ran[i] = true;
