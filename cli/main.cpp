@@ -491,12 +491,17 @@ void remove_outputs(const Job& job) {
   for (const fs::path& p : {job.report, job.plot, job.msgs}) unlink(p.c_str());
 }
 
+// The closing line of a begun file whose analysis was stopped abnormally.
+std::string incomplete_note(const std::string& why) {
+  return "\n\nThe analysis was stopped abnormally (" + why + "): this file is incomplete.\n";
+}
+
 // Marks the files of a deck whose engine died as incomplete.
 void mark_incomplete(const Job& job, const std::string& why) {
   for (const fs::path& p : {job.report, job.msgs}) {
     const int fd = open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) continue;
-    const std::string note = "\n\nThe analysis was stopped abnormally (" + why + "): this file is incomplete.\n";
+    const std::string note = incomplete_note(why);
     write_full(fd, note.data(), note.size());
     close(fd);
   }
@@ -805,16 +810,8 @@ int answer_fd = 1;
 volatile std::sig_atomic_t in_deck = 0;
 alignas(16) char alt_stack[1 << 16];
 
-void write_text(int fd, const char* text) {
-  std::size_t n = std::strlen(text);
-  while (n > 0) {
-    const ssize_t put = write(fd, text, n);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return;
-    text += put;
-    n -= static_cast<std::size_t>(put);
-  }
-}
+// (write_full, which handlers use too: it only calls write.)
+void write_text(int fd, const char* text) { write_full(fd, text, std::strlen(text)); }
 
 void remove_partial_files() {
   for (int k = 1; k < 4; ++k) unlink(files[k]);
@@ -895,8 +892,7 @@ void install_handlers() {
   signal(SIGPIPE, SIG_IGN);  // a closed pipe is seen as a failed write
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     const std::string why = std::string("signal ") + strsignal(s);
-    std::snprintf(crash_note[s], sizeof crash_note[s],
-                  "\n\nThe analysis was stopped abnormally (%s): this file is incomplete.\n", why.c_str());
+    std::snprintf(crash_note[s], sizeof crash_note[s], "%s", incomplete_note(why).c_str());
     std::snprintf(crash_answer[s], sizeof crash_answer[s], "X the engine stopped abnormally (%s)\n", why.c_str());
     struct sigaction c {};
     sigemptyset(&c.sa_mask);
