@@ -1,8 +1,9 @@
 // Whole nonlinear analyses against an independent reference: for each p-y
-// model with a closed-form curve (soft clay with and without J, the three
-// stiff clays, Reese and API sand, weak rock and vuggy limestone, Piedmont
-// soil, loess and the elastic subgrade), a 24-in (609.6-mm) elastic steel
-// pipe 60 ft (18.288 m) long in that soil, pushed by head shears from the
+// model (soft clay with and without J, the three stiff clays, Reese and API
+// sand, weak rock and vuggy limestone, Piedmont soil by each field test,
+// loess, liquefied sand, cemented silt, curves given point by point and the
+// elastic subgrade), a 24-in (609.6-mm) elastic steel pipe 60 ft (18.288 m)
+// long in that soil, alone or layered, pushed by head shears from the
 // initial branch of the curves to their ultimate branch near the head, static
 // and cyclic, in US customary and SI units. The head
 // deflection, the largest moment and its depth must equal those of the
@@ -38,6 +39,9 @@ struct Layer {
   int code;
   double top_ft, bottom_ft;
   std::vector<double> top, bottom;  // US customary deck values (pcf, psf, psi, pci)
+  // Curves given point by point (code 14) at the top and the bottom of the
+  // layer: (y in, p lb/in), from (0, 0).
+  std::vector<std::pair<double, double>> top_curve = {}, bottom_curve = {};
 };
 
 std::vector<Kind> kinds_of(int code) {
@@ -52,6 +56,8 @@ std::vector<Kind> kinds_of(int code) {
     case 5: case 6: return {G, N, K};
     case 8: return {G, Q, E, N, N};
     case 13: return {G, K};
+    case 11: return {G, C, N, N, K};
+    case 14: return {G};
     default: return {};
   }
 }
@@ -75,6 +81,15 @@ double to_computation(Units u, Kind k, double v) {
   return k == G ? v / 1728.0 : k == C ? v / 144.0 : v;
 }
 
+// A curve given point by point, in computation units (US customary: in and
+// lb/in; SI: m and kN/m).
+std::vector<std::pair<double, double>> curve_in(const std::vector<std::pair<double, double>>& us, Units u) {
+  auto c = us;
+  if (u == Units::SI)
+    for (auto& [y, p] : c) y *= kIn, p *= kLb / kIn;
+  return c;
+}
+
 std::string soil_text(const std::vector<Layer>& layers, Units u) {
   std::ostringstream s;
   s.precision(12);
@@ -83,18 +98,32 @@ std::string soil_text(const std::vector<Layer>& layers, Units u) {
     const double f = u == Units::SI ? kFt : 1.0;
     s << L.code << " " << L.top_ft * f << " " << L.bottom_ft * f << "\n";
     const auto kinds = kinds_of(L.code);
+    const std::vector<std::pair<double, double>>* curves[] = {&L.top_curve, &L.bottom_curve};
+    int side = 0;
     for (const auto* vals : {&L.top, &L.bottom}) {
       for (std::size_t i = 0; i < vals->size(); ++i) s << " " << (u == Units::SI ? to_si(kinds[i], (*vals)[i]) : (*vals)[i]);
-      s << "\n";
+      if (L.code == 14) {
+        const auto c = curve_in(*curves[side], u);
+        s << " " << c.size() << "\n";
+        for (const auto& [y, p] : c) s << y << " " << p << "\n";
+      } else {
+        s << "\n";
+      }
+      ++side;
     }
   }
   return s.str();
 }
 
-// Values of the (single) layer at depth x below the head, in computation units.
-std::vector<double> values_at(const Layer& L, Units u, double x) {
+// Depths of a layer's top and bottom below the head, in computation units.
+std::pair<double, double> extent(const Layer& L, Units u) {
   const double f = u == Units::SI ? kFt : 12.0;
-  const double top = L.top_ft * f, bottom = L.bottom_ft * f;
+  return {L.top_ft * f, L.bottom_ft * f};
+}
+
+// Values of a layer at depth x below the head, in computation units.
+std::vector<double> values_at(const Layer& L, Units u, double x) {
+  const auto [top, bottom] = extent(L, u);
   const double t = (x - top) / (bottom - top);
   const auto kinds = kinds_of(L.code);
   std::vector<double> v(kinds.size());
@@ -108,7 +137,7 @@ std::vector<double> values_at(const Layer& L, Units u, double x) {
 
 struct Family {
   const char* name;
-  Layer layer;
+  std::vector<Layer> layers;  // from the ground surface at the pile head down, touching
   std::string loading;              // "STATIC     1" or "CYCLIC   100"
   std::vector<double> shears_kips;  // head shears, free head
   // Convergence tolerance (in): soft clay's finite modulus at rest makes a
@@ -119,30 +148,67 @@ struct Family {
 
 void PrintTo(const Family& f, std::ostream* os) { *os << f.name; }
 
-// The reference curve of the layer at depth x (head at the ground surface).
+// The layer holding depth x: the lower one at an interface.
+const Layer& layer_at(const Family& f, Units u, double x) {
+  for (std::size_t i = 0; i + 1 < f.layers.size(); ++i)
+    if (x < extent(f.layers[i], u).second) return f.layers[i];
+  return f.layers.back();
+}
+
+// The vertical effective stress at depth x below the ground surface (at the
+// head): the unit weight integrated through the layers above.
+double effective_stress(const Family& f, Units u, double x) {
+  double s = 0.0;
+  for (const Layer& L : f.layers) {
+    const auto [top, bottom] = extent(L, u);
+    if (x <= top) break;
+    const double e = std::min(x, bottom);
+    s += 0.5 * (values_at(L, u, top)[0] + values_at(L, u, e)[0]) * (e - top);
+  }
+  return s;
+}
+
+// The reference curve at depth x (head at the ground surface).
 std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double x) {
-  const auto v = values_at(f.layer, u, x);
+  const Layer& layer = layer_at(f, u, x);
+  const bool first = &layer == &f.layers.front();
+  const auto v = values_at(layer, u, x);
   const bool cyclic = f.loading.rfind("CYCLIC", 0) == 0;
-  const double cycles = cyclic ? std::stod(f.loading.substr(6)) : 1.0;
+  const double cycles = std::stod(f.loading.substr(6));
   const double z = x;
-  switch (f.layer.code) {
+  const double gamma_avg = x > 0.0 ? effective_stress(f, u, x) / x : v[0];
+  switch (layer.code) {
     case 1: return std::make_unique<ref::SoftClay>(v[1], v[0], v[2], b, z, cyclic);
     case 15: return std::make_unique<ref::SoftClay>(v[1], v[0], v[2], b, z, cyclic, v[3]);
     case 3: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles);
     case 4: return std::make_unique<ref::StiffClayDry>(v[1], v[0], v[2], b, z, cyclic, cycles, v[3]);
     case 13: return std::make_unique<ref::Linear>(v[1] * b);
     case 9: return std::make_unique<ref::VuggyLimestone>(v[1], b);
-    case 10: {  // standard penetration test: q = 22 N60 pci
-      const double q = 22.0 * v[2] * (u == Units::SI ? kLb / std::pow(kIn, 3) : 1.0);
-      return std::make_unique<ref::Piedmont>(q, b);
+    case 10: {  // the test named by the layer's top line: its value of the four
+      const int test = static_cast<int>(layer.top[1]);
+      const double psi = u == Units::SI ? kLb / (kIn * kIn) : 1.0, inch = u == Units::SI ? kIn : 1.0;
+      return std::make_unique<ref::Piedmont>(ref::Piedmont::modulus(test, v[1 + test], psi, inch), b);
     }
-    case 12: return std::make_unique<ref::Loess>(v[1], b, x, 1.0, u == Units::SI ? 0.117 * kIn : 0.117);
-    case 7: {  // layer 1: the normalised depth is the depth in metres
+    case 12: return std::make_unique<ref::Loess>(v[1], b, x, cycles, u == Units::SI ? 0.117 * kIn : 0.117);
+    case 7: {
+      // The depth in metres; below another layer, the depth of the same
+      // vertical effective stress in a soil of 10 kN/m3.
       const double m = u == Units::SI ? 1.0 : kIn;
-      return std::make_unique<ref::LiquefiedSand>(b * m, z * m, 1000.0 * m, u == Units::SI ? 1.0 : kLb / kIn);
+      const double ten = u == Units::SI ? 10.0 : 10.0 / (kLb / std::pow(kIn, 3));  // 10 kN/m3 in pci
+      const double zl = first ? z * m : effective_stress(f, u, x) / ten * m;
+      return std::make_unique<ref::LiquefiedSand>(b * m, zl, 1000.0 * m, u == Units::SI ? 1.0 : kLb / kIn);
+    }
+    case 11: {
+      const double k = v[4] > 0.0 ? v[4] : ref::CementedSilt::default_k(v[1], gamma_avg, v[2], cyclic, u == Units::SI);
+      return std::make_unique<ref::CementedSilt>(v[1], v[2], gamma_avg, b, z, z, k, cyclic);
+    }
+    case 14: {
+      const auto [top, bottom] = extent(layer, u);
+      return std::make_unique<ref::UserCurves>(curve_in(layer.top_curve, u), curve_in(layer.bottom_curve, u),
+                                               (x - top) / (bottom - top));
     }
     case 2: {
-      const double ca = 0.5 * (values_at(f.layer, u, 0.0)[1] + v[1]);  // average strength above x
+      const double ca = 0.5 * (values_at(layer, u, 0.0)[1] + v[1]);  // average strength above x
       return std::make_unique<ref::StiffClayWet>(v[1], ca, v[0], v[2], v[3], b, z, cyclic);
     }
     case 5: return std::make_unique<ref::ReeseSand>(v[1], v[0], b, z, v[2], cyclic);
@@ -156,30 +222,53 @@ const std::vector<Family>& families() {
   static const std::vector<Family> f = {
       // Matlock soft clay: c from 400 to 1200 psf; Xr about 16 ft at the top,
       // the 9cb flow limit below it.
-      {"SoftClayStatic", {1, 0.0, 60.0, {50.0, 400.0, 0.01}, {50.0, 1200.0, 0.01}}, "STATIC     1", {10, 40, 90}, 4e-5},
+      {"SoftClayStatic", {{1, 0.0, 60.0, {50.0, 400.0, 0.01}, {50.0, 1200.0, 0.01}}}, "STATIC     1", {10, 40, 90}, 4e-5},
       // Very soft clay under cyclic load: Xr falls under its 2.5b floor near the
       // head, where the curve degrades below 0.72 pu beyond 3 y50.
-      {"SoftClayCyclic", {1, 0.0, 60.0, {40.0, 40.0, 0.005}, {40.0, 900.0, 0.005}}, "CYCLIC   100", {5, 20, 40}, 4e-5},
+      {"SoftClayCyclic", {{1, 0.0, 60.0, {40.0, 40.0, 0.005}, {40.0, 900.0, 0.005}}}, "CYCLIC   100", {5, 20, 40}, 4e-5},
       // Soft clay with a J of 0.25 instead of Matlock's 0.5.
-      {"SoftClayJStatic", {15, 0.0, 60.0, {50.0, 400.0, 0.01, 0.25}, {50.0, 1200.0, 0.01, 0.25}}, "STATIC     1", {10, 40, 80}, 4e-5},
-      {"StiffClayDryStatic", {3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}, "STATIC     1", {20, 80, 160}},
-      {"StiffClayDryCyclic", {3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}, "CYCLIC   100", {20, 80, 220}},
+      {"SoftClayJStatic", {{15, 0.0, 60.0, {50.0, 400.0, 0.01, 0.25}, {50.0, 1200.0, 0.01, 0.25}}}, "STATIC     1", {10, 40, 80}, 4e-5},
+      {"StiffClayDryStatic", {{3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}}, "STATIC     1", {20, 80, 160}},
+      {"StiffClayDryCyclic", {{3, 0.0, 60.0, {60.0, 1000.0, 0.007}, {60.0, 3000.0, 0.005}}}, "CYCLIC   100", {20, 80, 220}},
       // Stiff clay without free water whose initial modulus k z caps the curve near the head.
-      {"StiffClayWithKStatic", {4, 0.0, 60.0, {60.0, 1000.0, 0.007, 300.0}, {60.0, 3000.0, 0.005, 300.0}}, "STATIC     1", {20, 80, 160}},
-      {"StiffClayWetStatic", {2, 0.0, 60.0, {55.0, 800.0, 0.007, 500.0}, {55.0, 2400.0, 0.005, 1000.0}}, "STATIC     1", {10, 30, 70}},
-      {"StiffClayWetCyclic", {2, 0.0, 60.0, {55.0, 800.0, 0.002, 500.0}, {55.0, 2400.0, 0.002, 1000.0}}, "CYCLIC   100", {10, 20, 25}},
-      {"ReeseSandStatic", {5, 0.0, 60.0, {62.0, 36.0, 90.0}, {62.0, 36.0, 90.0}}, "STATIC     1", {10, 50, 120}},
-      {"ReeseSandCyclic", {5, 0.0, 60.0, {62.0, 32.0, 60.0}, {62.0, 32.0, 60.0}}, "CYCLIC   100", {10, 40, 90}},
-      {"ApiSandStatic", {6, 0.0, 60.0, {58.0, 34.0, 80.0}, {58.0, 34.0, 80.0}}, "STATIC     1", {10, 50, 120}},
-      {"ApiSandCyclic", {6, 0.0, 60.0, {58.0, 30.0, 50.0}, {58.0, 30.0, 50.0}}, "CYCLIC   100", {10, 40, 90}},
+      {"StiffClayWithKStatic", {{4, 0.0, 60.0, {60.0, 1000.0, 0.007, 300.0}, {60.0, 3000.0, 0.005, 300.0}}}, "STATIC     1", {20, 80, 160}},
+      {"StiffClayWetStatic", {{2, 0.0, 60.0, {55.0, 800.0, 0.007, 500.0}, {55.0, 2400.0, 0.005, 1000.0}}}, "STATIC     1", {10, 30, 70}},
+      {"StiffClayWetCyclic", {{2, 0.0, 60.0, {55.0, 800.0, 0.002, 500.0}, {55.0, 2400.0, 0.002, 1000.0}}}, "CYCLIC   100", {10, 20, 25}},
+      {"ReeseSandStatic", {{5, 0.0, 60.0, {62.0, 36.0, 90.0}, {62.0, 36.0, 90.0}}}, "STATIC     1", {10, 50, 120}},
+      {"ReeseSandCyclic", {{5, 0.0, 60.0, {62.0, 32.0, 60.0}, {62.0, 32.0, 60.0}}}, "CYCLIC   100", {10, 40, 90}},
+      {"ApiSandStatic", {{6, 0.0, 60.0, {58.0, 34.0, 80.0}, {58.0, 34.0, 80.0}}}, "STATIC     1", {10, 50, 120}},
+      {"ApiSandCyclic", {{6, 0.0, 60.0, {58.0, 30.0, 50.0}, {58.0, 30.0, 50.0}}}, "CYCLIC   100", {10, 40, 90}},
       // Vuggy limestone, qu 3000 psi: loads that keep the rock below its breaking deflection.
-      {"VuggyLimestone", {9, 0.0, 60.0, {80.0, 3000.0}, {80.0, 3000.0}}, "STATIC     1", {50, 200, 400}},
+      {"VuggyLimestone", {{9, 0.0, 60.0, {80.0, 3000.0}, {80.0, 3000.0}}}, "STATIC     1", {50, 200, 400}},
       // Piedmont residual soil from the standard penetration test, N60 from 10 to 40.
-      {"PiedmontSPT", {10, 0.0, 60.0, {65.0, 1.0, 10.0, 0.0, 0.0, 0.0}, {65.0, 1.0, 40.0, 0.0, 0.0, 0.0}}, "STATIC     1", {10, 40, 130}},
-      {"Loess", {12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}, "STATIC     1", {10, 40, 80}},
-      {"ElasticSubgrade", {13, 0.0, 60.0, {60.0, 50.0}, {60.0, 400.0}}, "STATIC     1", {20, 100}},
+      {"PiedmontSPT", {{10, 0.0, 60.0, {65.0, 1.0, 10.0, 0.0, 0.0, 0.0}, {65.0, 1.0, 40.0, 0.0, 0.0, 0.0}}}, "STATIC     1", {10, 40, 130}},
+      // The same soil from the cone, the dilatometer and the pressuremeter.
+      {"PiedmontCPT", {{10, 0.0, 60.0, {65.0, 2.0, 0.0, 300.0, 0.0, 0.0}, {65.0, 2.0, 0.0, 1100.0, 0.0, 0.0}}}, "STATIC     1", {10, 40, 130}},
+      {"PiedmontDMT", {{10, 0.0, 60.0, {65.0, 3.0, 0.0, 0.0, 3000.0, 0.0}, {65.0, 3.0, 0.0, 0.0, 11000.0, 0.0}}}, "STATIC     1", {10, 40, 130}},
+      {"PiedmontPMT", {{10, 0.0, 60.0, {65.0, 4.0, 0.0, 0.0, 0.0, 1000.0}, {65.0, 4.0, 0.0, 0.0, 0.0, 3800.0}}}, "STATIC     1", {10, 40, 130}},
+      {"Loess", {{12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}}, "STATIC     1", {10, 40, 80}},
+      // Ten cycles: the resistance falls by 1 + 0.24 ln 10 at every depth.
+      {"LoessCyclic", {{12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}}, "CYCLIC    10", {10, 30, 55}},
+      // Liquefied sand from the surface, its curves stiffening with depth, on
+      // an elastic subgrade (the sand alone offers no resistance at rest).
+      {"LiquefiedSand", {{7, 0.0, 14.7, {55.0}, {55.0}}, {13, 14.7, 60.0, {60.0, 100.0}, {60.0, 300.0}}}, "STATIC     1", {5, 30, 90}},
+      // A crust of API sand over liquefied sand, whose curves take the depth of
+      // the same vertical effective stress in a 10 kN/m3 soil.
+      {"LiquefiedSandUnderCrust",
+       {{6, 0.0, 5.1, {115.0, 36.0, 90.0}, {115.0, 36.0, 90.0}}, {7, 5.1, 18.9, {50.0}, {55.0}}, {13, 18.9, 60.0, {60.0, 100.0}, {60.0, 300.0}}},
+       "STATIC     1", {10, 40, 80}},
+      // Cemented silt with its subgrade modulus given, and with the default of
+      // the program (cyclic: 100 pci for its c and 60 pci for its phi below the water table).
+      {"CementedSiltStatic", {{11, 0.0, 60.0, {60.0, 300.0, 32.0, 0.005, 150.0}, {60.0, 900.0, 34.0, 0.005, 150.0}}}, "STATIC     1", {10, 40, 100}},
+      {"CementedSiltCyclic", {{11, 0.0, 60.0, {60.0, 300.0, 32.0, 0.005, 0.0}, {60.0, 900.0, 34.0, 0.005, 0.0}}}, "CYCLIC   100", {10, 40, 100}},
+      // Curves given point by point at 0, 20 and 60 ft, blended by depth in two layers.
+      {"UserCurves",
+       {{14, 0.0, 20.0, {60.0}, {60.0}, {{0, 0}, {0.1, 200}, {0.4, 500}, {1, 700}, {1.5, 750}}, {{0, 0}, {0.1, 800}, {0.4, 1600}, {1, 2200}, {1.5, 2400}}},
+        {14, 20.0, 60.0, {60.0}, {60.0}, {{0, 0}, {0.05, 800}, {0.3, 2400}, {1, 3500}}, {{0, 0}, {0.05, 1500}, {0.3, 4000}, {1, 5000}}}},
+       "STATIC     1", {10, 50, 130}},
+      {"ElasticSubgrade", {{13, 0.0, 60.0, {60.0, 50.0}, {60.0, 400.0}}}, "STATIC     1", {20, 100}},
       // Weak rock: the resistance grows to three widths into the rock, then holds.
-      {"WeakRock", {8, 0.0, 60.0, {70.0, 400.0, 60000.0, 40.0, 0.0005}, {70.0, 400.0, 60000.0, 40.0, 0.0005}}, "STATIC     1", {100, 300, 500}},
+      {"WeakRock", {{8, 0.0, 60.0, {70.0, 400.0, 60000.0, 40.0, 0.0005}, {70.0, 400.0, 60000.0, 40.0, 0.0005}}}, "STATIC     1", {100, 300, 500}},
   };
   return f;
 }
@@ -202,7 +291,7 @@ PileDeck deck_for(const Family& f, Units u) {
     d.modulus = 29.0e6 * kLb / (kIn * kIn);
     d.max_deflection = 2.54;
   }
-  d.soil = soil_text({f.layer}, u);
+  d.soil = soil_text(f.layers, u);
   for (double v : f.shears_kips) d.loads.push_back({1, u == Units::SI ? v * 1000.0 * kLb : v * 1000.0, 0.0, 0.0});
   return d;
 }

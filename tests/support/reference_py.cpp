@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace kavro::reference {
 namespace {
@@ -204,7 +205,76 @@ LiquefiedSand::LiquefiedSand(double b_m, double zl_m, double to_mm_, double to_f
   B = 2.8 * std::pow(w, 0.11);
   C = 2.85 * std::pow(w, -0.41);
   Pd = b_m <= 0.3 ? b_m / 0.3 : 3.81 * std::log(b_m) + 5.6;
-  pu = Pd * std::min(15.0, A * std::pow(150.0 * B, C)) / to_force;
+  const double p150 = A * std::pow(150.0 * B, C);
+  pu = Pd * std::min(15.0, p150) / to_force;
+  y_cap = (p150 >= 15.0 ? std::pow(15.0 / A, 1.0 / C) / B : 150.0) / to_mm;
+}
+
+// ---------------------------------------------------------- cemented silt
+
+CementedSilt::CementedSilt(double c, double phi_deg, double gamma, double b, double zc, double z, double k,
+                           bool cyclic) {
+  ps = std::min(sand_resistance(phi_deg, gamma, b, zc).shallow, sand_resistance(phi_deg, gamma, b, z).deep);
+  pc = c * b * std::min(9.0, 3.0 + gamma * zc / c + 0.5 * zc / b);
+  pu = ReeseSand::A_factor(zc / b, cyclic) * ps + pc;
+  pm = 1.5 * (ps + pc);
+  ym = b / 60.0;
+  yu = 3.0 * b / 80.0;
+  kz = k * zc;
+  m = (pu - pm) / (yu - ym);
+  n = pm / (m * ym);
+  C = pm / std::pow(ym, 1.0 / n);
+  yk = kz > 0.0 ? std::pow(C / kz, n / (n - 1.0)) : 0.0;
+}
+
+double CementedSilt::p(double y) const {
+  double r;
+  if (y <= yk)
+    r = kz * y;
+  else if (y <= ym)
+    r = C * std::pow(y, 1.0 / n);
+  else if (y <= yu)
+    r = pm + m * (y - ym);
+  else
+    r = pu;
+  return std::min(r, kz * y);
+}
+
+double CementedSilt::default_k(double c, double gamma, double phi_deg, bool cyclic, bool si) {
+  // Cohesive part: c below each bound, static and cyclic.
+  static const double c_us[3] = {6.94, 13.88, 27.78}, c_si[3] = {47.8927, 95.7854, 191.5708};
+  static const double kc_us[2][4] = {{250, 500, 1000, 2000}, {100, 200, 400, 800}};
+  static const double kc_si[2][4] = {{67861.8, 135723.6, 271447.2, 542894.4}, {27144.7, 54289.4, 108578.9, 217157.7}};
+  // Frictional part: phi to 30, to 36, above; above and below the water table.
+  static const double kf_us[2][3] = {{25, 90, 225}, {20, 60, 125}};
+  static const double kf_si[2][3] = {{6786.18, 24430.24, 61075.6}, {5428.94, 16286.83, 33930.9}};
+  const double* bounds = si ? c_si : c_us;
+  int i = 0;
+  while (i < 3 && c >= bounds[i]) ++i;
+  const int j = phi_deg <= 30.0 ? 0 : phi_deg <= 36.0 ? 1 : 2;
+  const bool dry = gamma > (si ? 12.225 : 0.045);
+  return (si ? kc_si : kc_us)[cyclic ? 1 : 0][i] + (si ? kf_si : kf_us)[dry ? 0 : 1][j];
+}
+
+// ------------------------------------------------------------ user curves
+
+UserCurves::UserCurves(std::vector<std::pair<double, double>> t, std::vector<std::pair<double, double>> bt, double w_)
+    : top(std::move(t)), bottom(std::move(bt)), w(w_) {
+  pu = (1.0 - w) * top.back().second + w * bottom.back().second;
+}
+
+double UserCurves::on(const std::vector<std::pair<double, double>>& curve, double y) {
+  if (y >= curve.back().first) return curve.back().second;
+  std::size_t k = 1;
+  while (curve[k].first < y) ++k;
+  const auto& [y0, p0] = curve[k - 1];
+  const auto& [y1, p1] = curve[k];
+  return p0 + (p1 - p0) * (y - y0) / (y1 - y0);
+}
+
+double UserCurves::at_rest() const {
+  const auto slope = [](const std::vector<std::pair<double, double>>& c) { return c[1].second / c[1].first; };
+  return (1.0 - w) * slope(top) + w * slope(bottom);
 }
 
 }  // namespace kavro::reference

@@ -2,7 +2,8 @@
 // analyses of the tests: Matlock soft clay, Welch and Reese stiff clay
 // without free water, Reese, Cox and Koop stiff clay with free water and
 // sand, the API sand curve, Reese weak rock, Reese and Nyman vuggy limestone,
-// Piedmont residual soil, loess, Rollins liquefied sand and a linear subgrade. Each works in any
+// Piedmont residual soil, loess, Rollins liquefied sand, cemented silt, curves
+// given point by point and a linear subgrade. Each works in any
 // consistent units: b the pile width, z the depth below the ground surface,
 // c the undrained strength, gamma the average effective unit weight above
 // the depth, k the subgrade modulus (force/length^3). Where the program
@@ -12,6 +13,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace kavro::reference {
 
@@ -123,12 +126,21 @@ struct StiffClayWet : Curve {
   double ultimate() const override { return cyclic ? 1.8 * 4.1 * As * y50 : 18.0 * As * y50; }
 };
 
-// Piedmont residual soil (Simpson and Brown, 2003): initial modulus q from a
-// field test, p = q b y to 0.001 b, then q b y (1 - 0.2162 ln(1000 y/b)) to
-// 0.0375 b, then constant.
+// Piedmont residual soil (Simpson and Brown, 2003, "Development of p-y
+// curves for Piedmont residual soils", Georgia DOT research project 9510):
+// initial modulus q from a field test, p = q b y to 0.001 b, then q b y (1 -
+// 0.2162 ln(1000 y/b)) to 0.0375 b, then constant.
 struct Piedmont : Curve {
   double q = 0, b = 0;
   Piedmont(double q, double b) : q(q), b(b) { pu = 0.008112028136109242 * b * b * q; }
+  // q from the field test (1 standard penetration, N60 blows per foot; 2 cone,
+  // tip resistance qc; 3 dilatometer, modulus Ed; 4 pressuremeter, modulus
+  // Ep): 22 psi, 0.8136 qc, 0.076 Ed or 0.235 Ep per inch of deflection
+  // (psi and inch: one psi and one inch in computation units).
+  static double modulus(int test, double value, double psi, double inch) {
+    const double per_inch[] = {0.0, 22.0 * psi, 0.8135813628874473, 0.076, 0.235};
+    return test >= 1 && test <= 4 ? per_inch[test] * value / inch : 0.0;
+  }
   double p(double y) const override {
     if (y < 0.001 * b) return q * b * y;
     if (y < 0.0375 * b) return q * b * y * (1.0 - 0.21624703162973105 * std::log(1000.0 * y / b));
@@ -154,17 +166,64 @@ struct Loess : Curve {
   double ultimate() const override { return 8.0 * yref; }  // p above 0.88 pu
 };
 
-// Liquefied sand (Rollins et al., 2005), in kN/m and mm: with w = zl + 1,
-// A = 3e-7 w^6.05, B = 2.8 w^0.11, C = 2.85 w^-0.41, p = Pd A (B y)^C up to
-// Pd min(15, A (150 B)^C); Pd = b/0.3 m to 0.3 m, 3.81 ln b + 5.6 beyond.
-// `to_mm` and `to_force` turn computation units into millimetres and kN/m.
+// Liquefied sand (Rollins, Gerber, Lane and Ashford, 2005, "Lateral
+// resistance of a full-scale pile group in liquefied sand", J. Geotech.
+// Geoenviron. Eng. 131(1)), in kN/m and mm: with w = zl + 1, A = 3e-7
+// w^6.05, B = 2.8 w^0.11, C = 2.85 w^-0.41, p = Pd A (B y)^C up to Pd min(15,
+// A (150 B)^C); Pd = b/0.3 m to 0.3 m, 3.81 ln b + 5.6 beyond. zl is the depth
+// in metres; below other layers, the depth at which a uniform 10 kN/m3 soil
+// has the same vertical effective stress. `to_mm` and `to_force` turn
+// computation units into millimetres and kN/m. No resistance at rest.
 struct LiquefiedSand : Curve {
-  double A = 0, B = 0, C = 0, Pd = 0, to_mm = 1, to_force = 1;
+  double A = 0, B = 0, C = 0, Pd = 0, to_mm = 1, to_force = 1, y_cap = 0;
   LiquefiedSand(double b_m, double zl_m, double to_mm_, double to_force_);
   double p(double y) const override { return std::min(pu, Pd * A * std::pow(B * y * to_mm, C) / to_force); }
   double at_rest() const override { return 0.0; }
   double small() const override { return 1e-300; }
-  double ultimate() const override { return 0.0; }
+  double ultimate() const override { return y_cap; }  // where the curve reaches its cap
+};
+
+// Cemented silt, a soil with cohesion and friction (Reese and Van Impe,
+// 2001, "Single Piles and Pile Groups Under Lateral Loading", the c-phi
+// criterion; Ismael, 1990, "Behavior of laterally loaded bored piles in
+// cemented sands", J. Geotech. Eng. 116(11)): the frictional resistance ps of
+// the Reese, Cox and Koop sand (the shallow wedge at the curve depth zc, the
+// flow around the pile at the true depth z) and the cohesive resistance pc =
+// c b min(3 + gamma zc/c + 0.5 zc/b, 9) of Matlock's soft clay; pu = A ps + pc
+// with A from the Reese sand chart at zc/b; the resistance at ym = b/60 is
+// 1.5 (ps + pc) (the program's choice; the chart's B factor is not used), a
+// straight line from there to pu at yu = 3b/80, constant beyond; below ym the
+// parabola C y^(1/n) through that point with the straight line's slope there
+// (n = pm/(m ym)), and the initial line k zc y wherever it is lower (below
+// its intersection yk with the parabola it is the curve).
+struct CementedSilt : Curve {
+  double kz = 0, ym = 0, yu = 0, pm = 0, m = 0, n = 0, C = 0, yk = 0, ps = 0, pc = 0;
+  CementedSilt(double c, double phi_deg, double gamma, double b, double zc, double z, double k, bool cyclic);
+  double p(double y) const override;
+  double at_rest() const override { return kz; }
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return yu; }
+  // The subgrade modulus taken when none is given: a cohesive part by c and the
+  // loading, plus a frictional part by phi, above or below the water table
+  // (told by the average effective unit weight). US customary (psi, pci) or
+  // SI (kPa, kN/m3), as the program tabulates them.
+  static double default_k(double c, double gamma, double phi_deg, bool cyclic, bool si);
+};
+
+// Curves given point by point, (y, p) ascending from (0, 0), at the top and the
+// bottom of a layer: p on each by straight lines between the points, constant
+// beyond the last; between the two depths a straight-line blend of the two
+// resistances by depth (weight w of the bottom curve). The modulus at rest is
+// the blend of the slopes of the first segments.
+struct UserCurves : Curve {
+  std::vector<std::pair<double, double>> top, bottom;
+  double w = 0;
+  UserCurves(std::vector<std::pair<double, double>> top, std::vector<std::pair<double, double>> bottom, double w);
+  static double on(const std::vector<std::pair<double, double>>& curve, double y);
+  double p(double y) const override { return (1.0 - w) * on(top, y) + w * on(bottom, y); }
+  double at_rest() const override;
+  double small() const override { return 1e-14; }
+  double ultimate() const override { return std::max(top.back().first, bottom.back().first); }
 };
 
 // Strong vuggy limestone (Reese and Nyman, 1978), su = qu/2: p = 2000 su y to
