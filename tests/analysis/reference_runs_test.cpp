@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,9 +169,24 @@ double effective_stress(const Family& f, Units u, double x) {
   return s;
 }
 
-// The reference curve at depth x (head at the ground surface).
-std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double x) {
+// The equivalent depth of the top of each layer below the first whose model
+// takes the layering correction (Georgiadis, 1983, "Development of p-y curves
+// for layered soils", Geotechnical Practice in Offshore Engineering, ASCE):
+// the depth at which the layer's own soil, from the ground surface down, has
+// the ultimate resistance of all the layers above it. The resistance above
+// is summed as the program does, by the trapezoid rule over the nodes of each
+// layer (h apart, from the head); a cemented silt layer then integrates its
+// own ultimate resistance, with the properties of its first node and without
+// the caps of the flow limits, in 500 steps to the depth where the wedge of
+// the sand would meet the flow, and beyond that with the deep resistance.
+// NaN where no correction applies.
+std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h);
+
+// The reference curve at depth x (head at the ground surface), with the
+// equivalent depths of the layer tops.
+std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double x, const std::vector<double>& zeq) {
   const Layer& layer = layer_at(f, u, x);
+  const std::size_t index = static_cast<std::size_t>(&layer - f.layers.data());
   const bool first = &layer == &f.layers.front();
   const auto v = values_at(layer, u, x);
   const bool cyclic = f.loading.rfind("CYCLIC", 0) == 0;
@@ -200,7 +216,8 @@ std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double 
     }
     case 11: {
       const double k = v[4] > 0.0 ? v[4] : ref::CementedSilt::default_k(v[1], gamma_avg, v[2], cyclic, u == Units::SI);
-      return std::make_unique<ref::CementedSilt>(v[1], v[2], gamma_avg, b, z, z, k, cyclic);
+      const double zc = first ? z : x - extent(layer, u).first + zeq[index];
+      return std::make_unique<ref::CementedSilt>(v[1], v[2], gamma_avg, b, zc, z, k, cyclic);
     }
     case 14: {
       const auto [top, bottom] = extent(layer, u);
@@ -216,6 +233,50 @@ std::unique_ptr<ref::Curve> curve_at(const Family& f, Units u, double b, double 
     case 8: return std::make_unique<ref::WeakRock>(v[1], v[3], v[2], v[4], b, z + 1e-8);
     default: return nullptr;
   }
+}
+
+std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h) {
+  std::vector<double> zeq(f.layers.size(), std::nan(""));
+  const bool cyclic = f.loading.rfind("CYCLIC", 0) == 0;
+  double F = 0.0;  // ultimate resistance (force) of the layers above
+  for (std::size_t L = 0; L < f.layers.size(); ++L) {
+    const Layer& layer = f.layers[L];
+    const auto [top, bottom] = extent(layer, u);
+    // The nodes of the layer: from the first at or below its top to the last above its bottom.
+    const int first = static_cast<int>(std::ceil(top / h - 1e-9));
+    const int last = L + 1 == f.layers.size() ? static_cast<int>(std::lround(bottom / h))
+                                              : static_cast<int>(std::ceil(bottom / h - 1e-9)) - 1;
+    const double x1 = first * h;
+    if (L > 0 && layer.code == 11) {
+      const auto v = values_at(layer, u, x1);
+      const double c = v[1], gamma = effective_stress(f, u, x1) / x1, phi = v[2] * std::numbers::pi / 180.0;
+      const double tb = std::tan(std::numbers::pi / 4.0 + phi / 2.0), ta = std::tan(phi / 2.0), K0 = 0.4;
+      const double Ka = std::pow(std::tan(std::numbers::pi / 4.0 - phi / 2.0), 2);
+      const double C1 = tb * (ta * tb * tb + K0 * (std::tan(phi) * std::sin(std::atan(tb)) * (1.0 + 1.0 / std::cos(phi / 2.0)) - ta));
+      const double C2 = tb * tb - Ka, C3 = std::pow(tb, 6) + K0 * std::tan(phi) * std::pow(tb, 4) - Ka;
+      const double xt = (C3 - C2) * b / C1, step = xt / 500.0;
+      double sum = 0.0, previous = 0.0, z = 0.0, found = std::nan("");
+      for (int k = 1; k <= 500 && std::isnan(found); ++k) {
+        z = k * step;
+        const double r = z / b;
+        const double pk = (gamma * b + 0.5 * c) * z + ref::ReeseSand::A_factor(r, cyclic) * gamma * b * b * (C1 * r * r + C2 * r) + 3.0 * b * c;
+        previous = sum;
+        sum += pk * step;
+        if (sum > F) found = z - step * (sum - F) / (sum - previous);
+      }
+      zeq[L] = !std::isnan(found) ? found : xt + (F - sum) / (0.88 * C3 * gamma * b * x1 + 9.0 * b * c);
+    }
+    // This layer's share of the resistance for the layers below (soft clay only here).
+    if (layer.code == 1)
+      for (int m = first + 1; m <= last; ++m) {
+        auto pu = [&](double x) {
+          const auto v = values_at(layer, u, x);
+          return ref::SoftClay(v[1], x > 0.0 ? effective_stress(f, u, x) / x : v[0], v[2], b, x, false).pu;
+        };
+        F += 0.5 * (pu((m - 1) * h) + pu(m * h)) * h;
+      }
+  }
+  return zeq;
 }
 
 const std::vector<Family>& families() {
@@ -260,6 +321,14 @@ const std::vector<Family>& families() {
       // Cemented silt with its subgrade modulus given, and with the default of
       // the program (cyclic: 100 pci for its c and 60 pci for its phi below the water table).
       {"CementedSiltStatic", {{11, 0.0, 60.0, {60.0, 300.0, 32.0, 0.005, 150.0}, {60.0, 900.0, 34.0, 0.005, 150.0}}}, "STATIC     1", {10, 40, 100}},
+      // Cemented silt below soft clay: its curves start from the equivalent
+      // depth of the resistance of the clay above.
+      {"CementedSiltUnderClay",
+       {{1, 0.0, 10.5, {55.0, 400.0, 0.005}, {55.0, 600.0, 0.005}}, {11, 10.5, 60.0, {60.0, 500.0, 32.0, 0.005, 150.0}, {60.0, 900.0, 34.0, 0.005, 150.0}}},
+       "STATIC     1", {10, 40, 100}},
+      {"CementedSiltUnderClayCyclic",
+       {{1, 0.0, 10.5, {55.0, 400.0, 0.005}, {55.0, 600.0, 0.005}}, {11, 10.5, 60.0, {60.0, 500.0, 32.0, 0.005, 0.0}, {60.0, 900.0, 34.0, 0.005, 0.0}}},
+       "CYCLIC   100", {10, 50, 130}},
       {"CementedSiltCyclic", {{11, 0.0, 60.0, {60.0, 300.0, 32.0, 0.005, 0.0}, {60.0, 900.0, 34.0, 0.005, 0.0}}}, "CYCLIC   100", {10, 40, 100}},
       // Curves given point by point at 0, 20 and 60 ft, blended by depth in two layers.
       {"UserCurves",
@@ -307,7 +376,8 @@ ref::PileResponse reference_for(const Family& f, const PileDeck& d, const HeadLo
   p.v2 = load.v2;
   const double b = si ? d.diameter / 1000.0 : d.diameter;
   const Units u = d.units;
-  p.soil = [&f, u, b](double x, double y) { return curve_at(f, u, b, x)->secant(y); };
+  const std::vector<double> zeq = equivalent_tops(f, u, b, p.length / p.increments);
+  p.soil = [&f, u, b, zeq](double x, double y) { return curve_at(f, u, b, x, zeq)->secant(y); };
   // A hundredth of the engine's tolerance, which also ends the alternation of
   // a soft-clay node about its modulus at rest.
   p.tolerance = f.tolerance_in * (si ? kIn : 1.0) / 100.0;
@@ -342,7 +412,9 @@ TEST_P(ReferenceRun, HeadDeflectionAndLargestMomentMatchTheReference) {
       // The largest load takes the soil below the head onto the last branch
       // of its curve.
       const double b = u == Units::SI ? d.diameter / 1000.0 : d.diameter;
-      EXPECT_GE(std::fabs(r.y[1]), curve_at(f, u, b, r.x[1])->ultimate()) << "the load no longer reaches the ultimate branch";
+      const double length = u == Units::SI ? d.length : 12.0 * d.length;
+      EXPECT_GE(std::fabs(r.y[1]), curve_at(f, u, b, r.x[1], equivalent_tops(f, u, b, length / d.increments))->ultimate())
+          << "the load no longer reaches the ultimate branch";
     }
   }
 }
