@@ -139,7 +139,7 @@ std::vector<double> values_at(const Layer& L, Units u, double x) {
 struct Family {
   const char* name;
   std::vector<Layer> layers;  // from the ground surface at the pile head down, touching
-  std::string loading;              // "STATIC     1" or "CYCLIC   100"
+  std::string loading;              // "STATIC     1", "CYCLIC   100": the type and the number of cycles
   std::vector<double> shears_kips;  // head shears, free head
   // Convergence tolerance (in): soft clay's finite modulus at rest makes a
   // node near zero deflection alternate by about 1e-6 in, so its runs stop at
@@ -250,9 +250,10 @@ std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h
     if (L > 0 && layer.code == 11) {
       const auto v = values_at(layer, u, x1);
       const double c = v[1], gamma = effective_stress(f, u, x1) / x1, phi = v[2] * std::numbers::pi / 180.0;
-      const double tb = std::tan(std::numbers::pi / 4.0 + phi / 2.0), ta = std::tan(phi / 2.0), K0 = 0.4;
-      const double Ka = std::pow(std::tan(std::numbers::pi / 4.0 - phi / 2.0), 2);
-      const double C1 = tb * (ta * tb * tb + K0 * (std::tan(phi) * std::sin(std::atan(tb)) * (1.0 + 1.0 / std::cos(phi / 2.0)) - ta));
+      const double alpha = phi / 2.0, beta = std::numbers::pi / 4.0 + alpha, K0 = 0.4;
+      const double tb = std::tan(beta), ta = std::tan(alpha), Ka = std::pow(std::tan(std::numbers::pi / 4.0 - alpha), 2);
+      // The wedge resistance of the sand as gamma b^2 (C1 (z/b)^2 + C2 z/b), the flow as C3 gamma b z.
+      const double C1 = tb * (ta * tb * tb + K0 * (std::tan(phi) * std::sin(beta) * (1.0 + 1.0 / std::cos(alpha)) - ta));
       const double C2 = tb * tb - Ka, C3 = std::pow(tb, 6) + K0 * std::tan(phi) * std::pow(tb, 4) - Ka;
       const double xt = (C3 - C2) * b / C1, step = xt / 500.0;
       double sum = 0.0, previous = 0.0, z = 0.0, found = std::nan("");
@@ -266,15 +267,20 @@ std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h
       }
       zeq[L] = !std::isnan(found) ? found : xt + (F - sum) / (0.88 * C3 * gamma * b * x1 + 9.0 * b * c);
     }
-    // This layer's share of the resistance for the layers below (soft clay only here).
-    if (layer.code == 1)
-      for (int m = first + 1; m <= last; ++m) {
-        auto pu = [&](double x) {
-          const auto v = values_at(layer, u, x);
-          return ref::SoftClay(v[1], x > 0.0 ? effective_stress(f, u, x) / x : v[0], v[2], b, x, false).pu;
-        };
-        F += 0.5 * (pu((m - 1) * h) + pu(m * h)) * h;
-      }
+    // This layer's share of the resistance for the layers below: soft clay's
+    // static pu at its nodes. Other models above a corrected layer are not
+    // modelled here: the depth becomes NaN and the reference fails.
+    if (layer.code != 1) {
+      F = std::nan("");
+      continue;
+    }
+    for (int m = first + 1; m <= last; ++m) {
+      auto pu = [&](double x) {
+        const auto v = values_at(layer, u, x);
+        return ref::SoftClay(v[1], x > 0.0 ? effective_stress(f, u, x) / x : v[0], v[2], b, x, false).pu;
+      };
+      F += 0.5 * (pu((m - 1) * h) + pu(m * h)) * h;
+    }
   }
   return zeq;
 }
