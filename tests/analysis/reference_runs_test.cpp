@@ -179,7 +179,8 @@ double effective_stress(const Family& f, Units u, double x) {
 // own ultimate resistance, with the properties of its first node and without
 // the caps of the flow limits, in 500 steps to the depth where the wedge of
 // the sand would meet the flow, and beyond that with the deep resistance.
-// NaN where no correction applies.
+// Below rock, Piedmont soil or an elastic subgrade the program takes no
+// correction: the equivalent top is the true one. NaN where no correction applies.
 std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h);
 
 // The reference curve at depth x (head at the ground surface), with the
@@ -239,6 +240,7 @@ std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h
   std::vector<double> zeq(f.layers.size(), std::nan(""));
   const bool cyclic = f.loading.rfind("CYCLIC", 0) == 0;
   double F = 0.0;  // ultimate resistance (force) of the layers above
+  bool rock_above = false;
   for (std::size_t L = 0; L < f.layers.size(); ++L) {
     const Layer& layer = f.layers[L];
     const auto [top, bottom] = extent(layer, u);
@@ -247,7 +249,9 @@ std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h
     const int last = L + 1 == f.layers.size() ? static_cast<int>(std::lround(bottom / h))
                                               : static_cast<int>(std::ceil(bottom / h - 1e-9)) - 1;
     const double x1 = first * h;
-    if (L > 0 && layer.code == 11) {
+    if (L > 0 && layer.code == 11 && rock_above) {
+      zeq[L] = top;
+    } else if (L > 0 && layer.code == 11) {
       const auto v = values_at(layer, u, x1);
       const double c = v[1], gamma = effective_stress(f, u, x1) / x1, phi = v[2] * std::numbers::pi / 180.0;
       const double alpha = phi / 2.0, beta = std::numbers::pi / 4.0 + alpha, K0 = 0.4;
@@ -270,7 +274,9 @@ std::vector<double> equivalent_tops(const Family& f, Units u, double b, double h
     // This layer's share of the resistance for the layers below: soft clay's
     // static pu at its nodes. Other models above a corrected layer are not
     // modelled here: the depth becomes NaN and the reference fails.
-    if (layer.code != 1) {
+    const int code = layer.code;
+    rock_above = rock_above || code == 8 || code == 9 || code == 10 || code == 13 || code == 16;
+    if (code != 1) {
       F = std::nan("");
       continue;
     }
@@ -314,6 +320,8 @@ const std::vector<Family>& families() {
       {"PiedmontDMT", {{10, 0.0, 60.0, {65.0, 3.0, 0.0, 0.0, 3000.0, 0.0}, {65.0, 3.0, 0.0, 0.0, 11000.0, 0.0}}}, "STATIC     1", {10, 40, 130}},
       {"PiedmontPMT", {{10, 0.0, 60.0, {65.0, 4.0, 0.0, 0.0, 0.0, 1000.0}, {65.0, 4.0, 0.0, 0.0, 0.0, 3800.0}}}, "STATIC     1", {10, 40, 130}},
       {"Loess", {{12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}}, "STATIC     1", {10, 40, 80}},
+      // Loess below soft clay: the cone resistance interpolated in its own layer, no layering correction.
+      {"LoessUnderClay", {{1, 0.0, 10.5, {55.0, 400.0, 0.005}, {55.0, 600.0, 0.005}}, {12, 10.5, 60.0, {70.0, 100.0}, {70.0, 180.0}}}, "STATIC     1", {10, 40, 100}},
       // Ten cycles: the resistance falls by 1 + 0.24 ln 10 at every depth.
       {"LoessCyclic", {{12, 0.0, 60.0, {70.0, 60.0}, {70.0, 180.0}}}, "CYCLIC    10", {10, 30, 55}},
       // Liquefied sand from the surface, its curves stiffening with depth, on
@@ -335,6 +343,10 @@ const std::vector<Family>& families() {
       {"CementedSiltUnderClayCyclic",
        {{1, 0.0, 10.5, {55.0, 400.0, 0.005}, {55.0, 600.0, 0.005}}, {11, 10.5, 60.0, {60.0, 500.0, 32.0, 0.005, 0.0}, {60.0, 900.0, 34.0, 0.005, 0.0}}},
        "CYCLIC   100", {10, 50, 130}},
+      // Below Piedmont soil the program takes the true depth.
+      {"CementedSiltUnderPiedmont",
+       {{10, 0.0, 10.5, {65.0, 2.0, 0.0, 300.0, 0.0, 0.0}, {65.0, 2.0, 0.0, 400.0, 0.0, 0.0}}, {11, 10.5, 60.0, {60.0, 500.0, 32.0, 0.005, 150.0}, {60.0, 900.0, 34.0, 0.005, 150.0}}},
+       "STATIC     1", {10, 40, 130}},
       {"CementedSiltCyclic", {{11, 0.0, 60.0, {60.0, 300.0, 32.0, 0.005, 0.0}, {60.0, 900.0, 34.0, 0.005, 0.0}}}, "CYCLIC   100", {10, 40, 100}},
       // Curves given point by point at 0, 20 and 60 ft, blended by depth in two layers.
       {"UserCurves",
