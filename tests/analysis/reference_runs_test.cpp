@@ -13,6 +13,7 @@
 // tolerance and the printed digits.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -444,6 +445,84 @@ std::string case_name(const testing::TestParamInfo<std::tuple<Family, Units>>& i
 INSTANTIATE_TEST_SUITE_P(Families, ReferenceRun,
                          testing::Combine(testing::ValuesIn(families()), testing::Values(Units::US, Units::SI)),
                          case_name);
+
+// ---------------------------------------------------- the reference itself
+
+// The reference curves added for the layered and field-test families against
+// values worked by hand from their sources, so that a slip in the reference
+// shared by the engine cannot pass unseen (US customary: in, lb, psi, pci;
+// liquefied sand: m, kN).
+struct HandValue {
+  const char* what;
+  std::function<double()> value;
+  double expected, relative;
+};
+
+void PrintTo(const HandValue& h, std::ostream* os) { *os << h.what; }
+
+class ReferenceCurve : public testing::TestWithParam<HandValue> {};
+
+TEST_P(ReferenceCurve, EqualsTheHandValue) {
+  const HandValue& h = GetParam();
+  EXPECT_NEAR(h.value(), h.expected, h.relative * std::fabs(h.expected)) << h.what;
+}
+
+// Cemented silt, c 10 psi, phi 32 deg, 0.06 pci, 24 in at 48 in, k 590 pci.
+ref::CementedSilt silt(bool cyclic) { return ref::CementedSilt(10.0, 32.0, 0.06, 24.0, 48.0, 48.0, 590.0, cyclic); }
+
+const std::vector<HandValue>& hand_values() {
+  constexpr double pci_si = kLb / (kIn * kIn * kIn), psi_si = kLb / (kIn * kIn);
+  static const std::vector<HandValue> v = {
+      // Piedmont, q = 22 x 10 = 220 pci, b = 24 in: q b y; q b y (1 - 0.2162 ln(1000 y/b)); 0.00811 b^2 q.
+      {"Piedmont first branch", [] { return ref::Piedmont(220.0, 24.0).p(0.024); }, 126.72, 1e-9},
+      {"Piedmont logarithmic branch", [] { return ref::Piedmont(220.0, 24.0).p(0.45); }, 869.944, 1e-5},
+      {"Piedmont beyond 0.0375 b", [] { return ref::Piedmont(220.0, 24.0).p(0.95); }, 1027.956, 1e-5},
+      {"Piedmont q from N60 = 10", [] { return ref::Piedmont::modulus(1, 10.0, 1.0, 1.0); }, 220.0, 1e-12},
+      {"Piedmont q from qc = 1000 psi", [] { return ref::Piedmont::modulus(2, 1000.0, 1.0, 1.0); }, 813.5814, 1e-6},
+      {"Piedmont q from Ed = 1000 psi", [] { return ref::Piedmont::modulus(3, 1000.0, 1.0, 1.0); }, 76.0, 1e-6},
+      {"Piedmont q from Ep = 1000 psi", [] { return ref::Piedmont::modulus(4, 1000.0, 1.0, 1.0); }, 235.0, 1e-6},
+      {"Piedmont q from qc in SI", [] { return ref::Piedmont::modulus(2, 1000.0 * psi_si, psi_si, kIn); }, 813.5814 * pci_si, 1e-6},
+      // Loess, qc = 500 psi, b = 24 in: pu = 0.409 qc b / (1 + 0.24 ln N); Ki = pu / 0.117 in.
+      {"loess pu, one cycle", [] { return ref::Loess(500.0, 24.0, 48.0, 1.0, 0.117).pu; }, 4908.0, 1e-9},
+      {"loess p at yref", [] { return ref::Loess(500.0, 24.0, 48.0, 1.0, 0.117).p(0.117); }, 2409.676, 1e-6},
+      {"loess p at 50 yref", [] { return ref::Loess(500.0, 24.0, 48.0, 1.0, 0.117).p(50 * 0.117); }, 4811.765, 1e-6},
+      {"loess pu, ten cycles", [] { return ref::Loess(500.0, 24.0, 48.0, 10.0, 0.117).pu; }, 3161.107, 1e-6},
+      {"loess pu 12 in below the head", [] { return ref::Loess(500.0, 24.0, 12.0, 1.0, 0.117).pu; }, 0.409 * 375.0 * 24.0, 1e-9},
+      // Curves (0, 0), (1, 100), (2, 150) and (0, 0), (1, 200), (2, 300) blended half and half.
+      {"user curves within", [] { return ref::UserCurves({{0, 0}, {1, 100}, {2, 150}}, {{0, 0}, {1, 200}, {2, 300}}, 0.5).p(0.5); }, 75.0, 1e-12},
+      {"user curves beyond", [] { return ref::UserCurves({{0, 0}, {1, 100}, {2, 150}}, {{0, 0}, {1, 200}, {2, 300}}, 0.5).p(3.0); }, 225.0, 1e-12},
+      {"user curves at rest", [] { return ref::UserCurves({{0, 0}, {1, 100}, {2, 150}}, {{0, 0}, {1, 200}, {2, 300}}, 0.5).secant(0.0); }, 150.0, 1e-12},
+      // Liquefied sand, b = 0.6 m at the surface: Pd = 3.81 ln 0.6 + 5.6; A (150 B)^C = 8.982 kN/m < 15, capped at 150 mm.
+      {"liquefied sand diameter factor", [] { return ref::LiquefiedSand(0.6, 0.0, 1000.0, 1.0).Pd; }, 3.653754, 1e-6},
+      {"liquefied sand cap", [] { return ref::LiquefiedSand(0.6, 0.0, 1000.0, 1.0).pu; }, 3.653754 * 8.982180, 1e-6},
+      {"liquefied sand cap deflection", [] { return ref::LiquefiedSand(0.6, 0.0, 1000.0, 1.0).ultimate(); }, 0.15, 1e-12},
+      // Cemented silt: k of the cohesion (500 static, 200 cyclic for c 10 psi) and of the friction (90 above,
+      // 60 below the water table for 32 deg).
+      {"cemented silt k, static", [] { return ref::CementedSilt::default_k(10.0, 0.06, 32.0, false, false); }, 590.0, 1e-12},
+      {"cemented silt k, cyclic", [] { return ref::CementedSilt::default_k(10.0, 0.06, 32.0, true, false); }, 290.0, 1e-12},
+      {"cemented silt k, submerged", [] { return ref::CementedSilt::default_k(10.0, 0.04, 32.0, false, false); }, 560.0, 1e-12},
+      {"cemented silt k, SI", [] { return ref::CementedSilt::default_k(10.0 * psi_si, 0.06 * pci_si, 32.0, false, true); }, 590.0 * pci_si, 1e-4},
+      // pc = c b (3 + gamma z/c + 0.5 z/b) = 240 (3 + 0.288 + 1); ps that of the Reese sand (its pu over its A).
+      {"cemented silt pc", [] { return silt(false).pc; }, 1029.12, 1e-12},
+      {"cemented silt ps", [] { return silt(false).ps; },
+       ref::ReeseSand(32.0, 0.06, 24.0, 48.0, 590.0, false).pu / ref::ReeseSand::A_factor(2.0, false), 1e-12},
+      {"cemented silt at b/60", [] { const auto s = silt(false); return s.p(s.ym); }, 1.5 * 1029.12 + 1.5 * silt(false).ps, 1e-12},
+      {"cemented silt at 3b/80, static", [] { const auto s = silt(false); return s.p(s.yu); }, 1.48 * silt(false).ps + 1029.12, 1e-12},
+      {"cemented silt at 3b/80, cyclic", [] { const auto s = silt(true); return s.p(s.yu); }, 1.03 * silt(true).ps + 1029.12, 1e-12},
+      // The parabola meets the straight line at b/60 with its slope.
+      {"cemented silt slope at b/60", [] { const auto s = silt(false); return (s.p(s.ym) - s.p(s.ym * (1 - 1e-7))) / (s.ym * 1e-7); },
+       silt(false).m, 1e-5},
+  };
+  return v;
+}
+
+std::string hand_name(const testing::TestParamInfo<HandValue>& info) {
+  std::string s;
+  for (const char* c = info.param.what; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ReferenceCurve, testing::ValuesIn(hand_values()), hand_name);
 
 }  // namespace
 }  // namespace kavro::test
