@@ -151,9 +151,10 @@ struct Piedmont : Curve {
   double ultimate() const override { return 0.0375 * b; }
 };
 
-// Loess (Johnson et al., 2006): pu = b 0.409 qc / (1 + 0.24 ln N), qc reduced
-// to qc (s/2b + 0.5) within two widths of the head; p = Ki y / (1 + (1 + 0.1
-// e^(-y/yref)) y/yref) with Ki = pu / yref.
+// Loess (Johnson, Parsons, Dapp and Brown, 2006, "Soil characterization and
+// p-y curve development for loess", Kansas DOT): pu = b 0.409 qc / (1 + 0.24
+// ln N) after N cycles, qc reduced to qc (s/2b + 0.5) within two widths of the
+// head; p = Ki y / (1 + (1 + 0.1 e^(-y/yref)) y/yref) with Ki = pu / yref.
 struct Loess : Curve {
   double Ki = 0, yref = 0;
   Loess(double qc, double b, double s, double cycles, double yref_);
