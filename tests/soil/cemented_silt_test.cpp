@@ -147,7 +147,9 @@ TEST_F(CementedSilt, CyclicLoadingTakesTheCyclicFactorAndSubgradeModulus) {
   example();
   const int m = node_at(24);
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[m], 290.0 * 24);
-  EXPECT_NEAR(modulus_at(m, 1.0), double(1.03f) * kPs + kPc, 1e-9);
+  // The cyclic factor 1.03 of the published curve, held in single precision
+  // by the engine (a relative error of 2E-8).
+  EXPECT_NEAR(modulus_at(m, 1.0), 1.03 * kPs + kPc, 1e-7 * (kPs + kPc));
 }
 
 TEST_F(CementedSilt, SlopingGroundNarrowsTheWedgeDownslopeAndWidensItUpslope) {

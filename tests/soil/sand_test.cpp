@@ -35,7 +35,13 @@ class Sand : public SoilTest {
   // Resistance of node m at deflection y.
   double p_at(int m, double y) { return modulus_at(m, y) * std::fabs(y); }
 
-  // Hand values of the worked site at 48 in.
+  // Hand values of the worked site at 48 in (Reese, Cox and Koop): with
+  // alpha = phi/2, beta = 45 + phi/2, K0 = 0.4, Ka = tan^2(45 - phi/2),
+  //   pst = g z [K0 z tan(phi) sin(beta) / (tan(beta - phi) cos(alpha))
+  //              + tan(beta) / tan(beta - phi) (b + z tan(beta) tan(alpha))
+  //              + K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka b]
+  //   psd = Ka b g z (tan^8(beta) - 1) + K0 b g z tan(phi) tan^4(beta).
+  // The engine holds K0 in single precision: a relative difference of 3E-9.
   static constexpr double kPst = 431.31236262004927;  // wedge: controls
   static constexpr double kPsd = 2478.80232876227;
   static constexpr double kYm = 0.4, kYu = 0.9, kKz = 4800;
@@ -83,11 +89,13 @@ TEST_F(Sand, ReeseCurvePassesThroughItsCharacteristicPoints) {
   site();
   ASSERT_EQ(pm.FatalErrorValue, 0);
   const int m = node_at(48);
-  const double pu = double(1.48f) * kPst, pmid = double(1.05f) * kPst;
-  EXPECT_NEAR(p_at(m, kYm), pmid, 1e-9);
-  EXPECT_NEAR(p_at(m, kYu), pu, 1e-9);
-  EXPECT_NEAR(p_at(m, 0.65), 0.5 * (pu + pmid), 1e-9);  // straight between ym and yu
-  EXPECT_NEAR(p_at(m, -2 * kYu), pu, 1e-9);             // constant beyond yu, symmetric
+  // A = 1.48 and B = 1.05 at zc/b = 2 (static), from the published charts;
+  // held in single precision by the engine (relative error below 3E-8).
+  const double pu = 1.48 * kPst, pmid = 1.05 * kPst, tol = 1e-7 * pu;
+  EXPECT_NEAR(p_at(m, kYm), pmid, tol);
+  EXPECT_NEAR(p_at(m, kYu), pu, tol);
+  EXPECT_NEAR(p_at(m, 0.65), 0.5 * (pu + pmid), tol);  // straight between ym and yu
+  EXPECT_NEAR(p_at(m, -2 * kYu), pu, tol);             // constant beyond yu, symmetric
   EXPECT_NEAR(modulus_at(m, 0.03), kKz, 1e-9);          // initial line below yk
   EXPECT_NEAR(modulus_at(m, 0.0), kKz, 0.0);            // limiting modulus, no 0/0
 
@@ -250,10 +258,11 @@ TEST_F(Sand, PrintedReeseCurveOfBiLinearShapeWithDefaultNote) {
 TEST_F(Sand, APICurveIsAHyperbolicTangentWithDepthFactorA) {
   site(kAPISand);
   ASSERT_EQ(pm.FatalErrorValue, 0);
-  const double pst = 431.31236362992877;  // with the single-precision K0
   const int m = node_at(48);
-  const double pu = (3.0 - double(0.8f) * 2.0) * pst;
-  for (double y : {0.01, 0.1, 0.5, 3.0}) EXPECT_NEAR(p_at(m, y), pu * std::tanh(kKz * y / pu), 1e-9) << y;
+  // pu = A pst with A = 3 - 0.8 zc/b; the engine's single-precision K0 and
+  // 0.8 move pu by a few parts in 1E8.
+  const double pu = (3.0 - 0.8 * 2.0) * kPst;
+  for (double y : {0.01, 0.1, 0.5, 3.0}) EXPECT_NEAR(p_at(m, y), pu * std::tanh(kKz * y / pu), 1e-7 * pu) << y;
   EXPECT_NEAR(modulus_at(m, 0.0), kKz, 0.0);
   EXPECT_EQ(modulus_at(1, 0.5), 0.0);  // zc = 0 at the surface
 
@@ -262,7 +271,7 @@ TEST_F(Sand, APICurveIsAHyperbolicTangentWithDepthFactorA) {
     bool cyclic;
     double depth, A;
   };
-  const Case cases[] = {{false, 60, 3.0 - double(0.8f) * 2.5}, {false, 72, double(0.9f)}, {true, 60, double(0.9f)}};
+  const Case cases[] = {{false, 60, 3.0 - 0.8 * 2.5}, {false, 72, 0.9}, {true, 60, 0.9}};
   for (const Case& c : cases) {
     SetUp();
     pm.options.LoadingIsCyclic = c.cyclic;

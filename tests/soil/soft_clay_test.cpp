@@ -48,11 +48,15 @@ TEST_F(SoftClay, WorkedExampleGivesTheUltimateResistanceAndHalfOfItAtY50) {
 TEST_F(SoftClay, ZeroDeflectionAndZeroRelativeDisplacementGiveTheLimitingModulus) {
   example();
   const int m = node_at(24);
-  const double ekmax = kPu * 0.01077217236161232 / (2.9999999242136255e-5 * kY50);
-  EXPECT_NEAR(nodes.SoilModulusEs[m], ekmax, 1e-9 * ekmax);  // first pass, y = 0
+  // The limiting modulus: the curve p = 0.5 pu (y / y50)^(1/3) at 1E-5 y50,
+  // divided by the threshold 3E-5 y50. The engine holds 3E-5 in single
+  // precision (a relative error of 2.5E-8), hence the tolerance of 1E-7.
+  const auto limiting_modulus = [](double pu) { return pu * 0.5 * std::cbrt(1e-5) / (3e-5 * kY50); };
+  const double ekmax = limiting_modulus(kPu);
+  EXPECT_NEAR(nodes.SoilModulusEs[m], ekmax, 1e-7 * ekmax);  // first pass, y = 0
   // At the ground surface pu = 3 c b: a finite limiting modulus, no 0/0.
-  const double ekmax0 = 3 * 10 * 12 * 0.01077217236161232 / (2.9999999242136255e-5 * kY50);
-  EXPECT_NEAR(nodes.SoilModulusEs[1], ekmax0, 1e-9 * ekmax0);
+  const double ekmax0 = limiting_modulus(3 * 10 * 12);
+  EXPECT_NEAR(nodes.SoilModulusEs[1], ekmax0, 1e-7 * ekmax0);
 
   pm.options.UseSoilMovement = true;
   pm.data.NumSoilMovementPoints = 2;
@@ -60,8 +64,8 @@ TEST_F(SoftClay, ZeroDeflectionAndZeroRelativeDisplacementGiveTheLimitingModulus
   pm.data.SoilMovementX[2] = 480;
   pm.data.SoilMovementValue[1] = pm.data.SoilMovementValue[2] = 0.1;
   Compute_Soil_Movements();
-  EXPECT_NEAR(modulus_at(m, 0.1), ekmax, 1e-9 * ekmax);
-  EXPECT_NEAR(nodes.SoilMovementForce[m], 0.1 * ekmax, 1e-9 * ekmax);
+  EXPECT_NEAR(modulus_at(m, 0.1), ekmax, 1e-7 * ekmax);
+  EXPECT_NEAR(nodes.SoilMovementForce[m], 0.1 * ekmax, 1e-7 * 0.1 * ekmax);
 }
 
 TEST_F(SoftClay, MultipliersScaleResistanceAndStretchDeflection) {
@@ -393,7 +397,7 @@ TEST_F(SoftClay, PrintedBlockInSIAndGenericUnits) {
     ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
 
     const double pu = (9 * 1.5 / 70 + 3 + 0.5 * 1.5 / 0.3) * 70 * 0.3;
-    double ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * 0.0075);
+    double ekmax = pu * 0.5 * std::cbrt(1e-5) / (3e-5 * 0.0075);  // 0.5 pu (1E-5)^(1/3) / (3E-5 y50)
     const auto plot_lines = lines_of(plot());
     ASSERT_EQ(plot_lines.size(), 3u) << k.units;
     EXPECT_EQ(plot_lines[2].substr(104), "Line 8(2): y(m), p(kN/m), for soft clay") << k.units;

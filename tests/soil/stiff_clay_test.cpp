@@ -65,10 +65,12 @@ TEST_F(StiffClay, CyclicLoadingStretchesTheDeflectionAxisByTheNumberOfCycles) {
   pm.options.LoadingIsCyclic = true;
   pm.options.NumberOfCycles = 100;
   example(kStfClyAW);
-  const double scale = 1.0 + double(0.6f) * 2.0;  // 2.2
-  EXPECT_NEAR(p48(scale * kY50), 0.5 * kPu, 1e-9);
+  // y_c = y_s (1 + 0.6 log10 N): 2.2 at N = 100. The engine holds 0.6 in
+  // single precision (4E-8 relative), which moves p by less than 1E-8 pu.
+  const double scale = 1.0 + 0.6 * std::log10(100.0);
+  EXPECT_NEAR(p48(scale * kY50), 0.5 * kPu, 1e-8 * kPu);
   EXPECT_LT(p48(16 * scale * kY50 * 0.99), kPu);
-  EXPECT_NEAR(p48(16 * scale * kY50), kPu, 1e-9);
+  EXPECT_NEAR(p48(16 * scale * kY50), kPu, 1e-8 * kPu);
   EXPECT_NEAR(p48(30.0), kPu, 1e-9);
 
   const StiffClayCurve cv{kPu, kY50, 24, 0, scale, true, false};
@@ -198,11 +200,12 @@ TEST_F(StiffClay, DefaultStrainFollowsTheShearStrength) {
     const double g = 0.03, b = 24, c = k.c, z = 48;
     double ref;
     if (k.code == kStfClyBW)
-      ref = std::min((g * b + double(2.83f) * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
+      ref = std::min((g * b + 2.83 * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
     else
       ref = std::min((g * b + 0.5 * c) * z + 3 * b * c, 9 * b * c);
     const double factor = k.code == kStfClyBW ? 0.1 : std::pow(0.01, 0.25);
-    EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-9 * ref) << k.code << " " << k.c;
+    // 2.83 of the published formula is held in single precision (1E-8 relative).
+    EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-7 * ref) << k.code << " " << k.c;
     TearDown();
   }
 }
