@@ -265,26 +265,32 @@ TEST_F(Sand, APICurveIsAHyperbolicTangentWithDepthFactorA) {
   for (double y : {0.01, 0.1, 0.5, 3.0}) EXPECT_NEAR(p_at(m, y), pu * std::tanh(kKz * y / pu), 1e-7 * pu) << y;
   EXPECT_NEAR(modulus_at(m, 0.0), kKz, 0.0);
   EXPECT_EQ(modulus_at(1, 0.5), 0.0);  // zc = 0 at the surface
-
-  // A = max(0.9, 3 - 0.8 zc/b): 1.0 at zc/b = 2.5, 0.9 from 3 on; 0.9 cyclic.
-  struct Case {
-    bool cyclic;
-    double depth, A;
-  };
-  const Case cases[] = {{false, 60, 3.0 - 0.8 * 2.5}, {false, 72, 0.9}, {true, 60, 0.9}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.options.LoadingIsCyclic = c.cyclic;
-    site(kAPISand);
-    print_at(c.depth);
-    EXPECT_TRUE(contains(report(), "A" + std::string(54, ' ') + "= " + fmt::F(12, 3, c.A) + "\n")) << c.depth;
-    EXPECT_TRUE(contains(report(), c.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading\n"
-                                            : "p-y Curve Computed Using API Sand Criteria for Static Loading\n"));
-    EXPECT_TRUE(contains(report(), "    y, inches           p, lb/inch   \n"));
-    EXPECT_TRUE(contains(plot(), "Line 8(17): y(in), p(lb/in), for API sand\n"));
-    TearDown();
-  }
 }
+
+// The printed API curve names its factor A = max(0.9, 3 - 0.8 zc/b): 1.0 at
+// zc/b = 2.5, 0.9 from 3 on; 0.9 cyclic.
+struct APIPrintCase {
+  bool cyclic;
+  double depth, A;
+};
+
+class SandAPIPrint : public Sand, public ::testing::WithParamInterface<APIPrintCase> {};
+
+TEST_P(SandAPIPrint, NamesFactorAAndTheLoading) {
+  const APIPrintCase& c = GetParam();
+  pm.options.LoadingIsCyclic = c.cyclic;
+  site(kAPISand);
+  print_at(c.depth);
+  EXPECT_TRUE(contains(report(), "A" + std::string(54, ' ') + "= " + fmt::F(12, 3, c.A) + "\n")) << report();
+  EXPECT_TRUE(contains(report(), c.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading\n"
+                                          : "p-y Curve Computed Using API Sand Criteria for Static Loading\n"));
+  EXPECT_TRUE(contains(report(), "    y, inches           p, lb/inch   \n"));
+  EXPECT_TRUE(contains(plot(), "Line 8(17): y(in), p(lb/in), for API sand\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SandAPIPrint,
+                         ::testing::Values(APIPrintCase{false, 60, 3.0 - 0.8 * 2.5}, APIPrintCase{false, 72, 0.9},
+                                           APIPrintCase{true, 60, 0.9}));
 
 TEST_F(Sand, APISlopingGroundWedgeFollowsTheSideThePileMovesTo) {
   // Worked site with a 10 degree slope, single-precision K0: D = 1 + t, D = 1 - t,

@@ -175,40 +175,49 @@ TEST_F(StiffClay, SIDefaultModulusAndStrainFollowTheModelsOwnClasses) {
   }
 }
 
+// The default strain at 50 % strength by the shear strength: the published
+// classes 0.011, 0.007, 0.005 and 0.004 (the engine holds them in single
+// precision, a relative difference below 3E-8 that moves p by less than 1E-8).
 struct Eps50Case {
   int code;
   double c;     // psi
   double eps;   // expected strain
 };
 
-TEST_F(StiffClay, DefaultStrainFollowsTheShearStrength) {
-  const Eps50Case cases[] = {
-      {kStfClyAW, 5, 0.011f},    {kStfClyAW, 6.942, 0.007f}, {kStfClyBW, 6.942, 0.011f},
-      {kStfClyAW, 13.885, 0.005f}, {kStfClyBW, 13.885, 0.007f}, {kStfClyAW, 27.779, 0.005f},
-      {kStfClyBW, 27.779, 0.004f}, {kStfClyAK, 40, 0.004f},     {kStfClyBW, 40, 0.004f},
-  };
-  for (const Eps50Case& k : cases) {
-    SetUp();
-    pile(480, 24);
-    clay(0, 480, k.c, 0.03, 0.0, k.code);
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;  // no k limit in the range checked
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    // At y50 / 100: 0.5 pu 0.01^0.25 without free water, 0.5 pc 0.1 with it.
-    const double y50 = (k.code == kStfClyBW ? 1.0 : 2.5) * k.eps * 24;
-    const double g = 0.03, b = 24, c = k.c, z = 48;
-    double ref;
-    if (k.code == kStfClyBW)
-      ref = std::min((g * b + 2.83 * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
-    else
-      ref = std::min((g * b + 0.5 * c) * z + 3 * b * c, 9 * b * c);
-    const double factor = k.code == kStfClyBW ? 0.1 : std::pow(0.01, 0.25);
-    // 2.83 of the published formula is held in single precision (1E-8 relative).
-    EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-7 * ref) << k.code << " " << k.c;
-    TearDown();
-  }
+class StiffClayDefaultStrain : public StiffClay, public ::testing::WithParamInterface<Eps50Case> {};
+
+TEST_P(StiffClayDefaultStrain, FollowsTheShearStrength) {
+  const Eps50Case& k = GetParam();
+  pile(480, 24);
+  clay(0, 480, k.c, 0.03, 0.0, k.code);
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;  // no k limit in the range checked
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  // At y50 / 100: 0.5 pu 0.01^0.25 without free water, 0.5 pc 0.1 with it.
+  const double y50 = (k.code == kStfClyBW ? 1.0 : 2.5) * k.eps * 24;
+  const double g = 0.03, b = 24, c = k.c, z = 48;
+  double ref;
+  if (k.code == kStfClyBW)
+    ref = std::min((g * b + 2.83 * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
+  else
+    ref = std::min((g * b + 0.5 * c) * z + 3 * b * c, 9 * b * c);
+  const double factor = k.code == kStfClyBW ? 0.1 : std::pow(0.01, 0.25);
+  // 2.83 of the published formula is held in single precision (1E-8 relative).
+  EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-7 * ref);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, StiffClayDefaultStrain,
+    ::testing::Values(Eps50Case{kStfClyAW, 5, 0.011}, Eps50Case{kStfClyAW, 6.942, 0.007},
+                      Eps50Case{kStfClyBW, 6.942, 0.011}, Eps50Case{kStfClyAW, 13.885, 0.005},
+                      Eps50Case{kStfClyBW, 13.885, 0.007}, Eps50Case{kStfClyAW, 27.779, 0.005},
+                      Eps50Case{kStfClyBW, 27.779, 0.004}, Eps50Case{kStfClyAK, 40, 0.004},
+                      Eps50Case{kStfClyBW, 40, 0.004}),
+    [](const ::testing::TestParamInfo<Eps50Case>& i) {
+      const char* model = i.param.code == kStfClyAW ? "StfClyAW" : i.param.code == kStfClyAK ? "StfClyAK" : "StfClyBW";
+      return std::string(model) + "_c" + std::to_string(static_cast<int>(i.param.c * 1000));
+    });
 
 TEST_F(StiffClay, GenericUnitsHaveNoDefaultStrainOrModulus) {
   struct Case {
