@@ -47,8 +47,10 @@ def test_cmake_install_puts_command_library_and_header_under_the_prefix(prefix, 
     assert want.returncode in (0, 1), want.stdout + want.stderr
     assert cp.returncode == want.returncode, cp.stdout + cp.stderr
     assert cp.stdout.replace(str(tmp_path), "") == want.stdout.replace(str(ref), ""), cp.stdout
-    for kind in ("plot", "messages"):
-        assert (tmp_path / f"pile.{kind}").read_bytes() == (ref / f"pile.{kind}").read_bytes(), kind
+    assert (tmp_path / "pile.plot").read_bytes() == (ref / "pile.plot").read_bytes()
+    # the runtime message file names the folder of the run
+    assert ((tmp_path / "pile.messages").read_text().replace(str(tmp_path), "")
+            == (ref / "pile.messages").read_text().replace(str(ref), ""))
     report = (tmp_path / "pile.report").read_text()
     assert "The analysis ended normally." in report and "Output Summary for Load Case No. 1:" in report
 
