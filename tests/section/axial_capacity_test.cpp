@@ -123,33 +123,40 @@ Capacities formula_capacities(const CapacityCase& c) {
   return {0.85 * c.fc * Ac + steel_force, -steel_force, et * (kEs * (As + A_cas + A_ring) + Ec * Ac)};
 }
 
-TEST_F(AxialCapacity, CompressionTensionAndCrackingLoadsByType) {
-  for (const CapacityCase& c : kCapacityCases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    ReportCapture rep;
-    ws.SectionType = c.type;
-    ws.D = c.D, ws.W = c.W;
-    if (c.type != 4) {
-      concrete(c.fc, kFy, kEs);
-      bars(c.nbars, c.abar);
-    }
-    if (c.t > 0) ws.CasingWall = c.t, ws.CasingYield = c.fy_cas, ws.CasingModulus = kEs;
-    if (c.type == 3) {
-      ws.NumCores = 1;
-      ws.CoreDiameter[1] = c.dc, ws.CoreWall[1] = c.tc, ws.CoreYield = kFyCore, ws.CoreModulus = kEs;
-      ws.b_FillCoreWithConcrete = c.filled_core;
-    }
-    Compute_Axial_Structural_Capacity();
-    Compute_Axial_Tension_Capacity();
-    // The engine holds 0.85, 0.0075 and the other coefficients in single
-    // precision: relative differences of a few parts in 1E8.
-    const Capacities want = formula_capacities(c);
-    EXPECT_NEAR(ws.Pn, want.Pn, 1e-7 * std::fabs(want.Pn));
-    EXPECT_NEAR(ws.Nt, want.Nt, 1e-7 * std::fabs(want.Nt));
-    EXPECT_NEAR(ws.Tcr, want.Tcr, 1e-7 * std::fabs(want.Tcr) + 1e-12);
+class AxialCapacityByType : public AxialCapacity, public testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(AxialCapacityByType, CompressionTensionAndCrackingLoads) {
+  const CapacityCase& c = GetParam();
+  ReportCapture rep;
+  ws.SectionType = c.type;
+  ws.D = c.D, ws.W = c.W;
+  if (c.type != 4) {
+    concrete(c.fc, kFy, kEs);
+    bars(c.nbars, c.abar);
   }
+  if (c.t > 0) ws.CasingWall = c.t, ws.CasingYield = c.fy_cas, ws.CasingModulus = kEs;
+  if (c.type == 3) {
+    ws.NumCores = 1;
+    ws.CoreDiameter[1] = c.dc, ws.CoreWall[1] = c.tc, ws.CoreYield = kFyCore, ws.CoreModulus = kEs;
+    ws.b_FillCoreWithConcrete = c.filled_core;
+  }
+  Compute_Axial_Structural_Capacity();
+  Compute_Axial_Tension_Capacity();
+  // The engine holds 0.85, 0.0075 and the other coefficients in single
+  // precision: relative differences of a few parts in 1E8.
+  const Capacities want = formula_capacities(c);
+  EXPECT_NEAR(ws.Pn, want.Pn, 1e-7 * std::fabs(want.Pn));
+  EXPECT_NEAR(ws.Nt, want.Nt, 1e-7 * std::fabs(want.Nt));
+  EXPECT_NEAR(ws.Tcr, want.Tcr, 1e-7 * std::fabs(want.Tcr) + 1e-12);
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, AxialCapacityByType, testing::ValuesIn(kCapacityCases),
+                         [](const testing::TestParamInfo<CapacityCase>& i) {
+                           std::string n = i.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 TEST_F(AxialCapacity, ShaftWithoutBarsCarriesNoTension) {
   ReportCapture rep;

@@ -142,38 +142,38 @@ TEST_F(StiffClay, SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengt
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[node_at(48)], 500.0 * 48);
 }
 
-TEST_F(StiffClay, SIDefaultModulusAndStrainFollowTheModelsOwnClasses) {
-  // 47.885 kPa lies between the free-water (47.880) and the no-water
-  // (47.893) class limits.
-  struct Case {
-    int code;
-    bool cyclic;
-    double k;
-    const char* eps;  // the printed strain
-  };
-  const Case cases[] = {
-      {kStfClyAK, false, 67861.796875, "     0.01100"},
-      {kStfClyAK, true, 27144.7109375, "     0.01100"},
-      {kStfClyBW, false, 135723.5625, "      0.0070"},
-      {kStfClyBW, true, 54289.421875, "      0.0070"},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    units(kUnitsSI);
-    pm.options.LoadingIsCyclic = k.cyclic;
-    pile(12, 0.6);
-    clay(0, 12, 47.885, 9, 0.0, k.code);
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const int m = node_at(1.5);
-    EXPECT_NEAR(nodes.SoilModulusEs[m], k.k * 1.5, 1e-6 * k.k) << k.code << " " << k.cyclic;
-    print_at(1.5);
-    const std::string label = k.code == kStfClyAK ? "Epsilon-50                " : "Epsilon50               ";
-    EXPECT_TRUE(contains(report(), prop(label, k.eps))) << report();
-    TearDown();
-  }
+// 47.885 kPa lies between the free-water (47.880) and the no-water
+// (47.893) class limits: each model takes its own default k and strain.
+struct SIDefaultCase {
+  int code;
+  bool cyclic;
+  double k;
+  const char* eps;  // the printed strain
+};
+
+class StiffClaySIDefaults : public StiffClay, public ::testing::WithParamInterface<SIDefaultCase> {};
+
+TEST_P(StiffClaySIDefaults, FollowTheModelsOwnClasses) {
+  const SIDefaultCase& k = GetParam();
+  units(kUnitsSI);
+  pm.options.LoadingIsCyclic = k.cyclic;
+  pile(12, 0.6);
+  clay(0, 12, 47.885, 9, 0.0, k.code);
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  const int m = node_at(1.5);
+  EXPECT_NEAR(nodes.SoilModulusEs[m], k.k * 1.5, 1e-6 * k.k);
+  print_at(1.5);
+  const std::string label = k.code == kStfClyAK ? "Epsilon-50                " : "Epsilon50               ";
+  EXPECT_TRUE(contains(report(), prop(label, k.eps))) << report();
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, StiffClaySIDefaults,
+                         ::testing::Values(SIDefaultCase{kStfClyAK, false, 67861.796875, "     0.01100"},
+                                           SIDefaultCase{kStfClyAK, true, 27144.7109375, "     0.01100"},
+                                           SIDefaultCase{kStfClyBW, false, 135723.5625, "      0.0070"},
+                                           SIDefaultCase{kStfClyBW, true, 54289.421875, "      0.0070"}));
 
 // The default strain at 50 % strength by the shear strength: the published
 // classes 0.011, 0.007, 0.005 and 0.004 (the engine holds them in single
