@@ -44,6 +44,8 @@ def plant(path: Path, old: str, new: str):
 
 def update(kavro_bin, golden: Path, *extra):
     build = Path(kavro_bin).resolve().parent
+    if not ((build / "build.ninja").exists() or (build / "Makefile").exists()):
+        pytest.skip(f"{kavro_bin} is not the command of a CMake build tree")
     return subprocess.run(["bash", str(SCRIPT), "--build", str(build), "--golden", str(golden), "--deck", DECK,
                            "--skip-checks", *extra],
                           capture_output=True, text=True, timeout=300, cwd=ROOT,
