@@ -251,35 +251,42 @@ TEST_F(PiedmontLoess, LoessModuliAlongThePile) {
   EXPECT_EQ(pyset.LayerPuIntegral[1], 0.0);
 }
 
-TEST_F(PiedmontLoess, LoessCyclesAboveTenStopTheRun) {
-  struct Case {
-    double N;
-    int fatal;
-  };
-  for (const Case& k : {Case{10.1, 0}, Case{10.0, 0}, Case{10.2, 170}, Case{-10.2, 170}, Case{0.0, 0}}) {
-    SCOPED_TRACE(k.N);
-    SetUp();
-    loess_layer(500.0, 500.0, k.N);
-    start();
-    EXPECT_EQ(pm.FatalErrorValue, k.fatal);
-    if (k.N == 0.0) {  // static loading counts as one cycle
-      EXPECT_DOUBLE_EQ(modulus_at(node_at(120), 0.117), LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS).p(0.117) / 0.117);
-    }
-    if (k.fatal != 0 && k.N > 0) {
-      const std::string r = report();
-      EXPECT_TRUE(contains(r, "\n**** Input Data Error No. 70 ****\n\n"
-                              "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
-                              "        10.2\n"
-                              "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
-                              "of loading. \n"
-                              "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of "
-                              "1 to 10.\n\n"))
-          << r;
-      EXPECT_TRUE(contains(r, "\n\n\nKavro ended prematurely due to input error number INP00170\n")) << r;
-    }
-    TearDown();
+// The number of cycles of a loess layer: more than 10 (in magnitude, with
+// the single-precision 10.1 accepted) stops the run with input error 70;
+// static loading (0) counts as one cycle.
+struct LoessCyclesCase {
+  double N;
+  int fatal;
+};
+
+class LoessCycles : public PiedmontLoess, public ::testing::WithParamInterface<LoessCyclesCase> {};
+
+TEST_P(LoessCycles, AboveTenStopTheRun) {
+  const LoessCyclesCase& k = GetParam();
+  loess_layer(500.0, 500.0, k.N);
+  start();
+  EXPECT_EQ(pm.FatalErrorValue, k.fatal);
+  if (k.N == 0.0) {  // static loading counts as one cycle
+    EXPECT_DOUBLE_EQ(modulus_at(node_at(120), 0.117), LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS).p(0.117) / 0.117);
+  }
+  if (k.fatal != 0 && k.N > 0) {
+    const std::string r = report();
+    EXPECT_TRUE(contains(r, "\n**** Input Data Error No. 70 ****\n\n"
+                            "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
+                            "        10.2\n"
+                            "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
+                            "of loading. \n"
+                            "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of "
+                            "1 to 10.\n\n"))
+        << r;
+    EXPECT_TRUE(contains(r, "\n\n\nKavro ended prematurely due to input error number INP00170\n")) << r;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cycles, LoessCycles,
+                         ::testing::Values(LoessCyclesCase{10.1, 0}, LoessCyclesCase{10.0, 0},
+                                           LoessCyclesCase{10.2, 170}, LoessCyclesCase{-10.2, 170},
+                                           LoessCyclesCase{0.0, 0}));
 
 // ---- print mode ----
 
