@@ -78,10 +78,14 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVRO_TESTS=ON >/dev/null
 fi
 checks=(analysis_reference_runs_test analysis_fd_solver_test soil_branch_points_test)
-if ! cmake --build "$build" -j2 --target kavro_cli golden_tool "${checks[@]}" >/dev/null; then
+build_log=$(mktemp "${TMPDIR:-/tmp}/update_golden_build.XXXXXX")
+if ! cmake --build "$build" -j2 --target kavro_cli golden_tool "${checks[@]}" >"$build_log" 2>&1; then
+  tail -n 40 "$build_log" >&2
+  rm -f "$build_log"
   echo "update_golden: the build failed; no golden file was changed" >&2
   exit 2
 fi
+rm -f "$build_log"
 
 # 1. The independent checks.
 run_checks() {
