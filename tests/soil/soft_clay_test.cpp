@@ -158,34 +158,36 @@ TEST_F(SoftClay, PrintedCurveTakesTheSlopeSideFromTheDeflectionAtItsDepth) {
   EXPECT_EQ(r.substr(second + lead.size(), 12), fmt::F(12, 3, B));
 }
 
+// The default strain at 50 % strength by the shear strength, in psi and kPa.
 struct Eps50Case {
   int units;
   double c;
   const char* field;  // F12.4 of the chosen strain
 };
 
-TEST_F(SoftClay, DefaultStrainFollowsTheShearStrength) {
-  const Eps50Case cases[] = {
-      {kUnitsUS, 2, "      0.0200"},   {kUnitsUS, 5, "      0.0100"},   {kUnitsUS, 10, "      0.0050"},
-      {kUnitsUS, 30, "      0.0040"},  {kUnitsSI, 20, "      0.0200"},   {kUnitsSI, 30, "      0.0100"},
-      {kUnitsSI, 100, "      0.0050"}, {kUnitsSI, 200, "      0.0040"},
-  };
-  for (const Eps50Case& k : cases) {
-    SetUp();
-    units(k.units);
-    pile(480, 12);
-    clay(0, 480, k.c, 0.02, 0.0);
-    discretise(40);
-    Compute_PY_Curves(true);
-    pm.data.NumPYOutputDepths = 1;
-    pm.data.PYOutput[1].PYOutputDepth = 24;
-    Assign_PY_Output_Depths_To_Layers(1);
-    Print_PY_Curves();
-    const std::string line = std::string("Epsilon50 parameter            ") + std::string(24, ' ') + "= " + k.field;
-    EXPECT_TRUE(contains(report(), line + "\n")) << k.units << " " << k.c << "\n" << report();
-    TearDown();
-  }
+class SoftClayDefaultStrain : public SoftClay, public ::testing::WithParamInterface<Eps50Case> {};
+
+TEST_P(SoftClayDefaultStrain, FollowsTheShearStrength) {
+  const Eps50Case& k = GetParam();
+  units(k.units);
+  pile(480, 12);
+  clay(0, 480, k.c, 0.02, 0.0);
+  discretise(40);
+  Compute_PY_Curves(true);
+  pm.data.NumPYOutputDepths = 1;
+  pm.data.PYOutput[1].PYOutputDepth = 24;
+  Assign_PY_Output_Depths_To_Layers(1);
+  Print_PY_Curves();
+  const std::string line = std::string("Epsilon50 parameter            ") + std::string(24, ' ') + "= " + k.field;
+  EXPECT_TRUE(contains(report(), line + "\n")) << report();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SoftClayDefaultStrain,
+    ::testing::Values(Eps50Case{kUnitsUS, 2, "      0.0200"}, Eps50Case{kUnitsUS, 5, "      0.0100"},
+                      Eps50Case{kUnitsUS, 10, "      0.0050"}, Eps50Case{kUnitsUS, 30, "      0.0040"},
+                      Eps50Case{kUnitsSI, 20, "      0.0200"}, Eps50Case{kUnitsSI, 30, "      0.0100"},
+                      Eps50Case{kUnitsSI, 100, "      0.0050"}, Eps50Case{kUnitsSI, 200, "      0.0040"}));
 
 TEST_F(SoftClay, GenericUnitsHaveNoDefaultStrain) {
   for (int code : {kSoftClay, kSoftClyJ}) {
