@@ -117,30 +117,37 @@ TEST_F(SoftClay, CyclicLoadingOfTheWorkedExampleDegradesByDepthOverXr) {
   EXPECT_NEAR(modulus_at(m, -30 * kY50) * 30 * kY50, 24 / Xr * pcr, 1e-9);
 }
 
-TEST_F(SoftClay, SlopingGroundReducesDownslopeAndRaisesUpslopeResistance) {
-  const double ten = 10.0 * std::numbers::pi / 180.0;
-  const double A = 1.0 / (1.0 + std::tan(ten));
-  const double B = std::cos(ten) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + ten);
-  EXPECT_NEAR(A, 0.8501, 1e-4);
-  struct Case {
-    double theta, y, factor;
-  };
-  const Case cases[] = {{ten, 3.0, A}, {ten, -3.0, B}, {-ten, 3.0, B}, {-ten, -3.0, A}, {0.0, 3.0, 1.0}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = k.theta;
-    example();
-    const double pu = 4.048 * k.factor * 10 * 12;
-    EXPECT_NEAR(modulus_at(node_at(24), k.y) * 3.0, pu, 1e-9) << k.theta << " " << k.y;
-    TearDown();
-  }
+// The sloping-ground factors on the soft clay resistance for a slope of 10
+// degrees: downslope A = 1/(1 + tan i), upslope B = cos i cos 45 / cos(45 + i).
+// The engine holds cos 45 in single precision (1E-8 relative).
+const double kTen = 10.0 * std::numbers::pi / 180.0;
+const double kDownslope = 1.0 / (1.0 + std::tan(kTen));
+const double kUpslope = std::cos(kTen) * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 4 + kTen);
+
+TEST(SoftClaySlopeFactor, DownslopeFactorOfTheWorkedExample) { EXPECT_NEAR(kDownslope, 0.8501, 1e-4); }
+
+struct SlopeCase {
+  double theta, y, factor;
+};
+
+class SoftClaySlope : public SoftClay, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(SoftClaySlope, ReducesDownslopeAndRaisesUpslopeResistance) {
+  const SlopeCase& k = GetParam();
+  pm.data.EffectiveSlopeAngle = k.theta;
+  example();
+  const double pu = 4.048 * k.factor * 10 * 12;
+  EXPECT_NEAR(modulus_at(node_at(24), k.y) * 3.0, pu, 1e-7 * pu);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sides, SoftClaySlope,
+                         ::testing::Values(SlopeCase{kTen, 3.0, kDownslope}, SlopeCase{kTen, -3.0, kUpslope},
+                                           SlopeCase{-kTen, 3.0, kUpslope}, SlopeCase{-kTen, -3.0, kDownslope},
+                                           SlopeCase{0.0, 3.0, 1.0}));
+
 TEST_F(SoftClay, PrintedCurveTakesTheSlopeSideFromTheDeflectionAtItsDepth) {
-  const double ten = 10.0 * std::numbers::pi / 180.0;
-  const double A = 1.0 / (1.0 + std::tan(ten));
-  const double B = std::cos(ten) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + ten);
-  pm.data.EffectiveSlopeAngle = ten;
+  const double A = kDownslope, B = kUpslope;
+  pm.data.EffectiveSlopeAngle = kTen;
   example();
   // Deflection changes sign between the nodes at 24 and 36; at 26 it is still positive.
   for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 30.0 - nodes.x[m];
