@@ -118,23 +118,6 @@ TEST_F(Sand, CyclicReeseCurveUsesTheCyclicFactors) {
   EXPECT_NEAR(p_at(m, kYm), double(0.82f) * kPst, 1e-9);
 }
 
-TEST_F(Sand, ReeseSlopingGroundWedgeFollowsTheSideThePileMovesTo) {
-  // Wedge of the worked site with a 10 degree slope: D = 1 + t and D = 1 - t.
-  const double low = 288.1185903637957, high = 766.0675632983055;
-  struct Case {
-    double theta, y, pst;
-  };
-  const Case cases[] = {{10, 2, low}, {10, -2, high}, {-10, 2, high}, {-10, -2, low}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = c.theta * kDegree;
-    site();
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    EXPECT_NEAR(p_at(node_at(48), c.y), double(1.48f) * c.pst, 1e-9) << c.theta << " " << c.y;
-    TearDown();
-  }
-}
-
 TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
   struct Case {
     int code;
@@ -292,34 +275,51 @@ INSTANTIATE_TEST_SUITE_P(Depths, SandAPIPrint,
                          ::testing::Values(APIPrintCase{false, 60, 3.0 - 0.8 * 2.5}, APIPrintCase{false, 72, 0.9},
                                            APIPrintCase{true, 60, 0.9}));
 
-TEST_F(Sand, APISlopingGroundWedgeFollowsTheSideThePileMovesTo) {
-  // Worked site with a 10 degree slope, single-precision K0: D = 1 + t, D = 1 - t,
-  // and the level-ground wedge when the deflection leaves the side open.
-  const double low = 288.118591245154, high = 766.0675640561748, level = 431.31236362992877;
-  struct Case {
-    double theta, y, pst;
-  };
-  const Case cases[] = {{10, 2, low}, {10, -2, high}, {-10, -2, low}, {-10, 2, high}, {-10, 0, level}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = c.theta * kDegree;
-    site(kAPISand);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const double pu = (3.0 - double(0.8f) * 2.0) * c.pst;
-    const double y = c.y == 0 ? 0.5 : std::fabs(c.y);
-    nodes.y[node_at(48)] = c.y;
-    Compute_PY_Curves(false);
-    // The side is chosen by the node's own deflection; evaluate the curve there.
-    const double Es = nodes.SoilModulusEs[node_at(48)];
-    const double expected = c.y == 0 ? kKz : pu * std::tanh(kKz * y / pu) / y;
-    EXPECT_NEAR(Es, expected, 1e-9 * expected) << c.theta << " " << c.y;
-    if (c.y == 0) {
-      print_at(48);  // zero deflection at the output depth: level-ground wedge
-      EXPECT_TRUE(contains(report(), "Pus" + std::string(52, ' ') + "= " + fmt::F(12, 3, c.pst) + " lb/in\n"));
-    }
-    TearDown();
+// The wedge of the worked site on a 10 degree slope follows the side the
+// pile moves to: D = 1 + t (downslope, the lower wedge) and D = 1 - t
+// (upslope, the higher one); the level-ground wedge when the deflection
+// leaves the side open (API only). The hand values are the Reese wedge with
+// K0 = 0.4; the engine's single-precision K0, A and 0.8 move them by a few
+// parts in 1E8, hence the tolerance of 1E-7.
+constexpr double kSlopeLow = 288.1185903637957, kSlopeHigh = 766.0675632983055;
+
+struct SandSlopeCase {
+  int code;
+  double theta, y, pst;
+};
+
+class SandSlope : public Sand, public ::testing::WithParamInterface<SandSlopeCase> {};
+
+TEST_P(SandSlope, WedgeFollowsTheSideThePileMovesTo) {
+  const SandSlopeCase& c = GetParam();
+  pm.data.EffectiveSlopeAngle = c.theta * kDegree;
+  site(c.code);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  if (c.code == kSand) {  // A = 1.48 at zc/b = 2
+    EXPECT_NEAR(p_at(node_at(48), c.y), 1.48 * c.pst, 1e-7 * c.pst);
+    return;
+  }
+  const double pu = (3.0 - 0.8 * 2.0) * c.pst;
+  const double y = c.y == 0 ? 0.5 : std::fabs(c.y);
+  nodes.y[node_at(48)] = c.y;
+  Compute_PY_Curves(false);
+  // The side is chosen by the node's own deflection; evaluate the curve there.
+  const double Es = nodes.SoilModulusEs[node_at(48)];
+  const double expected = c.y == 0 ? kKz : pu * std::tanh(kKz * y / pu) / y;
+  EXPECT_NEAR(Es, expected, 1e-7 * expected);
+  if (c.y == 0) {
+    print_at(48);  // zero deflection at the output depth: level-ground wedge
+    EXPECT_TRUE(contains(report(), "Pus" + std::string(52, ' ') + "= " + fmt::F(12, 3, c.pst) + " lb/in\n"));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SandSlope,
+    ::testing::Values(SandSlopeCase{kSand, 10, 2, kSlopeLow}, SandSlopeCase{kSand, 10, -2, kSlopeHigh},
+                      SandSlopeCase{kSand, -10, 2, kSlopeHigh}, SandSlopeCase{kSand, -10, -2, kSlopeLow},
+                      SandSlopeCase{kAPISand, 10, 2, kSlopeLow}, SandSlopeCase{kAPISand, 10, -2, kSlopeHigh},
+                      SandSlopeCase{kAPISand, -10, -2, kSlopeLow}, SandSlopeCase{kAPISand, -10, 2, kSlopeHigh},
+                      SandSlopeCase{kAPISand, -10, 0, 431.31236262004927}));
 
 TEST_F(Sand, LiquefiedSandBelowTheFirstLayerTakesTheStressNormalisedDepth) {
   // US customary: zl = z * gamma / (10 kN/m3 in pci) in metres; 20 ft in a
