@@ -78,21 +78,26 @@ TEST_F(StiffClay, CyclicLoadingStretchesTheDeflectionAxisByTheNumberOfCycles) {
   EXPECT_NEAR(cv.p(4.8), 0.5 * kPu * std::pow(16.0 / scale, 0.25), 1e-9);
 }
 
-TEST_F(StiffClay, NumberOfCyclesIsRaisedToOneByTheModelsWithoutFreeWater) {
-  struct Case {
-    int code;
-    double before, after;
-  };
-  const Case cases[] = {{kStfClyAW, 0.0, 1.0}, {kStfClyAW, 0.5, 1.0}, {kStfClyAW, 10.0, 10.0},
-                        {kStfClyAK, 0.0, 1.0}, {kStfClyAK, 0.5, 0.5}, {kStfClyBW, 0.0, 0.0}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.options.NumberOfCycles = k.before;
-    example(k.code, 1000);
-    EXPECT_DOUBLE_EQ(pm.options.NumberOfCycles, k.after) << k.code << " " << k.before;
-    TearDown();
-  }
+// The models without free water raise a number of cycles below one to one
+// ("StfClyAK" only from zero); the free-water model keeps it.
+struct CyclesCase {
+  int code;
+  double before, after;
+};
+
+class StiffClayCycles : public StiffClay, public ::testing::WithParamInterface<CyclesCase> {};
+
+TEST_P(StiffClayCycles, NumberOfCyclesIsRaisedToOneByTheModelsWithoutFreeWater) {
+  const CyclesCase& k = GetParam();
+  pm.options.NumberOfCycles = k.before;
+  example(k.code, 1000);
+  EXPECT_DOUBLE_EQ(pm.options.NumberOfCycles, k.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, StiffClayCycles,
+                         ::testing::Values(CyclesCase{kStfClyAW, 0.0, 1.0}, CyclesCase{kStfClyAW, 0.5, 1.0},
+                                           CyclesCase{kStfClyAW, 10.0, 10.0}, CyclesCase{kStfClyAK, 0.0, 1.0},
+                                           CyclesCase{kStfClyAK, 0.5, 0.5}, CyclesCase{kStfClyBW, 0.0, 0.0}));
 
 TEST_F(StiffClay, InitialModulusLimitsTheCurveWithK) {
   example(kStfClyAK, 1000);
