@@ -310,26 +310,34 @@ TEST_F(Rock, VuggyLimestoneFollowsThePileDeflectionAndTheMovementDoesNotLoadIt) 
   (void)force;
 }
 
-TEST_F(Rock, VuggyLimestoneStrengthWarningBelowTheLayerTop) {
-  struct Case {
-    int units;
-    double qu;
-    bool warned;
-  };
-  const Case cases[] = {{kUnitsUS, 900, true},     {kUnitsUS, 3000, false}, {kUnitsUS, 5200, true},
-                        {kUnitsSI, 6000, true},    {kUnitsSI, 20000, false}, {kUnitsSI, 36000, true},
-                        {kUnitsGeneric, 1, false}};
-  for (const Case& k : cases) {
-    SetUp();
-    units(k.units);
-    pile(480, 36);
-    vuggy(0, 480, k.qu);
-    discretise(40);
-    EXPECT_EQ(warning_counter(308) > 0, k.warned) << k.units << " " << k.qu;
-    TearDown();
-  }
-  // The node at the layer top alone raises none.
-  SetUp();
+// Vuggy limestone: a strength outside its usual range (by the unit system)
+// raises warning 308 below the layer top.
+struct VuggyWarningCase {
+  int units;
+  double qu;
+  bool warned;
+};
+
+class VuggyWarning : public Rock, public ::testing::WithParamInterface<VuggyWarningCase> {};
+
+TEST_P(VuggyWarning, StrengthWarningBelowTheLayerTop) {
+  const VuggyWarningCase& k = GetParam();
+  units(k.units);
+  pile(480, 36);
+  vuggy(0, 480, k.qu);
+  discretise(40);
+  EXPECT_EQ(warning_counter(308) > 0, k.warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, VuggyWarning,
+                         ::testing::Values(VuggyWarningCase{kUnitsUS, 900, true}, VuggyWarningCase{kUnitsUS, 3000, false},
+                                           VuggyWarningCase{kUnitsUS, 5200, true}, VuggyWarningCase{kUnitsSI, 6000, true},
+                                           VuggyWarningCase{kUnitsSI, 20000, false},
+                                           VuggyWarningCase{kUnitsSI, 36000, true},
+                                           VuggyWarningCase{kUnitsGeneric, 1, false}));
+
+// The node at the layer top alone raises none.
+TEST_F(Rock, VuggyLimestoneStrengthWarningNotAtTheLayerTop) {
   pile(480, 36);
   vuggy(0, 480, 900);
   pm.options.NumIncrements = 40;
