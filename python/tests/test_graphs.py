@@ -11,6 +11,7 @@ from pathlib import Path
 import pytest
 
 import kavro
+import matplotlib.image
 import numpy as np
 
 from conftest import ROOT, synthetic_plot, synthetic_report
@@ -41,8 +42,23 @@ def test_every_graph_of_a_full_run(full_result, tmp_path):
     for name, fig in figs.items():
         _check_axes(fig)
         path = tmp_path / f"{name}.png"
-        fig.savefig(path)
-        assert path.stat().st_size > 5000
+        fig.savefig(path, dpi=40)
+        # a PNG of the figure's size, not a blank page
+        img = matplotlib.image.imread(path)
+        width, height = fig.get_size_inches() * 40
+        assert img.shape[:2] == (round(height), round(width)), name
+        assert img[..., :3].std() > 0.02, f"{name}: the image is blank"
+    # The profiles draw the numbers of record 10 as written in the synthetic
+    # plot file (case c, node m: depth 2 (m - 1), y = 0.01 c (5 - m),
+    # M = -50 c m, V = 10 c, p = -3 m), one line per case, depth downward.
+    m = np.arange(1, 6)
+    drawn = {"deflection": lambda c: 0.01 * c * (5 - m), "moment": lambda c: -50.0 * c * m,
+             "shear": lambda c: 10.0 * c + 0 * m, "soil_reaction": lambda c: -3.0 * m}
+    for name, value in drawn.items():
+        lines = figs[name].axes[0].get_lines()
+        for c in (1, 2):
+            np.testing.assert_allclose(lines[c - 1].get_xdata(), value(c), rtol=1e-6, err_msg=f"{name} case {c}")
+            np.testing.assert_allclose(lines[c - 1].get_ydata(), 2.0 * (m - 1), err_msg=f"{name} case {c}")
     # one line per load case in the profiles, one per curve elsewhere
     # two cases, the zero line, the ground surface and one layer boundary
     assert len(figs["deflection"].axes[0].get_lines()) == 2 + 1 + 2

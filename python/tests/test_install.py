@@ -28,7 +28,7 @@ def prefix(kavro_bin, tmp_path_factory):
     return dest
 
 
-def test_cmake_install_puts_command_library_and_header_under_the_prefix(prefix, tmp_path):
+def test_cmake_install_puts_command_library_and_header_under_the_prefix(prefix, kavro_bin, tmp_path):
     assert os.access(prefix / "bin" / "kavro", os.X_OK)
     assert list(prefix.glob("lib*/libkavro.so")), "no engine library installed"
     header = (prefix / "include" / "kavro" / "kgo.h").read_text()
@@ -38,8 +38,21 @@ def test_cmake_install_puts_command_library_and_header_under_the_prefix(prefix, 
     shutil.copy(EXAMPLES[0], deck)
     env = {"PATH": f"{prefix / 'bin'}:/usr/bin:/bin", "HOME": str(tmp_path)}
     cp = subprocess.run(["kavro", "run", "pile.inp"], cwd=tmp_path, env=env, capture_output=True, text=True)
-    assert cp.returncode in (0, 1), cp.stdout + cp.stderr
-    assert (tmp_path / "pile.report").stat().st_size > 0 and "(status " in cp.stdout
+    # The same run by the command of the build tree, in a folder of its own:
+    # the installed command ends the same way and writes the same results.
+    ref = tmp_path / "reference"
+    ref.mkdir()
+    shutil.copy(EXAMPLES[0], ref / "pile.inp")
+    want = subprocess.run([kavro_bin, "run", "pile.inp"], cwd=ref, capture_output=True, text=True)
+    assert want.returncode in (0, 1), want.stdout + want.stderr
+    assert cp.returncode == want.returncode, cp.stdout + cp.stderr
+    assert cp.stdout.replace(str(tmp_path), "") == want.stdout.replace(str(ref), ""), cp.stdout
+    assert (tmp_path / "pile.plot").read_bytes() == (ref / "pile.plot").read_bytes()
+    # the runtime message file names the folder of the run
+    assert ((tmp_path / "pile.messages").read_text().replace(str(tmp_path), "")
+            == (ref / "pile.messages").read_text().replace(str(ref), ""))
+    report = (tmp_path / "pile.report").read_text()
+    assert "The analysis ended normally." in report and "Output Summary for Load Case No. 1:" in report
 
 
 def test_pip_installed_package_finds_the_installed_command(prefix, tmp_path):

@@ -4,6 +4,9 @@
 // converge does; a case within the limit is unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 
 #include "tests/support/run_kgo.h"
@@ -52,10 +55,32 @@ TEST(DeflectionLimit, AConvergedSolutionBeyondTheLimitIsRuntimeError9) {
   }
 }
 
+// A limit just above the largest head deflection of the example changes
+// nothing: the same head deflections, moments and shears as with the limit
+// of 100 in, every one of them below the limit.
 TEST(DeflectionLimit, ACaseWithinTheLimitRunsNormally) {
-  const auto r = run_kgo(edit(read_source_file("examples/elastic_pipe_soft_clay.inp"), "MaxDefl 100.0", "MaxDefl 2.0"));
+  const std::string example = read_source_file("examples/elastic_pipe_soft_clay.inp");
+  const auto free = run_kgo(example);
+  ASSERT_FALSE(free.crashed);
+  ASSERT_EQ(free.status, 0);
+  const auto want = kavro::test::plot_record_numbers(free.plot, "Line 13:");
+  ASSERT_EQ(want.size(), 3u);
+  double largest = 0;
+  for (const auto& v : want) largest = std::max(largest, std::fabs(v[1]));
+  ASSERT_GT(largest, 0.1);
+
+  const double limit = 1.01 * largest;
+  std::ostringstream line;
+  line << "MaxDefl " << limit;
+  const auto r = run_kgo(edit(example, "MaxDefl 100.0", line.str()));
   ASSERT_FALSE(r.crashed);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 0) << r.messages;
+  const auto got = kavro::test::plot_record_numbers(r.plot, "Line 13:");
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    EXPECT_EQ(got[k], want[k]) << "load case " << k + 1;
+    EXPECT_LT(std::fabs(got[k][1]), limit) << "load case " << k + 1;
+  }
 }
 
 }  // namespace

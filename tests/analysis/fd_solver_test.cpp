@@ -106,39 +106,52 @@ Errors fixed_head_errors(int n) {
   return {rel(pile->y[1], y0), std::fabs(pile->S[1]), rel(pile->M[km], M0), pile->x(km) * c.beta};
 }
 
-TEST(FdSolverHetenyi, FreeHeadConvergesAtSecondOrder) {
-  const Errors e100 = free_head_errors(100), e500 = free_head_errors(500);
-  std::printf("free head   n=100: y0 %.3e  S0 %.3e  Mmax %.3e  depth %.3e/beta\n", e100.y0, e100.S0, e100.Mmax,
-              e100.depth);
-  std::printf("free head   n=500: y0 %.3e  S0 %.3e  Mmax %.3e  depth %.3e/beta\n", e500.y0, e500.S0, e500.Mmax,
-              e500.depth);
-  // At 100 increments beta*h = 0.16.
+// Against the closed forms at 100 and 500 increments (beta h = 0.16 and
+// 0.032): the errors of the head deflection and slope and of the largest
+// moment fall at second order (five times finer, about 25 times smaller),
+// and the largest moment sits where the closed form puts it.
+struct HeadCase {
+  const char* name;
+  Errors (*errors)(int n);
+  bool slope_imposed;        // fixed head: the head slope is 0 by the boundary condition
+  bool moment_second_order;  // the largest-moment error falls by about 25, else by more than 5
+  bool moment_at_head;       // fixed head: the head carries the largest moment
+};
+
+class FdSolverHead : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(FdSolverHead, ConvergesAtSecondOrder) {
+  const HeadCase& c = GetParam();
+  const Errors e100 = c.errors(100), e500 = c.errors(500);
+  for (const auto& [n, e] : {std::pair{100, e100}, std::pair{500, e500}})
+    std::printf("%-11s n=%d: y0 %.3e  S0 %.3e  M %.3e  depth %.3e/beta\n", c.name, n, e.y0, e.S0, e.Mmax, e.depth);
   EXPECT_LT(e100.y0, 2e-2);
-  EXPECT_LT(e100.S0, 2e-2);
   EXPECT_LT(e100.Mmax, 2e-2);
-  // Second order: five times finer, about 25 times smaller.
   EXPECT_NEAR(e100.y0 / e500.y0, 25.0, 5.0);
-  EXPECT_NEAR(e100.S0 / e500.S0, 25.0, 5.0);
-  EXPECT_LT(e500.Mmax, e100.Mmax / 5.0);
-  // The largest moment sits at the node nearest pi/(4 beta).
-  EXPECT_LE(e100.depth, 0.5 * 16.0 / 100 + 1e-9);
-  EXPECT_LE(e500.depth, 0.5 * 16.0 / 500 + 1e-9);
+  if (c.slope_imposed) {
+    EXPECT_LT(e100.S0, 1e-12);
+  } else {
+    EXPECT_LT(e100.S0, 2e-2);
+    EXPECT_NEAR(e100.S0 / e500.S0, 25.0, 5.0);
+  }
+  if (c.moment_second_order) {
+    EXPECT_NEAR(e100.Mmax / e500.Mmax, 25.0, 5.0);
+  } else {
+    EXPECT_LT(e500.Mmax, e100.Mmax / 5.0);
+  }
+  if (c.moment_at_head) {
+    EXPECT_EQ(e100.depth, 0.0);
+    EXPECT_EQ(e500.depth, 0.0);
+  } else {  // the node nearest pi/(4 beta): within half an increment (16/n in units of 1/beta)
+    EXPECT_LE(e100.depth, 0.5 * 16.0 / 100 + 1e-9);
+    EXPECT_LE(e500.depth, 0.5 * 16.0 / 500 + 1e-9);
+  }
 }
 
-TEST(FdSolverHetenyi, FixedHeadConvergesAtSecondOrder) {
-  const Errors e100 = fixed_head_errors(100), e500 = fixed_head_errors(500);
-  std::printf("fixed head  n=100: y0 %.3e  S0 %.3e  M0 %.3e  depth %.3e/beta\n", e100.y0, e100.S0, e100.Mmax,
-              e100.depth);
-  std::printf("fixed head  n=500: y0 %.3e  S0 %.3e  M0 %.3e  depth %.3e/beta\n", e500.y0, e500.S0, e500.Mmax,
-              e500.depth);
-  EXPECT_LT(e100.y0, 2e-2);
-  EXPECT_LT(e100.S0, 1e-12);  // the head slope is imposed
-  EXPECT_LT(e100.Mmax, 2e-2);
-  EXPECT_NEAR(e100.y0 / e500.y0, 25.0, 5.0);
-  EXPECT_NEAR(e100.Mmax / e500.Mmax, 25.0, 5.0);
-  EXPECT_EQ(e100.depth, 0.0);  // the fixed head carries the largest moment
-  EXPECT_EQ(e500.depth, 0.0);
-}
+INSTANTIATE_TEST_SUITE_P(Hetenyi, FdSolverHead,
+                         testing::Values(HeadCase{"FreeHead", free_head_errors, false, false, false},
+                                         HeadCase{"FixedHead", fixed_head_errors, true, true, true}),
+                         [](const testing::TestParamInfo<HeadCase>& i) { return std::string(i.param.name); });
 
 TEST(FdSolverHetenyi, HeadMomentAlone) {
   Hetenyi c;

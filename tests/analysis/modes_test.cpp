@@ -446,26 +446,40 @@ TEST(Buckling, NonlinearPileTrialsEqualConventionalAnalysisAtTheirThrust) {
 }
 
 // A pile standing 30 ft free above a nearly rigid subgrade buckles as a
-// cantilever, Pcr = pi^2 EI / (4 Lf^2); with trials up to 80 % of it the
-// hyperbolic estimate comes within a few per cent.
-TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
-  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (4.0 * Lf * Lf);
+// column of effective length K Lf: a cantilever (free head, K = 2) at
+// Pcr = pi^2 EI / (4 Lf^2); held against rotation at its head (shear and
+// zero slope), fixed at its base and guided at its top (K = 1) at
+// pi^2 EI / Lf^2, four times the cantilever's load. With trials up to 80 %
+// of it the hyperbolic estimate comes within a few per cent.
+struct FreeStandingCase {
+  const char* name;
+  int head_type;         // of the load case: 1 shear and moment, 2 shear and slope
+  const char* head;      // the buckling analysis's head condition line
+  int trials;
+  double K;              // effective-length factor
+};
+
+class FreeStandingBuckling : public testing::TestWithParam<FreeStandingCase> {};
+
+TEST_P(FreeStandingBuckling, HyperbolicEstimateOfTheColumnLoad) {
+  const FreeStandingCase& c = GetParam();
+  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (c.K * c.K * Lf * Lf);
   Deck d;
   d.length_ft = 36.0;
   d.increments = 432;
   d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
-  d.loads = loads({{1, 1000.0, 0.0, 0.0}});
+  d.loads = loads({{c.head_type, 1000.0, 0.0, 0.0}});
   std::ostringstream b;
   b.precision(17);
-  b << "0\n11\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
+  b << c.head << "\n" << c.trials << "\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
   d.buckling = b.str();
   const KgoRun r = run_ok(d);
   const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
   ASSERT_EQ(head.size(), 1u);
-  EXPECT_EQ(head[0][0], 11);
+  EXPECT_EQ(head[0][0], c.trials);
   const double a = head[0][2];
   ASSERT_GT(a, 0.0);
-  std::printf("buckling estimate 1/a = %.6g lb, cantilever Pcr = %.6g lb (%.2f %%)\n", 1.0 / a, Pcr,
+  std::printf("%s: buckling estimate 1/a = %.6g lb, Pcr = %.6g lb (%.2f %%)\n", c.name, 1.0 / a, Pcr,
               100.0 * (1.0 / a - Pcr) / Pcr);
   EXPECT_LT(test::relative_difference(1.0 / a, Pcr), 0.03);
   // The trials stopped at 80 %: the capacity reported is the largest
@@ -476,29 +490,10 @@ TEST(Buckling, HyperbolicEstimateOfFreeStandingPile) {
   EXPECT_FALSE(contains(r.report, "structural capacity"));
 }
 
-// The same pile held against rotation at its head (shear and zero slope)
-// sways as a column fixed at its base and guided at its top, Pcr =
-// pi^2 EI / Lf^2, four times the cantilever's load.
-TEST(Buckling, HyperbolicEstimateOfGuidedFreeStandingPile) {
-  const double Lf = 360.0, Pcr = std::numbers::pi * std::numbers::pi * kEI / (Lf * Lf);
-  Deck d;
-  d.length_ft = 36.0;
-  d.increments = 432;
-  d.soil = "1\n" + subgrade(30.0, 36.0, 1.0e9);
-  d.loads = loads({{2, 1000.0, 0.0, 0.0}});
-  std::ostringstream b;
-  b.precision(17);
-  b << "1\n9\n1000.0\n0.0\n0.0\n0.0\n" << 0.8 * Pcr << "\n";
-  d.buckling = b.str();
-  const KgoRun r = run_ok(d);
-  const auto head = test::plot_record_numbers(r.plot, "Line 17: Num. Buckling");
-  ASSERT_EQ(head.size(), 1u);
-  EXPECT_EQ(head[0][0], 9);
-  ASSERT_GT(head[0][2], 0.0);
-  std::printf("buckling estimate 1/a = %.6g lb, guided column Pcr = %.6g lb (%.2f %%)\n", 1.0 / head[0][2], Pcr,
-              100.0 * (1.0 / head[0][2] - Pcr) / Pcr);
-  EXPECT_LT(test::relative_difference(1.0 / head[0][2], Pcr), 0.03);
-}
+INSTANTIATE_TEST_SUITE_P(Heads, FreeStandingBuckling,
+                         testing::Values(FreeStandingCase{"Cantilever", 1, "0", 11, 2.0},
+                                         FreeStandingCase{"GuidedHead", 2, "1", 9, 1.0}),
+                         [](const testing::TestParamInfo<FreeStandingCase>& i) { return std::string(i.param.name); });
 
 // Beyond the elastic buckling load of the free-standing pile the linear
 // solutions converge to deflections of the other sign: those trials are

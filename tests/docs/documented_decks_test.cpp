@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/golden.h"
 #include "tests/support/run_kgo.h"
 
 namespace kavro {
@@ -25,21 +25,6 @@ std::vector<std::string> annotated_decks() {
     if (e.path().extension() == ".inp") names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// An output file as it compares between two runs: without the line of the
-// date and time of the analysis, and with the run's own working directory
-// (named in the file-name block) replaced by a placeholder.
-std::string comparable(const std::string& text, const std::string& dir) {
-  static const std::regex clock(R"(Time:\s+\d)");
-  std::istringstream in(text);
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    if (std::regex_search(line, clock)) continue;
-    for (std::size_t at; !dir.empty() && (at = line.find(dir)) != std::string::npos;) line.replace(at, dir.size(), "<dir>");
-    out += line + "\n";
-  }
-  return out;
 }
 
 int comment_lines(const std::string& deck) {
@@ -70,9 +55,9 @@ TEST_P(AnnotatedDeck, GivesTheOutputsOfThePlainDeck) {
   ASSERT_FALSE(a.crashed || p.crashed) << a.stderr_text << p.stderr_text;
   EXPECT_FALSE(a.status > 100 && a.status < 200) << "input error " << a.status - 100 << "\n" << a.messages;
   EXPECT_EQ(a.status, p.status);
-  EXPECT_EQ(comparable(a.plot, a.dir), comparable(p.plot, p.dir));
-  EXPECT_EQ(comparable(a.messages, a.dir), comparable(p.messages, p.dir));
-  EXPECT_EQ(comparable(a.report, a.dir), comparable(p.report, p.dir));
+  EXPECT_EQ(test::mask_run_specific_lines(a.plot), test::mask_run_specific_lines(p.plot));
+  EXPECT_EQ(test::mask_run_specific_lines(a.messages), test::mask_run_specific_lines(p.messages));
+  EXPECT_EQ(test::mask_run_specific_lines(a.report), test::mask_run_specific_lines(p.report));
 }
 
 INSTANTIATE_TEST_SUITE_P(Docs, AnnotatedDeck, ::testing::ValuesIn(annotated_decks()),

@@ -27,13 +27,7 @@ std::string join(const std::vector<std::string>& lines) {
 }
 
 void expect_clean_end(const std::string& deck, const std::string& what) {
-  auto r = run_kgo(deck);
-  ASSERT_FALSE(r.crashed) << what;
-  const bool clean = r.status == 0 || (r.status > 100 && r.status < 300);
-  EXPECT_TRUE(clean) << what << " status " << r.status;
-  if (r.status > 100 && r.status < 200) {
-    EXPECT_NE(r.messages.find("The analysis ended due to input error No. "), std::string::npos) << what;
-  }
+  EXPECT_TRUE(kavro::test::ends_clearly(run_kgo(deck))) << what;
 }
 
 TEST(DeckRobustness, EveryPrefixEndsCleanly) {

@@ -3,18 +3,19 @@
 // with a clear error or a clean run, never with a crash, an abort or a
 // sanitizer report.
 //
-// The child process of run_kgo has no time limit, so the number of runs is
-// kept small: all prefixes (they end early, at the end of the file), and an
-// evenly spread sample of token and line positions per deck. A deck whose
-// damage still leaves a complete input runs the whole analysis; a soft time
-// budget per deck skips the remaining variants rather than let the test run
-// for minutes once the analyses are slow in a debug build.
+// Every prefix is run (they end early, at the end of the file). The token and
+// line positions are a fixed sample drawn with a seeded generator, the seed
+// made from the deck's name: the same variants on every machine and under
+// any load, so that what the test covers never depends on how fast it runs.
+// A damage that still leaves a complete input runs the whole analysis, so
+// the sample is kept to kTokenSamples and kLineSamples positions per deck.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kTokenSamples = 16;  // token positions replaced by "abc", per deck
 constexpr int kLineSamples = 16;   // lines deleted, per deck
-constexpr double kBudgetSeconds = 25.0;
+constexpr std::uint32_t kSeed = 20261213;
 
 std::vector<std::string> example_names() {
   std::vector<std::string> names;
@@ -53,27 +54,29 @@ std::string join(const std::vector<std::string>& lines, std::size_t count) {
   return s;
 }
 
-// A clear end: a clean run, a run with warnings, or a stop with a numbered
-// input or runtime error (99 is the end of an analysis that meets massive
-// rock; 999 an internal error with its own message block).
 void expect_clean_end(const std::string& deck, const std::string& what) {
-  const test::KgoRun r = test::run_kgo(deck);
-  ASSERT_FALSE(r.crashed) << what << "\n--- stderr:\n" << r.stderr_text;
-  const int s = r.status;
-  const bool input_error = s >= 101 && s <= 199;
-  const bool clear = s <= 0 || s == 99 || input_error || (s >= 201 && s <= 299) || s == 999;
-  EXPECT_TRUE(clear) << what << ": status " << s;
-  if (input_error) {
-    EXPECT_NE(r.messages.find("The analysis ended due to input error No. "), std::string::npos)
-        << what << "\n--- messages:\n" << r.messages;
-  }
+  EXPECT_TRUE(test::ends_clearly(test::run_kgo(deck))) << what;
 }
 
-// Positions 0..n-1 thinned to at most `samples`, spread evenly.
-std::vector<std::size_t> spread(std::size_t n, int samples) {
-  std::vector<std::size_t> v;
+// A seed of its own for every deck (FNV-1a of the name), so that the decks
+// are not all damaged at the same positions.
+std::uint32_t seed_of(const std::string& name) {
+  std::uint32_t h = 2166136261u ^ kSeed;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+// `samples` distinct positions of 0..n-1 (all of them when n is smaller),
+// drawn by a partial Fisher-Yates shuffle with the raw output of mt19937,
+// whose sequence the C++ standard fixes (unlike its distributions), and
+// sorted.
+std::vector<std::size_t> sample(std::size_t n, int samples, std::mt19937& gen) {
+  std::vector<std::size_t> v(n);
+  for (std::size_t i = 0; i < n; ++i) v[i] = i;
   const std::size_t count = std::min<std::size_t>(n, static_cast<std::size_t>(samples));
-  for (std::size_t i = 0; i < count; ++i) v.push_back(i * n / count);
+  for (std::size_t i = 0; i < count; ++i) std::swap(v[i], v[i + gen() % (n - i)]);
+  v.resize(count);
+  std::sort(v.begin(), v.end());
   return v;
 }
 
@@ -102,42 +105,30 @@ std::vector<Token> tokens_of(const std::vector<std::string>& lines) {
 class DamagedExample : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DamagedExample, EndsWithAClearErrorOrACleanRun) {
-  const auto start = std::chrono::steady_clock::now();
   const auto lines = lines_of(test::read_source_file("examples/" + GetParam()));
   ASSERT_GT(lines.size(), 7u);
 
   // Every prefix by whole lines, the empty file included.
   for (std::size_t n = 0; n < lines.size(); ++n) {
     expect_clean_end(join(lines, n), "first " + std::to_string(n) + " lines");
-    if (HasFatalFailure()) return;
   }
 
-  auto over_budget = [&] {
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (s <= kBudgetSeconds) return false;
-    std::printf("%s: time budget of %.0f s used up, remaining variants skipped\n", GetParam().c_str(), kBudgetSeconds);
-    return true;
-  };
-
+  std::mt19937 gen(seed_of(GetParam()));
   const auto tokens = tokens_of(lines);
-  for (std::size_t k : spread(tokens.size(), kTokenSamples)) {
-    if (over_budget()) return;
+  for (std::size_t k : sample(tokens.size(), kTokenSamples, gen)) {
     const Token& t = tokens[k];
     auto damaged = lines;
     damaged[t.line].replace(t.begin, t.length, "abc");
     expect_clean_end(join(damaged, damaged.size()),
                      "line " + std::to_string(t.line + 1) + " \"" + lines[t.line] + "\" with token " +
                          lines[t.line].substr(t.begin, t.length) + " replaced by abc");
-    if (HasFatalFailure()) return;
   }
 
-  for (std::size_t k : spread(lines.size(), kLineSamples)) {
-    if (over_budget()) return;
+  for (std::size_t k : sample(lines.size(), kLineSamples, gen)) {
     auto damaged = lines;
     damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(k));
     expect_clean_end(join(damaged, damaged.size()),
                      "line " + std::to_string(k + 1) + " \"" + lines[k] + "\" deleted");
-    if (HasFatalFailure()) return;
   }
 }
 

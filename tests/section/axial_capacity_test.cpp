@@ -74,67 +74,89 @@ class AxialCapacity : public testing::Test {
 
 // ---------------------------------------------------------------- types 0 to 4
 
-struct CapacityCase {
-  const char* name;
-  int type;
-  bool filled_core;
-  double Pn, Nt, Tcr;
-};
-
 // Shared geometry: rectangle 18 x 24 with 8 bars of 0.79; shaft D = 36 with
 // 12 bars of 1.0; cased shafts D = 48, wall 0.5 (fy 36), 16 bars of 1.27,
 // core 20 x 0.75 (fy 50); pipe 24 x 0.5 (fy 50). f'c 4 ksi (5 for the
 // rectangle), fy 60, Es 29000.
+struct CapacityCase {
+  const char* name;
+  int type;
+  bool filled_core;
+  double D, W, fc;     // outer size, width (rectangle), f'c
+  int nbars;
+  double abar;         // bars of fy 60
+  double t, fy_cas;    // casing or pipe wall
+  double dc, tc;       // core (fy 50)
+};
 const CapacityCase kCapacityCases[] = {
-    {"rectangle", 0, false, 2188.3400507450106, -379.2, -218.33851473007215},
-    {"drilled shaft", 1, false, 4139.9785631223285, -720.0, -458.50234025792224},
-    {"cased shaft", 2, false, 9734.985328351488, -3905.2617188192735, -1030.7492349218358},
-    {"filled core", 3, true, 11848.609591452972, -6173.0989156294045, -1163.636761299626},
-    {"void core", 3, false, 10934.680992980528, -6173.0989156294045, -1051.8392179357909},
-    {"steel pipe", 4, false, 1845.6856839840036, -1845.6856839840036, 0.0},
+    {"rectangle", 0, false, 24, 18, 5, 8, 0.79, 0, 0, 0, 0},
+    {"drilled shaft", 1, false, 36, 36, 4, 12, 1.0, 0, 0, 0, 0},
+    {"cased shaft", 2, false, 48, 48, 4, 16, 1.27, 0.5, 36, 0, 0},
+    {"filled core", 3, true, 48, 48, 4, 16, 1.27, 0.5, 36, 20, 0.75},
+    {"void core", 3, false, 48, 48, 4, 16, 1.27, 0.5, 36, 20, 0.75},
+    {"steel pipe", 4, false, 24, 24, 0, 0, 0, 0.5, 50, 0, 0},
+};
+constexpr double kFy = 60, kFyCore = 50, kEs = 29000;
+
+struct Capacities {
+  double Pn, Nt, Tcr;
 };
 
-TEST_F(AxialCapacity, CompressionTensionAndCrackingLoadsByType) {
-  for (const CapacityCase& c : kCapacityCases) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    ReportCapture rep;
-    ws.SectionType = c.type;
-    switch (c.type) {
-      case 0:
-        ws.D = 24, ws.W = 18;
-        concrete(5, 60, 29000);
-        bars(8, 0.79);
-        break;
-      case 1:
-        ws.D = ws.W = 36;
-        concrete(4, 60, 29000);
-        bars(12, 1.0);
-        break;
-      case 2:
-      case 3:
-        ws.D = ws.W = 48;
-        ws.CasingWall = 0.5, ws.CasingYield = 36, ws.CasingModulus = 29000;
-        concrete(4, 60, 29000);
-        bars(16, 1.27);
-        if (c.type == 3) {
-          ws.NumCores = 1;
-          ws.CoreDiameter[1] = 20, ws.CoreWall[1] = 0.75, ws.CoreYield = 50, ws.CoreModulus = 29000;
-          ws.b_FillCoreWithConcrete = c.filled_core;
-        }
-        break;
-      case 4:
-        ws.D = ws.W = 24;
-        ws.CasingWall = 0.5, ws.CasingYield = 50, ws.CasingModulus = 29000;
-        break;
-    }
-    Compute_Axial_Structural_Capacity();
-    Compute_Axial_Tension_Capacity();
-    EXPECT_NEAR(ws.Pn, c.Pn, 1e-9 * std::fabs(c.Pn));
-    EXPECT_NEAR(ws.Nt, c.Nt, 1e-9 * std::fabs(c.Nt));
-    EXPECT_NEAR(ws.Tcr, c.Tcr, 1e-9 * std::fabs(c.Tcr) + 1e-12);
-  }
+// The capacities from their formulas (ACI, with the modulus of rupture
+// 7.5 sqrt(f'c psi) and Ec = 57 sqrt(f'c psi) ksi):
+//   Pn  = 0.85 f'c Ac + fy As (+ fy,cas A_cas + fy,core A_ring); the pipe fy,cas A_cas
+//   Nt  = -(fy As + fy,cas A_cas + fy,core A_ring)
+//   Tcr = et (Es (As + A_cas + A_ring) + Ec Ac), e0 = 1.7 f'c / Ec,
+//         et = -e0 (1 - sqrt(1 + fr / f'c)), fr = -0.0075 sqrt(1000 f'c).
+Capacities formula_capacities(const CapacityCase& c) {
+  const double pi = std::numbers::pi;
+  const double As = c.nbars * c.abar;
+  const double A_cas = c.t > 0 ? pi / 4 * (c.D * c.D - (c.D - 2 * c.t) * (c.D - 2 * c.t)) : 0.0;
+  const double A_ring = c.type == 3 ? pi / 4 * (c.dc * c.dc - (c.dc - 2 * c.tc) * (c.dc - 2 * c.tc)) : 0.0;
+  const double steel_force = kFy * As + c.fy_cas * A_cas + kFyCore * A_ring;
+  if (c.type == 4) return {c.fy_cas * A_cas, -c.fy_cas * A_cas, 0.0};
+  const double gross = c.type == 0 ? c.D * c.W : pi / 4 * c.D * c.D;
+  const double hole = c.type == 3 && !c.filled_core ? pi / 4 * c.dc * c.dc : 0.0;
+  const double Ac = gross - As - A_cas - (hole > 0 ? hole : A_ring);
+  const double Ec = 57 * std::sqrt(1000 * c.fc), fr = -0.0075 * std::sqrt(1000 * c.fc);
+  const double e0 = 1.7 * c.fc / Ec, et = -e0 * (1 - std::sqrt(1 + fr / c.fc));
+  return {0.85 * c.fc * Ac + steel_force, -steel_force, et * (kEs * (As + A_cas + A_ring) + Ec * Ac)};
 }
+
+class AxialCapacityByType : public AxialCapacity, public testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(AxialCapacityByType, CompressionTensionAndCrackingLoads) {
+  const CapacityCase& c = GetParam();
+  ReportCapture rep;
+  ws.SectionType = c.type;
+  ws.D = c.D, ws.W = c.W;
+  if (c.type != 4) {
+    concrete(c.fc, kFy, kEs);
+    bars(c.nbars, c.abar);
+  }
+  if (c.t > 0) ws.CasingWall = c.t, ws.CasingYield = c.fy_cas, ws.CasingModulus = kEs;
+  if (c.type == 3) {
+    ws.NumCores = 1;
+    ws.CoreDiameter[1] = c.dc, ws.CoreWall[1] = c.tc, ws.CoreYield = kFyCore, ws.CoreModulus = kEs;
+    ws.b_FillCoreWithConcrete = c.filled_core;
+  }
+  Compute_Axial_Structural_Capacity();
+  Compute_Axial_Tension_Capacity();
+  // The engine holds 0.85, 0.0075 and the other coefficients in single
+  // precision: relative differences of a few parts in 1E8.
+  const Capacities want = formula_capacities(c);
+  EXPECT_NEAR(ws.Pn, want.Pn, 1e-7 * std::fabs(want.Pn));
+  EXPECT_NEAR(ws.Nt, want.Nt, 1e-7 * std::fabs(want.Nt));
+  EXPECT_NEAR(ws.Tcr, want.Tcr, 1e-7 * std::fabs(want.Tcr) + 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AxialCapacityByType, testing::ValuesIn(kCapacityCases),
+                         [](const testing::TestParamInfo<CapacityCase>& i) {
+                           std::string n = i.param.name;
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
+                           return n;
+                         });
 
 TEST_F(AxialCapacity, ShaftWithoutBarsCarriesNoTension) {
   ReportCapture rep;
@@ -143,12 +165,14 @@ TEST_F(AxialCapacity, ShaftWithoutBarsCarriesNoTension) {
   concrete(4, 60, 29000);
   Compute_Axial_Structural_Capacity();
   Compute_Axial_Tension_Capacity();
-  EXPECT_NEAR(ws.Pn, double(0.85f) * 4 * (kPi / 4 * 900), 1e-9);
+  // Pn = 0.85 f'c pi/4 D^2, Tcr = et Ec pi/4 D^2 with Ec = 57 sqrt(4000) ksi.
+  const Capacities want = formula_capacities({"no bars", 1, false, 30, 30, 4, 0, 0, 0, 0, 0, 0});
+  EXPECT_NEAR(ws.Pn, want.Pn, 1e-7 * want.Pn);
   EXPECT_EQ(ws.Nt, 0.0);
-  // Tcr = eps_t·Ec·pi/4·D² with Ec = 57·sqrt(4000) ksi.
-  EXPECT_NEAR(ws.Tcr, -293.98915712915027, 1e-9);
-  EXPECT_NEAR(ws.Ec, 3604.9965325919525, 1e-9);
-  EXPECT_NEAR(ws.epst, -0.00011537031302590544, 1e-16);
+  EXPECT_NEAR(ws.Tcr, want.Tcr, 1e-7 * std::fabs(want.Tcr));
+  EXPECT_NEAR(ws.Ec, 57 * std::sqrt(4000.0), 1e-9);
+  const double e0 = 1.7 * 4 / ws.Ec, fr = -0.0075 * std::sqrt(4000.0);
+  EXPECT_NEAR(ws.epst, -e0 * (1 - std::sqrt(1 + fr / 4)), 1e-7 * std::fabs(ws.epst));
 }
 
 // The cracking load uses the concrete parameters that the material set-up
@@ -522,51 +546,58 @@ TEST_F(Prestress, BlockIsPrintedOncePerSection) {
   EXPECT_EQ(rep.lines(), expected);
 }
 
-TEST_F(Prestress, NoConcreteStopsWithRuntimeError14) {
-  section(6, 350000, 0.2);
-  for (int i = 1; i <= kNumSlices; ++i) ws.ConcreteArea[i] = 0;
-  ws.ConcreteArea[7] = -1.25;
-  ReportCapture rep;
-  Calculate_Strains_Due_To_Prestressing();
-  EXPECT_EQ(pm.FatalErrorValue, 214);
-  const std::vector<std::string> expected = {
-      "**** Runtime Error No. 14 ****",
-      "",
-      "An error occurred in prestressing computations",
-      "The computed area of concrete in the section is less than 0.0 =        -1.25000",
-      "",
-      "",
-      "Kavro ended prematurely due to runtime error number RUN00014",
-  };
-  EXPECT_EQ(rep.lines(), expected);
-}
+// A section without concrete or without strand area stops before the
+// prestress block is printed; concrete is tested before steel.
+struct PrestressStopCase {
+  const char* what;
+  bool no_concrete, no_steel;
+  int status;
+  std::vector<std::string> block;  // the report lines (not checked when empty)
+};
 
-TEST_F(Prestress, NoStrandsStopsWithRuntimeError15BeforeTheBlock) {
+class PrestressStop : public Prestress, public testing::WithParamInterface<PrestressStopCase> {};
+
+TEST_P(PrestressStop, StopsWithItsRuntimeErrorBeforeTheBlock) {
+  const PrestressStopCase& c = GetParam();
   section(6, 350000, 0.2);
-  for (int i = 1; i <= kNumSlices; ++i) ws.BarSliceArea[i] = 0;
+  for (int i = 1; i <= kNumSlices; ++i) {
+    if (c.no_concrete) ws.ConcreteArea[i] = 0;
+    if (c.no_steel) ws.BarSliceArea[i] = 0;
+  }
+  if (c.no_concrete && !c.no_steel) ws.ConcreteArea[7] = -1.25;  // a negative net area is named with its value
   ReportCapture rep;
   Calculate_Strains_Due_To_Prestressing();
-  EXPECT_EQ(pm.FatalErrorValue, 215);
+  EXPECT_EQ(pm.FatalErrorValue, c.status);
   EXPECT_FALSE(prestress.b_PrestressPrinted);
-  const std::vector<std::string> expected = {
-      "**** Runtime Error No. 15 ****",
-      "",
-      "An error occurred in prestressing computations",
-      "The computed area of steel in the section is less than 0.0 =         0.00000",
-      "",
-      "",
-      "Kavro ended prematurely due to runtime error number RUN00015",
-  };
-  EXPECT_EQ(rep.lines(), expected);
+  if (!c.block.empty()) {
+    EXPECT_EQ(rep.lines(), c.block);
+  }
 }
 
-TEST_F(Prestress, ConcreteIsTestedBeforeSteel) {
-  section(6, 350000, 0.2);
-  for (int i = 1; i <= kNumSlices; ++i) ws.ConcreteArea[i] = ws.BarSliceArea[i] = 0;
-  ReportCapture rep;
-  Calculate_Strains_Due_To_Prestressing();
-  EXPECT_EQ(pm.FatalErrorValue, 214);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Areas, PrestressStop,
+    testing::Values(PrestressStopCase{"NoConcrete", true, false, 214,
+                                      {
+                                          "**** Runtime Error No. 14 ****",
+                                          "",
+                                          "An error occurred in prestressing computations",
+                                          "The computed area of concrete in the section is less than 0.0 =        -1.25000",
+                                          "",
+                                          "",
+                                          "Kavro ended prematurely due to runtime error number RUN00014",
+                                      }},
+                    PrestressStopCase{"NoStrands", false, true, 215,
+                                      {
+                                          "**** Runtime Error No. 15 ****",
+                                          "",
+                                          "An error occurred in prestressing computations",
+                                          "The computed area of steel in the section is less than 0.0 =         0.00000",
+                                          "",
+                                          "",
+                                          "Kavro ended prematurely due to runtime error number RUN00015",
+                                      }},
+                    PrestressStopCase{"ConcreteIsTestedBeforeSteel", true, true, 214, {}}),
+    [](const testing::TestParamInfo<PrestressStopCase>& i) { return std::string(i.param.what); });
 
 TEST_F(Prestress, SiForcesAreNotScaled) {
   pm.options.IUNITS = kUnitsSI;

@@ -147,28 +147,38 @@ TEST_F(CementedSilt, CyclicLoadingTakesTheCyclicFactorAndSubgradeModulus) {
   example();
   const int m = node_at(24);
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[m], 290.0 * 24);
-  EXPECT_NEAR(modulus_at(m, 1.0), double(1.03f) * kPs + kPc, 1e-9);
+  // The cyclic factor 1.03 of the published curve, held in single precision
+  // by the engine (a relative error of 2E-8).
+  EXPECT_NEAR(modulus_at(m, 1.0), 1.03 * kPs + kPc, 1e-7 * (kPs + kPc));
 }
 
-TEST_F(CementedSilt, SlopingGroundNarrowsTheWedgeDownslopeAndWidensItUpslope) {
-  // pu at deflection beyond yu with an effective slope of +-10 degrees;
-  // down- and upslope from the sloping wedge and the soft clay factors
-  // 1/(1 + tan i) and cos i cos 45 / cos(45 + i) on Np.
-  constexpr double kDown = 1.4800000190734863 * 88.82028447632297 + 422.7396023004622;
-  constexpr double kUp = 1.4800000190734863 * 217.6221845608627 + 603.7347100638797;
+// pu at deflection beyond yu with an effective slope of +-10 degrees: down-
+// and upslope from the sloping wedge (A = 1.48 at 2 diameters, held in
+// single precision by the engine: 1E-7 relative) and the soft clay factors
+// 1/(1 + tan i) and cos i cos 45 / cos(45 + i) on Np.
+constexpr double kSlopeDown = 1.48 * 88.82028447632297 + 422.7396023004622;
+constexpr double kSlopeUp = 1.48 * 217.6221845608627 + 603.7347100638797;
+
+TEST(CementedSiltSlopeFactor, DownslopeClayTermIsTheFlatOneOverOnePlusTanI) {
   EXPECT_NEAR(422.7396023004622, kPc / (1 + std::tan(10 * kDeg)), 1e-9);
-  struct Case {
-    double theta, y, pu;
-  };
-  const Case cases[] = {{10, 1, kDown}, {10, -1, kUp}, {-10, -1, kDown}, {-10, 1, kUp}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = k.theta * kDeg;
-    example();
-    EXPECT_NEAR(modulus_at(node_at(24), k.y), k.pu, 1e-9 * k.pu) << k.theta << " " << k.y;
-    TearDown();
-  }
 }
+
+struct SlopeCase {
+  double theta, y, pu;
+};
+
+class CementedSiltSlope : public CementedSilt, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(CementedSiltSlope, NarrowsTheWedgeDownslopeAndWidensItUpslope) {
+  const SlopeCase& k = GetParam();
+  pm.data.EffectiveSlopeAngle = k.theta * kDeg;
+  example();
+  EXPECT_NEAR(modulus_at(node_at(24), k.y), k.pu, 1e-7 * k.pu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, CementedSiltSlope,
+                         ::testing::Values(SlopeCase{10, 1, kSlopeDown}, SlopeCase{10, -1, kSlopeUp},
+                                           SlopeCase{-10, -1, kSlopeDown}, SlopeCase{-10, 1, kSlopeUp}));
 
 TEST_F(CementedSilt, LayerIntegralAddsTheRestOfTheLayerBelowTheTipAndTheRuleForABuriedHead) {
   example(480, 600);

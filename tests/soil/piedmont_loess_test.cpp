@@ -46,19 +46,23 @@ TEST(PiedmontCurveShape, FieldTestCorrelations) {
     double v, q_us;
     double si_value_factor;  // stresses in kPa, SPT blows unchanged
   };
-  constexpr double kPa = 6.894757270812988, kInch = 0.02539999969303608;
+  // The published correlations, in lb/in3 from test values in psi: 22 N60
+  // (SPT), 118 qc with qc in MPa (CPT), 0.076 ED (DMT), 0.235 EM (PMT).
+  // The engine holds 0.076, 0.235, the psi and the inch in single precision
+  // (relative errors up to 4E-8 each), hence the tolerances of 1E-7 and 2E-7.
+  constexpr double kPa = 6.894757, kInch = 0.0254;  // kPa per psi, m per inch
   const Case cases[] = {
-      {1, 10.0, 220.0, 1.0},
-      {2, 1000.0, 813.5813628874473, kPa},
-      {3, 3000.0, 3000.0 * 0.07599999755620956, kPa},
-      {4, 1500.0, 1500.0 * 0.23499999940395355, kPa},
+      {1, 10.0, 22.0 * 10.0, 1.0},
+      {2, 1000.0, 118.0 * (1000.0 * kPa / 1000.0), kPa},
+      {3, 3000.0, 0.076 * 3000.0, kPa},
+      {4, 1500.0, 0.235 * 1500.0, kPa},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.type);
-    EXPECT_DOUBLE_EQ(PiedmontCurve::initial_modulus(k.type, k.v, kUnitsUS), k.q_us);
+    EXPECT_NEAR(PiedmontCurve::initial_modulus(k.type, k.v, kUnitsUS), k.q_us, 1e-7 * k.q_us);
     // SI: the same soil gives the same modulus in kN/m3 (1 pci = 6.894757 kPa / 0.0254 m).
-    EXPECT_NEAR(PiedmontCurve::initial_modulus(k.type, k.v * k.si_value_factor, kUnitsSI),
-                k.q_us * kPa / kInch, 1e-9 * k.q_us * kPa / kInch);
+    const double q_si = k.q_us * kPa / kInch;
+    EXPECT_NEAR(PiedmontCurve::initial_modulus(k.type, k.v * k.si_value_factor, kUnitsSI), q_si, 2e-7 * q_si);
     EXPECT_EQ(PiedmontCurve::initial_modulus(k.type, k.v, kUnitsGeneric), 0.0);
   }
   for (int bad : {0, 5, -1}) EXPECT_EQ(PiedmontCurve::initial_modulus(bad, 10.0, kUnitsUS), 0.0) << bad;
@@ -77,7 +81,7 @@ TEST(PiedmontCurveShape, SecantUsesTheInitialSlopeWithoutThePMultiplierAtZero) {
 TEST(LoessCurveShape, WorkedExample) {
   // qc = 500 psi, b = 24 in, one cycle, away from the pile head.
   const LoessCurve c = LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS);
-  EXPECT_DOUBLE_EQ(c.yref, 0.11699999868869781);
+  EXPECT_NEAR(c.yref, 0.117, 1e-7 * 0.117);  // 0.117 in, held in single precision
   EXPECT_NEAR(c.pu0, 204.5, 1e-4);
   EXPECT_NEAR(c.pu, 4908.0, 1e-2);
   EXPECT_NEAR(c.Ki, 41948.7, 0.05);
@@ -247,35 +251,42 @@ TEST_F(PiedmontLoess, LoessModuliAlongThePile) {
   EXPECT_EQ(pyset.LayerPuIntegral[1], 0.0);
 }
 
-TEST_F(PiedmontLoess, LoessCyclesAboveTenStopTheRun) {
-  struct Case {
-    double N;
-    int fatal;
-  };
-  for (const Case& k : {Case{10.1, 0}, Case{10.0, 0}, Case{10.2, 170}, Case{-10.2, 170}, Case{0.0, 0}}) {
-    SCOPED_TRACE(k.N);
-    SetUp();
-    loess_layer(500.0, 500.0, k.N);
-    start();
-    EXPECT_EQ(pm.FatalErrorValue, k.fatal);
-    if (k.N == 0.0) {  // static loading counts as one cycle
-      EXPECT_DOUBLE_EQ(modulus_at(node_at(120), 0.117), LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS).p(0.117) / 0.117);
-    }
-    if (k.fatal != 0 && k.N > 0) {
-      const std::string r = report();
-      EXPECT_TRUE(contains(r, "\n**** Input Data Error No. 70 ****\n\n"
-                              "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
-                              "        10.2\n"
-                              "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
-                              "of loading. \n"
-                              "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of "
-                              "1 to 10.\n\n"))
-          << r;
-      EXPECT_TRUE(contains(r, "\n\n\nKavro ended prematurely due to input error number INP00170\n")) << r;
-    }
-    TearDown();
+// The number of cycles of a loess layer: more than 10 (in magnitude, with
+// the single-precision 10.1 accepted) stops the run with input error 70;
+// static loading (0) counts as one cycle.
+struct LoessCyclesCase {
+  double N;
+  int fatal;
+};
+
+class LoessCycles : public PiedmontLoess, public ::testing::WithParamInterface<LoessCyclesCase> {};
+
+TEST_P(LoessCycles, AboveTenStopTheRun) {
+  const LoessCyclesCase& k = GetParam();
+  loess_layer(500.0, 500.0, k.N);
+  start();
+  EXPECT_EQ(pm.FatalErrorValue, k.fatal);
+  if (k.N == 0.0) {  // static loading counts as one cycle
+    EXPECT_DOUBLE_EQ(modulus_at(node_at(120), 0.117), LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS).p(0.117) / 0.117);
+  }
+  if (k.fatal != 0 && k.N > 0) {
+    const std::string r = report();
+    EXPECT_TRUE(contains(r, "\n**** Input Data Error No. 70 ****\n\n"
+                            "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading = "
+                            "        10.2\n"
+                            "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles "
+                            "of loading. \n"
+                            "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of "
+                            "1 to 10.\n\n"))
+        << r;
+    EXPECT_TRUE(contains(r, "\n\n\nKavro ended prematurely due to input error number INP00170\n")) << r;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cycles, LoessCycles,
+                         ::testing::Values(LoessCyclesCase{10.1, 0}, LoessCyclesCase{10.0, 0},
+                                           LoessCyclesCase{10.2, 170}, LoessCyclesCase{-10.2, 170},
+                                           LoessCyclesCase{0.0, 0}));
 
 // ---- print mode ----
 

@@ -154,28 +154,33 @@ TEST_F(Rock, KrmIsInterpolatedAndTakesTheLowerRockOnAnInterface) {
   EXPECT_DOUBLE_EQ(Krm_At_Depth(120), 0.0003);
 }
 
-TEST_F(Rock, WeakRockWarningsOnStrengthAndKrm) {
-  struct Case {
-    int units;
-    double qu, krm;
-    int warning;  // 0: none
-  };
-  const Case cases[] = {
-      {kUnitsUS, 99, 0.0002, 3071},     {kUnitsUS, 1001, 0.0002, 3072},  {kUnitsUS, 1000, 0.0002, 0},
-      {kUnitsUS, 100, 0.0002, 0},       {kUnitsSI, 689, 0.0002, 3073},   {kUnitsSI, 6896, 0.0002, 3074},
-      {kUnitsSI, 689.5, 0.0002, 0},     {kUnitsGeneric, 5, 0.0002, 0},   {kUnitsUS, 500, 0.00004, 316},
-      {kUnitsUS, 500, 0.0006, 317},     {kUnitsUS, 500, 0.00005, 0},     {kUnitsUS, 500, 0.0005, 0},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    units(k.units);
-    rock_pile(36, k.qu, 0, k.krm);
-    EXPECT_EQ(pm.FatalErrorValue, 0);
-    for (int w : {3071, 3072, 3073, 3074, 316, 317})
-      EXPECT_EQ(warning_counter(w) > 0, w == k.warning) << k.units << " " << k.qu << " " << k.krm << " " << w;
-    TearDown();
-  }
+// Weak rock: strength outside its usual range (3071 to 3074 by the unit
+// system) and krm outside 0.00005 to 0.0005 (316, 317) are warned of; one
+// warning per case at most.
+struct WeakRockWarningCase {
+  int units;
+  double qu, krm;
+  int warning;  // 0: none
+};
+
+class WeakRockWarnings : public Rock, public ::testing::WithParamInterface<WeakRockWarningCase> {};
+
+TEST_P(WeakRockWarnings, OnStrengthAndKrm) {
+  const WeakRockWarningCase& k = GetParam();
+  units(k.units);
+  rock_pile(36, k.qu, 0, k.krm);
+  EXPECT_EQ(pm.FatalErrorValue, 0);
+  for (int w : {3071, 3072, 3073, 3074, 316, 317}) EXPECT_EQ(warning_counter(w) > 0, w == k.warning) << w;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WeakRockWarnings,
+    ::testing::Values(WeakRockWarningCase{kUnitsUS, 99, 0.0002, 3071}, WeakRockWarningCase{kUnitsUS, 1001, 0.0002, 3072},
+                      WeakRockWarningCase{kUnitsUS, 1000, 0.0002, 0}, WeakRockWarningCase{kUnitsUS, 100, 0.0002, 0},
+                      WeakRockWarningCase{kUnitsSI, 689, 0.0002, 3073}, WeakRockWarningCase{kUnitsSI, 6896, 0.0002, 3074},
+                      WeakRockWarningCase{kUnitsSI, 689.5, 0.0002, 0}, WeakRockWarningCase{kUnitsGeneric, 5, 0.0002, 0},
+                      WeakRockWarningCase{kUnitsUS, 500, 0.00004, 316}, WeakRockWarningCase{kUnitsUS, 500, 0.0006, 317},
+                      WeakRockWarningCase{kUnitsUS, 500, 0.00005, 0}, WeakRockWarningCase{kUnitsUS, 500, 0.0005, 0}));
 
 TEST_F(Rock, WeakRockInputErrors) {
   // Zero strength at a depth inside a layer.
@@ -305,26 +310,34 @@ TEST_F(Rock, VuggyLimestoneFollowsThePileDeflectionAndTheMovementDoesNotLoadIt) 
   (void)force;
 }
 
-TEST_F(Rock, VuggyLimestoneStrengthWarningBelowTheLayerTop) {
-  struct Case {
-    int units;
-    double qu;
-    bool warned;
-  };
-  const Case cases[] = {{kUnitsUS, 900, true},     {kUnitsUS, 3000, false}, {kUnitsUS, 5200, true},
-                        {kUnitsSI, 6000, true},    {kUnitsSI, 20000, false}, {kUnitsSI, 36000, true},
-                        {kUnitsGeneric, 1, false}};
-  for (const Case& k : cases) {
-    SetUp();
-    units(k.units);
-    pile(480, 36);
-    vuggy(0, 480, k.qu);
-    discretise(40);
-    EXPECT_EQ(warning_counter(308) > 0, k.warned) << k.units << " " << k.qu;
-    TearDown();
-  }
-  // The node at the layer top alone raises none.
-  SetUp();
+// Vuggy limestone: a strength outside its usual range (by the unit system)
+// raises warning 308 below the layer top.
+struct VuggyWarningCase {
+  int units;
+  double qu;
+  bool warned;
+};
+
+class VuggyWarning : public Rock, public ::testing::WithParamInterface<VuggyWarningCase> {};
+
+TEST_P(VuggyWarning, StrengthWarningBelowTheLayerTop) {
+  const VuggyWarningCase& k = GetParam();
+  units(k.units);
+  pile(480, 36);
+  vuggy(0, 480, k.qu);
+  discretise(40);
+  EXPECT_EQ(warning_counter(308) > 0, k.warned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, VuggyWarning,
+                         ::testing::Values(VuggyWarningCase{kUnitsUS, 900, true}, VuggyWarningCase{kUnitsUS, 3000, false},
+                                           VuggyWarningCase{kUnitsUS, 5200, true}, VuggyWarningCase{kUnitsSI, 6000, true},
+                                           VuggyWarningCase{kUnitsSI, 20000, false},
+                                           VuggyWarningCase{kUnitsSI, 36000, true},
+                                           VuggyWarningCase{kUnitsGeneric, 1, false}));
+
+// The node at the layer top alone raises none.
+TEST_F(Rock, VuggyLimestoneStrengthWarningNotAtTheLayerTop) {
   pile(480, 36);
   vuggy(0, 480, 900);
   pm.options.NumIncrements = 40;

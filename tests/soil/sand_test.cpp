@@ -35,7 +35,13 @@ class Sand : public SoilTest {
   // Resistance of node m at deflection y.
   double p_at(int m, double y) { return modulus_at(m, y) * std::fabs(y); }
 
-  // Hand values of the worked site at 48 in.
+  // Hand values of the worked site at 48 in (Reese, Cox and Koop): with
+  // alpha = phi/2, beta = 45 + phi/2, K0 = 0.4, Ka = tan^2(45 - phi/2),
+  //   pst = g z [K0 z tan(phi) sin(beta) / (tan(beta - phi) cos(alpha))
+  //              + tan(beta) / tan(beta - phi) (b + z tan(beta) tan(alpha))
+  //              + K0 z tan(beta) (tan(phi) sin(beta) - tan(alpha)) - Ka b]
+  //   psd = Ka b g z (tan^8(beta) - 1) + K0 b g z tan(phi) tan^4(beta).
+  // The engine holds K0 in single precision: a relative difference of 3E-9.
   static constexpr double kPst = 431.31236262004927;  // wedge: controls
   static constexpr double kPsd = 2478.80232876227;
   static constexpr double kYm = 0.4, kYu = 0.9, kKz = 4800;
@@ -83,11 +89,13 @@ TEST_F(Sand, ReeseCurvePassesThroughItsCharacteristicPoints) {
   site();
   ASSERT_EQ(pm.FatalErrorValue, 0);
   const int m = node_at(48);
-  const double pu = double(1.48f) * kPst, pmid = double(1.05f) * kPst;
-  EXPECT_NEAR(p_at(m, kYm), pmid, 1e-9);
-  EXPECT_NEAR(p_at(m, kYu), pu, 1e-9);
-  EXPECT_NEAR(p_at(m, 0.65), 0.5 * (pu + pmid), 1e-9);  // straight between ym and yu
-  EXPECT_NEAR(p_at(m, -2 * kYu), pu, 1e-9);             // constant beyond yu, symmetric
+  // A = 1.48 and B = 1.05 at zc/b = 2 (static), from the published charts;
+  // held in single precision by the engine (relative error below 3E-8).
+  const double pu = 1.48 * kPst, pmid = 1.05 * kPst, tol = 1e-7 * pu;
+  EXPECT_NEAR(p_at(m, kYm), pmid, tol);
+  EXPECT_NEAR(p_at(m, kYu), pu, tol);
+  EXPECT_NEAR(p_at(m, 0.65), 0.5 * (pu + pmid), tol);  // straight between ym and yu
+  EXPECT_NEAR(p_at(m, -2 * kYu), pu, tol);             // constant beyond yu, symmetric
   EXPECT_NEAR(modulus_at(m, 0.03), kKz, 1e-9);          // initial line below yk
   EXPECT_NEAR(modulus_at(m, 0.0), kKz, 0.0);            // limiting modulus, no 0/0
 
@@ -108,23 +116,6 @@ TEST_F(Sand, CyclicReeseCurveUsesTheCyclicFactors) {
   const int m = node_at(48);
   EXPECT_NEAR(p_at(m, kYu), double(1.03f) * kPst, 1e-9);
   EXPECT_NEAR(p_at(m, kYm), double(0.82f) * kPst, 1e-9);
-}
-
-TEST_F(Sand, ReeseSlopingGroundWedgeFollowsTheSideThePileMovesTo) {
-  // Wedge of the worked site with a 10 degree slope: D = 1 + t and D = 1 - t.
-  const double low = 288.1185903637957, high = 766.0675632983055;
-  struct Case {
-    double theta, y, pst;
-  };
-  const Case cases[] = {{10, 2, low}, {10, -2, high}, {-10, 2, high}, {-10, -2, low}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = c.theta * kDegree;
-    site();
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    EXPECT_NEAR(p_at(node_at(48), c.y), double(1.48f) * c.pst, 1e-9) << c.theta << " " << c.y;
-    TearDown();
-  }
 }
 
 TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
@@ -250,61 +241,85 @@ TEST_F(Sand, PrintedReeseCurveOfBiLinearShapeWithDefaultNote) {
 TEST_F(Sand, APICurveIsAHyperbolicTangentWithDepthFactorA) {
   site(kAPISand);
   ASSERT_EQ(pm.FatalErrorValue, 0);
-  const double pst = 431.31236362992877;  // with the single-precision K0
   const int m = node_at(48);
-  const double pu = (3.0 - double(0.8f) * 2.0) * pst;
-  for (double y : {0.01, 0.1, 0.5, 3.0}) EXPECT_NEAR(p_at(m, y), pu * std::tanh(kKz * y / pu), 1e-9) << y;
+  // pu = A pst with A = 3 - 0.8 zc/b; the engine's single-precision K0 and
+  // 0.8 move pu by a few parts in 1E8.
+  const double pu = (3.0 - 0.8 * 2.0) * kPst;
+  for (double y : {0.01, 0.1, 0.5, 3.0}) EXPECT_NEAR(p_at(m, y), pu * std::tanh(kKz * y / pu), 1e-7 * pu) << y;
   EXPECT_NEAR(modulus_at(m, 0.0), kKz, 0.0);
   EXPECT_EQ(modulus_at(1, 0.5), 0.0);  // zc = 0 at the surface
+}
 
-  // A = max(0.9, 3 - 0.8 zc/b): 1.0 at zc/b = 2.5, 0.9 from 3 on; 0.9 cyclic.
-  struct Case {
-    bool cyclic;
-    double depth, A;
-  };
-  const Case cases[] = {{false, 60, 3.0 - double(0.8f) * 2.5}, {false, 72, double(0.9f)}, {true, 60, double(0.9f)}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.options.LoadingIsCyclic = c.cyclic;
-    site(kAPISand);
-    print_at(c.depth);
-    EXPECT_TRUE(contains(report(), "A" + std::string(54, ' ') + "= " + fmt::F(12, 3, c.A) + "\n")) << c.depth;
-    EXPECT_TRUE(contains(report(), c.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading\n"
-                                            : "p-y Curve Computed Using API Sand Criteria for Static Loading\n"));
-    EXPECT_TRUE(contains(report(), "    y, inches           p, lb/inch   \n"));
-    EXPECT_TRUE(contains(plot(), "Line 8(17): y(in), p(lb/in), for API sand\n"));
-    TearDown();
+// The printed API curve names its factor A = max(0.9, 3 - 0.8 zc/b): 1.0 at
+// zc/b = 2.5, 0.9 from 3 on; 0.9 cyclic.
+struct APIPrintCase {
+  bool cyclic;
+  double depth, A;
+};
+
+class SandAPIPrint : public Sand, public ::testing::WithParamInterface<APIPrintCase> {};
+
+TEST_P(SandAPIPrint, NamesFactorAAndTheLoading) {
+  const APIPrintCase& c = GetParam();
+  pm.options.LoadingIsCyclic = c.cyclic;
+  site(kAPISand);
+  print_at(c.depth);
+  EXPECT_TRUE(contains(report(), "A" + std::string(54, ' ') + "= " + fmt::F(12, 3, c.A) + "\n")) << report();
+  EXPECT_TRUE(contains(report(), c.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading\n"
+                                          : "p-y Curve Computed Using API Sand Criteria for Static Loading\n"));
+  EXPECT_TRUE(contains(report(), "    y, inches           p, lb/inch   \n"));
+  EXPECT_TRUE(contains(plot(), "Line 8(17): y(in), p(lb/in), for API sand\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SandAPIPrint,
+                         ::testing::Values(APIPrintCase{false, 60, 3.0 - 0.8 * 2.5}, APIPrintCase{false, 72, 0.9},
+                                           APIPrintCase{true, 60, 0.9}));
+
+// The wedge of the worked site on a 10 degree slope follows the side the
+// pile moves to: D = 1 + t (downslope, the lower wedge) and D = 1 - t
+// (upslope, the higher one); the level-ground wedge when the deflection
+// leaves the side open (API only). The hand values are the Reese wedge with
+// K0 = 0.4; the engine's single-precision K0, A and 0.8 move them by a few
+// parts in 1E8, hence the tolerance of 1E-7.
+constexpr double kSlopeLow = 288.1185903637957, kSlopeHigh = 766.0675632983055;
+
+struct SandSlopeCase {
+  int code;
+  double theta, y, pst;
+};
+
+class SandSlope : public Sand, public ::testing::WithParamInterface<SandSlopeCase> {};
+
+TEST_P(SandSlope, WedgeFollowsTheSideThePileMovesTo) {
+  const SandSlopeCase& c = GetParam();
+  pm.data.EffectiveSlopeAngle = c.theta * kDegree;
+  site(c.code);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  if (c.code == kSand) {  // A = 1.48 at zc/b = 2
+    EXPECT_NEAR(p_at(node_at(48), c.y), 1.48 * c.pst, 1e-7 * c.pst);
+    return;
+  }
+  const double pu = (3.0 - 0.8 * 2.0) * c.pst;
+  const double y = c.y == 0 ? 0.5 : std::fabs(c.y);
+  nodes.y[node_at(48)] = c.y;
+  Compute_PY_Curves(false);
+  // The side is chosen by the node's own deflection; evaluate the curve there.
+  const double Es = nodes.SoilModulusEs[node_at(48)];
+  const double expected = c.y == 0 ? kKz : pu * std::tanh(kKz * y / pu) / y;
+  EXPECT_NEAR(Es, expected, 1e-7 * expected);
+  if (c.y == 0) {
+    print_at(48);  // zero deflection at the output depth: level-ground wedge
+    EXPECT_TRUE(contains(report(), "Pus" + std::string(52, ' ') + "= " + fmt::F(12, 3, c.pst) + " lb/in\n"));
   }
 }
 
-TEST_F(Sand, APISlopingGroundWedgeFollowsTheSideThePileMovesTo) {
-  // Worked site with a 10 degree slope, single-precision K0: D = 1 + t, D = 1 - t,
-  // and the level-ground wedge when the deflection leaves the side open.
-  const double low = 288.118591245154, high = 766.0675640561748, level = 431.31236362992877;
-  struct Case {
-    double theta, y, pst;
-  };
-  const Case cases[] = {{10, 2, low}, {10, -2, high}, {-10, -2, low}, {-10, 2, high}, {-10, 0, level}};
-  for (const Case& c : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = c.theta * kDegree;
-    site(kAPISand);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const double pu = (3.0 - double(0.8f) * 2.0) * c.pst;
-    const double y = c.y == 0 ? 0.5 : std::fabs(c.y);
-    nodes.y[node_at(48)] = c.y;
-    Compute_PY_Curves(false);
-    // The side is chosen by the node's own deflection; evaluate the curve there.
-    const double Es = nodes.SoilModulusEs[node_at(48)];
-    const double expected = c.y == 0 ? kKz : pu * std::tanh(kKz * y / pu) / y;
-    EXPECT_NEAR(Es, expected, 1e-9 * expected) << c.theta << " " << c.y;
-    if (c.y == 0) {
-      print_at(48);  // zero deflection at the output depth: level-ground wedge
-      EXPECT_TRUE(contains(report(), "Pus" + std::string(52, ' ') + "= " + fmt::F(12, 3, c.pst) + " lb/in\n"));
-    }
-    TearDown();
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SandSlope,
+    ::testing::Values(SandSlopeCase{kSand, 10, 2, kSlopeLow}, SandSlopeCase{kSand, 10, -2, kSlopeHigh},
+                      SandSlopeCase{kSand, -10, 2, kSlopeHigh}, SandSlopeCase{kSand, -10, -2, kSlopeLow},
+                      SandSlopeCase{kAPISand, 10, 2, kSlopeLow}, SandSlopeCase{kAPISand, 10, -2, kSlopeHigh},
+                      SandSlopeCase{kAPISand, -10, -2, kSlopeLow}, SandSlopeCase{kAPISand, -10, 2, kSlopeHigh},
+                      SandSlopeCase{kAPISand, -10, 0, 431.31236262004927}));
 
 TEST_F(Sand, LiquefiedSandBelowTheFirstLayerTakesTheStressNormalisedDepth) {
   // US customary: zl = z * gamma / (10 kN/m3 in pci) in metres; 20 ft in a

@@ -48,11 +48,15 @@ TEST_F(SoftClay, WorkedExampleGivesTheUltimateResistanceAndHalfOfItAtY50) {
 TEST_F(SoftClay, ZeroDeflectionAndZeroRelativeDisplacementGiveTheLimitingModulus) {
   example();
   const int m = node_at(24);
-  const double ekmax = kPu * 0.01077217236161232 / (2.9999999242136255e-5 * kY50);
-  EXPECT_NEAR(nodes.SoilModulusEs[m], ekmax, 1e-9 * ekmax);  // first pass, y = 0
+  // The limiting modulus: the curve p = 0.5 pu (y / y50)^(1/3) at 1E-5 y50,
+  // divided by the threshold 3E-5 y50. The engine holds 3E-5 in single
+  // precision (a relative error of 2.5E-8), hence the tolerance of 1E-7.
+  const auto limiting_modulus = [](double pu) { return pu * 0.5 * std::cbrt(1e-5) / (3e-5 * kY50); };
+  const double ekmax = limiting_modulus(kPu);
+  EXPECT_NEAR(nodes.SoilModulusEs[m], ekmax, 1e-7 * ekmax);  // first pass, y = 0
   // At the ground surface pu = 3 c b: a finite limiting modulus, no 0/0.
-  const double ekmax0 = 3 * 10 * 12 * 0.01077217236161232 / (2.9999999242136255e-5 * kY50);
-  EXPECT_NEAR(nodes.SoilModulusEs[1], ekmax0, 1e-9 * ekmax0);
+  const double ekmax0 = limiting_modulus(3 * 10 * 12);
+  EXPECT_NEAR(nodes.SoilModulusEs[1], ekmax0, 1e-7 * ekmax0);
 
   pm.options.UseSoilMovement = true;
   pm.data.NumSoilMovementPoints = 2;
@@ -60,8 +64,8 @@ TEST_F(SoftClay, ZeroDeflectionAndZeroRelativeDisplacementGiveTheLimitingModulus
   pm.data.SoilMovementX[2] = 480;
   pm.data.SoilMovementValue[1] = pm.data.SoilMovementValue[2] = 0.1;
   Compute_Soil_Movements();
-  EXPECT_NEAR(modulus_at(m, 0.1), ekmax, 1e-9 * ekmax);
-  EXPECT_NEAR(nodes.SoilMovementForce[m], 0.1 * ekmax, 1e-9 * ekmax);
+  EXPECT_NEAR(modulus_at(m, 0.1), ekmax, 1e-7 * ekmax);
+  EXPECT_NEAR(nodes.SoilMovementForce[m], 0.1 * ekmax, 1e-7 * 0.1 * ekmax);
 }
 
 TEST_F(SoftClay, MultipliersScaleResistanceAndStretchDeflection) {
@@ -113,30 +117,37 @@ TEST_F(SoftClay, CyclicLoadingOfTheWorkedExampleDegradesByDepthOverXr) {
   EXPECT_NEAR(modulus_at(m, -30 * kY50) * 30 * kY50, 24 / Xr * pcr, 1e-9);
 }
 
-TEST_F(SoftClay, SlopingGroundReducesDownslopeAndRaisesUpslopeResistance) {
-  const double ten = 10.0 * std::numbers::pi / 180.0;
-  const double A = 1.0 / (1.0 + std::tan(ten));
-  const double B = std::cos(ten) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + ten);
-  EXPECT_NEAR(A, 0.8501, 1e-4);
-  struct Case {
-    double theta, y, factor;
-  };
-  const Case cases[] = {{ten, 3.0, A}, {ten, -3.0, B}, {-ten, 3.0, B}, {-ten, -3.0, A}, {0.0, 3.0, 1.0}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = k.theta;
-    example();
-    const double pu = 4.048 * k.factor * 10 * 12;
-    EXPECT_NEAR(modulus_at(node_at(24), k.y) * 3.0, pu, 1e-9) << k.theta << " " << k.y;
-    TearDown();
-  }
+// The sloping-ground factors on the soft clay resistance for a slope of 10
+// degrees: downslope A = 1/(1 + tan i), upslope B = cos i cos 45 / cos(45 + i).
+// The engine holds cos 45 in single precision (1E-8 relative).
+const double kTen = 10.0 * std::numbers::pi / 180.0;
+const double kDownslope = 1.0 / (1.0 + std::tan(kTen));
+const double kUpslope = std::cos(kTen) * std::cos(std::numbers::pi / 4) / std::cos(std::numbers::pi / 4 + kTen);
+
+TEST(SoftClaySlopeFactor, DownslopeFactorOfTheWorkedExample) { EXPECT_NEAR(kDownslope, 0.8501, 1e-4); }
+
+struct SlopeCase {
+  double theta, y, factor;
+};
+
+class SoftClaySlope : public SoftClay, public ::testing::WithParamInterface<SlopeCase> {};
+
+TEST_P(SoftClaySlope, ReducesDownslopeAndRaisesUpslopeResistance) {
+  const SlopeCase& k = GetParam();
+  pm.data.EffectiveSlopeAngle = k.theta;
+  example();
+  const double pu = 4.048 * k.factor * 10 * 12;
+  EXPECT_NEAR(modulus_at(node_at(24), k.y) * 3.0, pu, 1e-7 * pu);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sides, SoftClaySlope,
+                         ::testing::Values(SlopeCase{kTen, 3.0, kDownslope}, SlopeCase{kTen, -3.0, kUpslope},
+                                           SlopeCase{-kTen, 3.0, kUpslope}, SlopeCase{-kTen, -3.0, kDownslope},
+                                           SlopeCase{0.0, 3.0, 1.0}));
+
 TEST_F(SoftClay, PrintedCurveTakesTheSlopeSideFromTheDeflectionAtItsDepth) {
-  const double ten = 10.0 * std::numbers::pi / 180.0;
-  const double A = 1.0 / (1.0 + std::tan(ten));
-  const double B = std::cos(ten) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + ten);
-  pm.data.EffectiveSlopeAngle = ten;
+  const double A = kDownslope, B = kUpslope;
+  pm.data.EffectiveSlopeAngle = kTen;
   example();
   // Deflection changes sign between the nodes at 24 and 36; at 26 it is still positive.
   for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 30.0 - nodes.x[m];
@@ -154,34 +165,36 @@ TEST_F(SoftClay, PrintedCurveTakesTheSlopeSideFromTheDeflectionAtItsDepth) {
   EXPECT_EQ(r.substr(second + lead.size(), 12), fmt::F(12, 3, B));
 }
 
+// The default strain at 50 % strength by the shear strength, in psi and kPa.
 struct Eps50Case {
   int units;
   double c;
   const char* field;  // F12.4 of the chosen strain
 };
 
-TEST_F(SoftClay, DefaultStrainFollowsTheShearStrength) {
-  const Eps50Case cases[] = {
-      {kUnitsUS, 2, "      0.0200"},   {kUnitsUS, 5, "      0.0100"},   {kUnitsUS, 10, "      0.0050"},
-      {kUnitsUS, 30, "      0.0040"},  {kUnitsSI, 20, "      0.0200"},   {kUnitsSI, 30, "      0.0100"},
-      {kUnitsSI, 100, "      0.0050"}, {kUnitsSI, 200, "      0.0040"},
-  };
-  for (const Eps50Case& k : cases) {
-    SetUp();
-    units(k.units);
-    pile(480, 12);
-    clay(0, 480, k.c, 0.02, 0.0);
-    discretise(40);
-    Compute_PY_Curves(true);
-    pm.data.NumPYOutputDepths = 1;
-    pm.data.PYOutput[1].PYOutputDepth = 24;
-    Assign_PY_Output_Depths_To_Layers(1);
-    Print_PY_Curves();
-    const std::string line = std::string("Epsilon50 parameter            ") + std::string(24, ' ') + "= " + k.field;
-    EXPECT_TRUE(contains(report(), line + "\n")) << k.units << " " << k.c << "\n" << report();
-    TearDown();
-  }
+class SoftClayDefaultStrain : public SoftClay, public ::testing::WithParamInterface<Eps50Case> {};
+
+TEST_P(SoftClayDefaultStrain, FollowsTheShearStrength) {
+  const Eps50Case& k = GetParam();
+  units(k.units);
+  pile(480, 12);
+  clay(0, 480, k.c, 0.02, 0.0);
+  discretise(40);
+  Compute_PY_Curves(true);
+  pm.data.NumPYOutputDepths = 1;
+  pm.data.PYOutput[1].PYOutputDepth = 24;
+  Assign_PY_Output_Depths_To_Layers(1);
+  Print_PY_Curves();
+  const std::string line = std::string("Epsilon50 parameter            ") + std::string(24, ' ') + "= " + k.field;
+  EXPECT_TRUE(contains(report(), line + "\n")) << report();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SoftClayDefaultStrain,
+    ::testing::Values(Eps50Case{kUnitsUS, 2, "      0.0200"}, Eps50Case{kUnitsUS, 5, "      0.0100"},
+                      Eps50Case{kUnitsUS, 10, "      0.0050"}, Eps50Case{kUnitsUS, 30, "      0.0040"},
+                      Eps50Case{kUnitsSI, 20, "      0.0200"}, Eps50Case{kUnitsSI, 30, "      0.0100"},
+                      Eps50Case{kUnitsSI, 100, "      0.0050"}, Eps50Case{kUnitsSI, 200, "      0.0040"}));
 
 TEST_F(SoftClay, GenericUnitsHaveNoDefaultStrain) {
   for (int code : {kSoftClay, kSoftClyJ}) {
@@ -393,7 +406,7 @@ TEST_F(SoftClay, PrintedBlockInSIAndGenericUnits) {
     ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
 
     const double pu = (9 * 1.5 / 70 + 3 + 0.5 * 1.5 / 0.3) * 70 * 0.3;
-    double ekmax = pu * 0.01077217236161232 / (2.9999999242136255e-5 * 0.0075);
+    double ekmax = pu * 0.5 * std::cbrt(1e-5) / (3e-5 * 0.0075);  // 0.5 pu (1E-5)^(1/3) / (3E-5 y50)
     const auto plot_lines = lines_of(plot());
     ASSERT_EQ(plot_lines.size(), 3u) << k.units;
     EXPECT_EQ(plot_lines[2].substr(104), "Line 8(2): y(m), p(kN/m), for soft clay") << k.units;

@@ -1,5 +1,10 @@
 // Soil properties at a depth: interface and tip rules, averages from the
 // ground surface, multipliers, node-to-layer assignment and the error blocks.
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "tests/soil/soil_fixture.h"
 
 namespace kavro::test {
@@ -232,59 +237,54 @@ TEST_F(SoilProfile, MultipliersInterpolateInTheTableAndStepAtRepeatedDepths) {
   }
 }
 
-TEST_F(SoilProfile, NodesOnAnInterfaceBelongToTheLowerLayer) {
-  clay(0, 120, 10);
-  clay(120, 240, 20);
+// Nodes every 12 in from the pile head (0 to 240) in layers of clay: which
+// nodes each layer holds. A node on an interface belongs to the lower layer;
+// a layer that reaches no node (or only one on its bottom) holds none, with
+// 0 for its top and bottom nodes; the last layer keeps the tip node on its
+// bottom.
+struct NodeAssignmentCase {
+  const char* what;
+  std::vector<std::array<double, 3>> layers;     // top, bottom, c
+  std::vector<std::array<int, 2>> top_bottom;     // expected top and bottom node of every layer (-1: not checked)
+};
+
+class NodeAssignment : public SoilTest, public ::testing::WithParamInterface<NodeAssignmentCase> {};
+
+TEST_P(NodeAssignment, NodesBelongToTheLayerThatHoldsThem) {
+  const NodeAssignmentCase& k = GetParam();
+  for (const auto& l : k.layers) clay(l[0], l[1], l[2]);
   nodes.NumNodes = 21;
   for (int m = 1; m <= 21; ++m) nodes.xv[m] = (m - 1) * 12.0;
   Assign_Nodes_To_Layers(21);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[1], 1);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[1], 10);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[2], 11);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[2], 21);
+  for (std::size_t i = 0; i < k.top_bottom.size(); ++i) {
+    if (k.top_bottom[i][0] >= 0) {
+      EXPECT_EQ(layer_nodes.i_TopNodeInLayer[i + 1], k.top_bottom[i][0]) << "layer " << i + 1;
+    }
+    if (k.top_bottom[i][1] >= 0) {
+      EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[i + 1], k.top_bottom[i][1]) << "layer " << i + 1;
+    }
+  }
 }
 
-TEST_F(SoilProfile, ALayerWhoseOnlyNodeLiesOnItsBottomHoldsNoNode) {
-  // Layer 2 (115..120) reaches no node but the one on its interface with
-  // layer 3, and that node belongs to layer 3.
-  clay(0, 115, 10);
-  clay(115, 120, 20);
-  clay(120, 240, 20);
-  nodes.NumNodes = 21;
-  for (int m = 1; m <= 21; ++m) nodes.xv[m] = (m - 1) * 12.0;
-  Assign_Nodes_To_Layers(21);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[1], 1);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[1], 10);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[2], 0);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[2], 0);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[3], 11);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[3], 21);
-
-  // The last layer keeps the tip node on its bottom.
-  SetUp();
-  clay(0, 115, 10);
-  clay(115, 240, 20);
-  nodes.NumNodes = 21;
-  for (int m = 1; m <= 21; ++m) nodes.xv[m] = (m - 1) * 12.0;
-  Assign_Nodes_To_Layers(21);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[2], 11);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[2], 21);
-}
-
-TEST_F(SoilProfile, ALayerThinnerThanTheNodeSpacingHoldsNoNode) {
-  // Ground surface 3 below the head; layer 1 ends before the second node.
-  clay(3, 8, 10);
-  clay(8, 120, 20);
-  clay(120, 400, 20);
-  nodes.NumNodes = 21;
-  for (int m = 1; m <= 21; ++m) nodes.xv[m] = (m - 1) * 12.0;
-  Assign_Nodes_To_Layers(21);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[1], 0);  // node 1 is above the ground
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[2], 2);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[2], 10);
-  EXPECT_EQ(layer_nodes.i_TopNodeInLayer[3], 11);
-  EXPECT_EQ(layer_nodes.i_BottomNodeInLayer[3], 21);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Layers, NodeAssignment,
+    ::testing::Values(
+        NodeAssignmentCase{"interface on a node", {{0, 120, 10}, {120, 240, 20}}, {{1, 10}, {11, 21}}},
+        // Layer 2 (115..120) reaches no node but the one on its interface
+        // with layer 3, and that node belongs to layer 3.
+        NodeAssignmentCase{"only node on its bottom", {{0, 115, 10}, {115, 120, 20}, {120, 240, 20}},
+                           {{1, 10}, {0, 0}, {11, 21}}},
+        NodeAssignmentCase{"last layer keeps the tip", {{0, 115, 10}, {115, 240, 20}}, {{1, 10}, {11, 21}}},
+        // Ground surface 3 below the head; layer 1 ends before the second
+        // node (node 1 is above the ground).
+        NodeAssignmentCase{"thinner than the spacing", {{3, 8, 10}, {8, 120, 20}, {120, 400, 20}},
+                           {{0, -1}, {2, 10}, {11, 21}}}),
+    [](const ::testing::TestParamInfo<NodeAssignmentCase>& i) {
+      std::string n = i.param.what;
+      for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      return n;
+    });
 
 TEST_F(SoilProfile, OutputDepthsAreAssignedLikeNodes) {
   clay(0, 120, 10);

@@ -65,10 +65,12 @@ TEST_F(StiffClay, CyclicLoadingStretchesTheDeflectionAxisByTheNumberOfCycles) {
   pm.options.LoadingIsCyclic = true;
   pm.options.NumberOfCycles = 100;
   example(kStfClyAW);
-  const double scale = 1.0 + double(0.6f) * 2.0;  // 2.2
-  EXPECT_NEAR(p48(scale * kY50), 0.5 * kPu, 1e-9);
+  // y_c = y_s (1 + 0.6 log10 N): 2.2 at N = 100. The engine holds 0.6 in
+  // single precision (4E-8 relative), which moves p by less than 1E-8 pu.
+  const double scale = 1.0 + 0.6 * std::log10(100.0);
+  EXPECT_NEAR(p48(scale * kY50), 0.5 * kPu, 1e-8 * kPu);
   EXPECT_LT(p48(16 * scale * kY50 * 0.99), kPu);
-  EXPECT_NEAR(p48(16 * scale * kY50), kPu, 1e-9);
+  EXPECT_NEAR(p48(16 * scale * kY50), kPu, 1e-8 * kPu);
   EXPECT_NEAR(p48(30.0), kPu, 1e-9);
 
   const StiffClayCurve cv{kPu, kY50, 24, 0, scale, true, false};
@@ -76,21 +78,26 @@ TEST_F(StiffClay, CyclicLoadingStretchesTheDeflectionAxisByTheNumberOfCycles) {
   EXPECT_NEAR(cv.p(4.8), 0.5 * kPu * std::pow(16.0 / scale, 0.25), 1e-9);
 }
 
-TEST_F(StiffClay, NumberOfCyclesIsRaisedToOneByTheModelsWithoutFreeWater) {
-  struct Case {
-    int code;
-    double before, after;
-  };
-  const Case cases[] = {{kStfClyAW, 0.0, 1.0}, {kStfClyAW, 0.5, 1.0}, {kStfClyAW, 10.0, 10.0},
-                        {kStfClyAK, 0.0, 1.0}, {kStfClyAK, 0.5, 0.5}, {kStfClyBW, 0.0, 0.0}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.options.NumberOfCycles = k.before;
-    example(k.code, 1000);
-    EXPECT_DOUBLE_EQ(pm.options.NumberOfCycles, k.after) << k.code << " " << k.before;
-    TearDown();
-  }
+// The models without free water raise a number of cycles below one to one
+// ("StfClyAK" only from zero); the free-water model keeps it.
+struct CyclesCase {
+  int code;
+  double before, after;
+};
+
+class StiffClayCycles : public StiffClay, public ::testing::WithParamInterface<CyclesCase> {};
+
+TEST_P(StiffClayCycles, NumberOfCyclesIsRaisedToOneByTheModelsWithoutFreeWater) {
+  const CyclesCase& k = GetParam();
+  pm.options.NumberOfCycles = k.before;
+  example(k.code, 1000);
+  EXPECT_DOUBLE_EQ(pm.options.NumberOfCycles, k.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, StiffClayCycles,
+                         ::testing::Values(CyclesCase{kStfClyAW, 0.0, 1.0}, CyclesCase{kStfClyAW, 0.5, 1.0},
+                                           CyclesCase{kStfClyAW, 10.0, 10.0}, CyclesCase{kStfClyAK, 0.0, 1.0},
+                                           CyclesCase{kStfClyAK, 0.5, 0.5}, CyclesCase{kStfClyBW, 0.0, 0.0}));
 
 TEST_F(StiffClay, InitialModulusLimitsTheCurveWithK) {
   example(kStfClyAK, 1000);
@@ -140,72 +147,82 @@ TEST_F(StiffClay, SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengt
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[node_at(48)], 500.0 * 48);
 }
 
-TEST_F(StiffClay, SIDefaultModulusAndStrainFollowTheModelsOwnClasses) {
-  // 47.885 kPa lies between the free-water (47.880) and the no-water
-  // (47.893) class limits.
-  struct Case {
-    int code;
-    bool cyclic;
-    double k;
-    const char* eps;  // the printed strain
-  };
-  const Case cases[] = {
-      {kStfClyAK, false, 67861.796875, "     0.01100"},
-      {kStfClyAK, true, 27144.7109375, "     0.01100"},
-      {kStfClyBW, false, 135723.5625, "      0.0070"},
-      {kStfClyBW, true, 54289.421875, "      0.0070"},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    units(kUnitsSI);
-    pm.options.LoadingIsCyclic = k.cyclic;
-    pile(12, 0.6);
-    clay(0, 12, 47.885, 9, 0.0, k.code);
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const int m = node_at(1.5);
-    EXPECT_NEAR(nodes.SoilModulusEs[m], k.k * 1.5, 1e-6 * k.k) << k.code << " " << k.cyclic;
-    print_at(1.5);
-    const std::string label = k.code == kStfClyAK ? "Epsilon-50                " : "Epsilon50               ";
-    EXPECT_TRUE(contains(report(), prop(label, k.eps))) << report();
-    TearDown();
-  }
+// 47.885 kPa lies between the free-water (47.880) and the no-water
+// (47.893) class limits: each model takes its own default k and strain.
+struct SIDefaultCase {
+  int code;
+  bool cyclic;
+  double k;
+  const char* eps;  // the printed strain
+};
+
+class StiffClaySIDefaults : public StiffClay, public ::testing::WithParamInterface<SIDefaultCase> {};
+
+TEST_P(StiffClaySIDefaults, FollowTheModelsOwnClasses) {
+  const SIDefaultCase& k = GetParam();
+  units(kUnitsSI);
+  pm.options.LoadingIsCyclic = k.cyclic;
+  pile(12, 0.6);
+  clay(0, 12, 47.885, 9, 0.0, k.code);
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  const int m = node_at(1.5);
+  EXPECT_NEAR(nodes.SoilModulusEs[m], k.k * 1.5, 1e-6 * k.k);
+  print_at(1.5);
+  const std::string label = k.code == kStfClyAK ? "Epsilon-50                " : "Epsilon50               ";
+  EXPECT_TRUE(contains(report(), prop(label, k.eps))) << report();
 }
 
+INSTANTIATE_TEST_SUITE_P(Models, StiffClaySIDefaults,
+                         ::testing::Values(SIDefaultCase{kStfClyAK, false, 67861.796875, "     0.01100"},
+                                           SIDefaultCase{kStfClyAK, true, 27144.7109375, "     0.01100"},
+                                           SIDefaultCase{kStfClyBW, false, 135723.5625, "      0.0070"},
+                                           SIDefaultCase{kStfClyBW, true, 54289.421875, "      0.0070"}));
+
+// The default strain at 50 % strength by the shear strength: the published
+// classes 0.011, 0.007, 0.005 and 0.004 (the engine holds them in single
+// precision, a relative difference below 3E-8 that moves p by less than 1E-8).
 struct Eps50Case {
   int code;
   double c;     // psi
   double eps;   // expected strain
 };
 
-TEST_F(StiffClay, DefaultStrainFollowsTheShearStrength) {
-  const Eps50Case cases[] = {
-      {kStfClyAW, 5, 0.011f},    {kStfClyAW, 6.942, 0.007f}, {kStfClyBW, 6.942, 0.011f},
-      {kStfClyAW, 13.885, 0.005f}, {kStfClyBW, 13.885, 0.007f}, {kStfClyAW, 27.779, 0.005f},
-      {kStfClyBW, 27.779, 0.004f}, {kStfClyAK, 40, 0.004f},     {kStfClyBW, 40, 0.004f},
-  };
-  for (const Eps50Case& k : cases) {
-    SetUp();
-    pile(480, 24);
-    clay(0, 480, k.c, 0.03, 0.0, k.code);
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;  // no k limit in the range checked
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    // At y50 / 100: 0.5 pu 0.01^0.25 without free water, 0.5 pc 0.1 with it.
-    const double y50 = (k.code == kStfClyBW ? 1.0 : 2.5) * k.eps * 24;
-    const double g = 0.03, b = 24, c = k.c, z = 48;
-    double ref;
-    if (k.code == kStfClyBW)
-      ref = std::min((g * b + double(2.83f) * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
-    else
-      ref = std::min((g * b + 0.5 * c) * z + 3 * b * c, 9 * b * c);
-    const double factor = k.code == kStfClyBW ? 0.1 : std::pow(0.01, 0.25);
-    EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-9 * ref) << k.code << " " << k.c;
-    TearDown();
-  }
+class StiffClayDefaultStrain : public StiffClay, public ::testing::WithParamInterface<Eps50Case> {};
+
+TEST_P(StiffClayDefaultStrain, FollowsTheShearStrength) {
+  const Eps50Case& k = GetParam();
+  pile(480, 24);
+  clay(0, 480, k.c, 0.03, 0.0, k.code);
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;  // no k limit in the range checked
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  // At y50 / 100: 0.5 pu 0.01^0.25 without free water, 0.5 pc 0.1 with it.
+  const double y50 = (k.code == kStfClyBW ? 1.0 : 2.5) * k.eps * 24;
+  const double g = 0.03, b = 24, c = k.c, z = 48;
+  double ref;
+  if (k.code == kStfClyBW)
+    ref = std::min((g * b + 2.83 * c) * z + 2 * c * b, 11 * c * b);  // ca = c in a uniform layer
+  else
+    ref = std::min((g * b + 0.5 * c) * z + 3 * b * c, 9 * b * c);
+  const double factor = k.code == kStfClyBW ? 0.1 : std::pow(0.01, 0.25);
+  // 2.83 of the published formula is held in single precision (1E-8 relative).
+  EXPECT_NEAR(p48(y50 / 100), 0.5 * ref * factor, 1e-7 * ref);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, StiffClayDefaultStrain,
+    ::testing::Values(Eps50Case{kStfClyAW, 5, 0.011}, Eps50Case{kStfClyAW, 6.942, 0.007},
+                      Eps50Case{kStfClyBW, 6.942, 0.011}, Eps50Case{kStfClyAW, 13.885, 0.005},
+                      Eps50Case{kStfClyBW, 13.885, 0.007}, Eps50Case{kStfClyAW, 27.779, 0.005},
+                      Eps50Case{kStfClyBW, 27.779, 0.004}, Eps50Case{kStfClyAK, 40, 0.004},
+                      Eps50Case{kStfClyBW, 40, 0.004}),
+    [](const ::testing::TestParamInfo<Eps50Case>& i) {
+      const char* model = i.param.code == kStfClyAW ? "StfClyAW" : i.param.code == kStfClyAK ? "StfClyAK" : "StfClyBW";
+      return std::string(model) + "_c" + std::to_string(static_cast<int>(i.param.c * 1000));
+    });
 
 TEST_F(StiffClay, GenericUnitsHaveNoDefaultStrainOrModulus) {
   struct Case {

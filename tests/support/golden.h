@@ -43,4 +43,45 @@ CommandRun run_command(const std::string& deck_path);
 // Folder of the golden files in the source tree.
 std::string golden_dir();
 
+// ---- Comparison by value ---------------------------------------------------
+//
+// Outputs are compared line by line. The text of a line (everything but its
+// numbers) must be equal byte for byte; each number must keep its place (the
+// column where its field starts or ends) and its value to within a relative
+// tolerance. A number near zero is measured against a floor: a fraction
+// (kGoldenFloorFraction) of the largest magnitude in the same column of the
+// golden file (the same line shape and the same position in the line), so
+// that the round-off left in a value that should be zero (a head moment of
+// 5E-11 kN-m beside moments of 300 kN-m) does not count as a change, while a
+// deflection of 1E-3 in a column of deflections is held to its own digits.
+
+// Golden outputs print 7 significant digits; 1E-6 relative admits a change of
+// the last digit or two (rounding of a value on a rounding edge, another
+// order of summation) and nothing an engineer could read as a result.
+constexpr double kGoldenRelTolerance = 1e-6;
+// The part of a column's largest magnitude below which values count as zero.
+constexpr double kGoldenFloorFraction = 1e-4;
+
+struct ValueComparison {
+  bool same_layout = true;      // same lines, the same text, numbers in their places
+  double largest_change = 0.0;  // largest scaled change of a number of paired lines
+  std::string layout_note;      // where the layout first differs (empty when it does not)
+  std::string largest_note;     // where the largest change is (empty when no number moved)
+  int changed_lines = 0;        // lines not equal byte for byte
+};
+
+// Compares `got` against `want` by value. Lines whose text differs are paired
+// as a line diff would pair them; the numbers of paired lines are compared.
+ValueComparison compare_by_value(const std::string& want, const std::string& got);
+
+// The scaled change |got - want| / max(|want|, floor) of one number.
+double scaled_change(double want, double got, double floor);
+
+// The head deflection, maximum moment and maximum shear of every load case
+// (plot-file record 13), in the order of the file.
+struct HeadResults {
+  std::vector<double> deflection, moment, shear;
+};
+HeadResults head_results(const std::string& plot);
+
 }  // namespace kavro::test

@@ -15,6 +15,29 @@
 namespace fs = std::filesystem;
 
 namespace kavro::test {
+testing::AssertionResult ends_clearly(const KgoRun& r) {
+  if (r.crashed) return testing::AssertionFailure() << "the run crashed\n--- stderr:\n" << r.stderr_text;
+  const int s = r.status;
+  std::string expected;
+  if (s == 0)
+    expected = "The analysis ended normally.";
+  else if (s < 0)
+    expected = "The analysis ended with one or more warning messages.";
+  else if (s >= 101 && s <= 199)
+    expected = "The analysis ended due to input error No. " + std::to_string(s - 100) + ".";
+  else if (s >= 201 && s <= 299)
+    expected = "The analysis ended due to runtime error No. " + std::to_string(s - 200) + ".";
+  else if (s == 99)
+    expected = "Massive Rock p-y Curves Not Available";
+  else
+    return testing::AssertionFailure() << "status " << s << " is not a clear end (999 is the internal error)\n"
+                                       << "--- messages:\n" << r.messages;
+  if (r.messages.find(expected) == std::string::npos)
+    return testing::AssertionFailure() << "status " << s << " without \"" << expected
+                                       << "\" in the runtime message file\n--- messages:\n" << r.messages;
+  return testing::AssertionSuccess();
+}
+
 std::string read_source_file(const std::string& relative_path) {
   return slurp(fs::path(KAVRO_SOURCE_DIR) / relative_path);
 }

@@ -1,6 +1,8 @@
 // Runs KGO on an input deck in a fresh child process and a fresh temporary
 // working directory, and collects the status and the output files.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,17 @@ struct KgoOptions {
 };
 
 KgoRun run_kgo(const std::string& deck, const KgoOptions& opt = {});
+
+// The one definition of a clear end of a run, for tests that feed the engine
+// damaged or unusual input: the child did not crash, and the status is one a
+// user is told about in the runtime message file:
+//   0        "The analysis ended normally."
+//   -n       "The analysis ended with one or more warning messages. ..."
+//   100 + n  "The analysis ended due to input error No. n."
+//   200 + n  "The analysis ended due to runtime error No. n."
+//   99       the massive-rock block ("Massive Rock p-y Curves Not Available").
+// The internal error 999, and every other status, is never a clear end.
+testing::AssertionResult ends_clearly(const KgoRun& r);
 
 // Text of a file in the source tree (examples, test data).
 std::string read_source_file(const std::string& relative_path);
