@@ -11,6 +11,7 @@
 #include "base/output_unit.h"
 #include "input/input_errors.h"
 #include "model/problem_model.h"
+#include "input/list_reader.h"
 
 namespace kavro::input {
 namespace {
@@ -185,6 +186,71 @@ bool load_values_ok(int k, const ReadResult& r) {
                                  r.first_line_number, r.first_line))
     return false;
   return magnitude_ok(L.AxialThrust[k], Quantity::Force, "axial thrust" + c, r.first_line_number, r.first_line);
+}
+
+bool slopes_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const double i = std::fabs(pm.data.EffectiveSlopeAngle);
+  if (!(i > 0.0)) return true;
+  constexpr double kDeg = 57.29577951308232;  // degrees per radian
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string& name = pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)];
+    const bool sand = name.compare(0, 8, "Sand    ") == 0, api = name.compare(0, 8, "API Sand") == 0;
+    const bool silt = name.compare(0, 8, "Cem Silt") == 0;
+    if (!((sand || api) && c == 1) && !silt) continue;
+    // The part of the layer the pile reaches, and the friction angle (linear
+    // within the layer) at its ends.
+    const double top = s.XLayerTop[c], bottom = s.XLayerBottom[c];
+    const double a = std::max(top, 0.0), b = std::min(bottom, length);
+    if (!(a <= b) || !(bottom > top)) continue;
+    for (const double x : {a, b}) {
+      const int point = x - top <= bottom - x ? 2 * c - 1 : 2 * c;
+      const double phi_deg = s.PhiDeg[2 * c - 1] + (s.PhiDeg[2 * c] - s.PhiDeg[2 * c - 1]) * (x - top) / (bottom - top);
+      const double phi = phi_deg / kDeg;
+      const double ci = std::cos(i), cp = std::cos(phi);
+      const bool steeper = silt ? phi < i : ci * ci - cp * cp < 1e-10;
+      if (!steeper) continue;
+      const InputRecord slope = kept_record("ground slope angle");
+      const std::string found = value_text(phi_deg) + " degrees at " + length_text(x) + " below the pile head, with " +
+                                "an effective ground slope of " + value_text(i * kDeg) + " degrees (line " +
+                                fmt::I0(slope.line) + ": slope less batter)";
+      expect_at(kept_record("friction angle " + fmt::I0(point)),
+                "friction angle of soil layer " + fmt::I0(c) + " (" + trim_right(name) + ")", found,
+                "a friction angle greater than the effective ground slope (or a flatter slope)");
+      if (silt) {
+        // The block of the cemented-silt model, then the locating lines.
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+          u->put("**** Runtime Error No. 23 ****");
+          u->blank();
+          u->put("A runtime error occurred due to the ground slope angle being");
+          u->line().text("greater than the friction angle for silt for layer ").i0(c).text(".").end();
+          u->blank();
+          u->put("Problem:  The angle of the ground slope can not be greater ");
+          u->put("than the internal friction angle of silt.");
+          u->blank();
+          u->put("Solution:  Set the value for slope angle to be less than ");
+          u->put("the angle of friction or convert the layer into an equivalent");
+          u->put("strength clay layer.");
+        }
+        write_locating_lines();
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) u->blank();
+        stop_runtime_error(23);
+        return false;
+      }
+      input_error_block(api ? 2 : 9,
+                        {"Problem:  The angle of the ground slope can not be greater than the internal friction angle "
+                         "of the sand.",
+                         std::string(api ? "          (API criteria for sand, layer " : "          (Reese criteria for "
+                                                                                        "sand, layer ") +
+                             fmt::I0(c) + ")",
+                         "Solution: Reduce the ground slope or the pile batter, or check the friction angle."});
+      return false;
+    }
+  }
+  return true;
 }
 
 bool pile_and_soil_ok() {

@@ -35,6 +35,14 @@ bool load_type_ok(int k, int type, const ReadResult& r);
 // At the end of the input: the soil must begin above the pile tip.
 bool pile_and_soil_ok();
 
+// At the end of the input: the effective ground slope (slope less batter)
+// must be flatter than the friction angle wherever the pile meets a layer
+// whose p-y curves need it so: the top layer of sand ("Sand", input error 9;
+// "API Sand", input error 2) and every layer of cemented silt (runtime error
+// 23). The soil models raise the same errors at the nodes; here they are
+// found before any analysis, with the line of the friction angle.
+bool slopes_ok();
+
 // Bounds of the physically meaningful magnitude of a quantity, far beyond
 // every real pile, in the units of the input (US customary | SI):
 //   depth or length along the pile   10,000 ft | 3,048 m

@@ -107,7 +107,9 @@ void Read_Batter_And_Slope(LineSource& src) {
   AnalysisData& d = pm.data;
   double slope = d.GroundSlopeAngle, batter = d.BatterAngle;
   if (!read_real_line(src, slope, "ground slope angle")) return;
+  keep_record("ground slope angle", last_record());
   if (!read_real_line(src, batter, "pile batter angle")) return;
+  keep_record("pile batter angle", last_record());
   constexpr double kPi = 3.141592653589793;
   d.GroundSlopeAngle = slope * kPi / 180.0;
   d.BatterAngle = batter * kPi / 180.0;

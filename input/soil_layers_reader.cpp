@@ -166,6 +166,7 @@ bool soil_values_ok(const ModelLine& m, int c, int i, bool top) {
       }
       case Item::Phi: {
         const double v = s.PhiDeg[i];
+        keep_record("friction angle " + fmt::I0(i), where);
         int number = kErrFrictionAngle;
         std::string key;
         if (v <= 0.0 && v >= 0.0) {  // exactly zero: the classic message of each model

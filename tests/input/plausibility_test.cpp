@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_kgo.h"
@@ -144,6 +145,53 @@ TEST(Plausibility, CheckAndRunStopAtTheLineOfTheImpossibleValue) {
     if (c.inside_runs) {
       const auto analysed = run_kgo(inside);
       EXPECT_LE(analysed.status, 0) << analysed.messages;
+    }
+  }
+}
+
+// The effective ground slope (slope less batter) against the friction angle
+// of the top layer of sand and of every layer of cemented silt: the check
+// finds what the soil models would find at the nodes, with the same number,
+// at the line of the friction angle.
+TEST(Plausibility, AGroundSlopeSteeperThanTheFrictionAngleStopsCheckAndRunAlike) {
+  const std::string slope = "PILE BATTER AND SLOPE\n";
+  const struct {
+    const char* name;
+    const char* deck;
+    int line;            // the LOADING line, before which the slope goes
+    std::vector<std::pair<int, std::string>> layer;  // lines replaced
+    const char* angles;  // ground slope and batter lines
+    int status;          // 0: the check passes and the run ends without error
+    int located;
+  } cases[] = {
+      {"silt, 40 degrees against 32", kSilt, 47, {}, "40.0\n0.0\n", 223, 45},
+      {"silt, batter makes it 36 degrees", kSilt, 47, {}, "30.0\n-6.0\n", 223, 45},
+      {"silt, 31.9 degrees", kSilt, 47, {}, "31.9\n0.0\n", 0, 0},
+      {"Reese sand on top", kPipe, 65, {{44, "5 2.0 22.0"}, {45, " 50.0 30.0 0.0"}, {46, " 52.0 36.0 0.0"}},
+       "31.0\n0.0\n", 109, 45},
+      {"API sand on top, steeper at its bottom", kPipe, 65,
+       {{44, "6 2.0 22.0"}, {45, " 50.0 36.0 0.0"}, {46, " 52.0 30.0 0.0"}}, "31.0\n0.0\n", 102, 46},
+      {"API sand on top, 29 degrees", kPipe, 65,
+       {{44, "6 2.0 22.0"}, {45, " 50.0 36.0 0.0"}, {46, " 52.0 30.0 0.0"}}, "29.0\n0.0\n", 0, 0},
+  };
+  kavro::test::KgoOptions check;
+  check.check_only = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = kavro::test::split_lines(read_source_file(c.deck));
+    ASSERT_GT(static_cast<int>(lines.size()), c.line);
+    for (const auto& [n, text] : c.layer) lines[n - 1] = text;
+    lines[c.line - 1] = slope + c.angles + lines[c.line - 1];
+    std::string deck;
+    for (const std::string& l : lines) deck += l + "\n";
+    for (const auto& r : {run_kgo(deck, check), run_kgo(deck)}) {
+      if (c.status == 0) {
+        EXPECT_LE(r.status, 0) << r.messages;
+        continue;
+      }
+      EXPECT_EQ(r.status, c.status) << r.messages;
+      EXPECT_TRUE(contains(r.messages, "The angle of the ground slope can not be greater")) << r.messages;
+      EXPECT_EQ(located_line(r.messages), c.located) << r.messages;
     }
   }
 }
