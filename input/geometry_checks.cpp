@@ -253,6 +253,42 @@ bool slopes_ok() {
   return true;
 }
 
+bool loess_cycles_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const double N = pm.options.NumberOfCycles;
+  if (!(std::fabs(N) > double(10.1f))) return true;
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string& name = pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)];
+    if (name.compare(0, 8, "KS Loess") != 0) continue;
+    if (!(std::max(s.XLayerTop[c], 0.0) <= std::min(s.XLayerBottom[c], length))) continue;
+    char n[32];
+    std::snprintf(n, sizeof n, "%.8g", N);
+    expect_at(kept_record("loading type"), "number of cycles of loading (soil layer " + fmt::I0(c) + " is a loess)", n,
+              "1 to 10 cycles with a layer of loess");
+    for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+      u->blank();
+      u->put("**** Input Data Error No. 70 ****");
+      u->blank();
+      u->line()
+          .text("PROBLEM: Soil layer ")
+          .i0(c)
+          .text(" is a loess and the input value for the number of cycles of loading = ")
+          .f(12, 1, N)
+          .end();
+      u->put("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
+      u->put("SOLUTION: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
+      u->blank();
+    }
+    // The model's own code, which carries the value.
+    Error_Stop("INP00170", 170);
+    return false;
+  }
+  return true;
+}
+
 bool pile_and_soil_ok() {
   const SoilLayers& s = pm.soil;
   const double length = pm.pile.PileLength;

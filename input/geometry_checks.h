@@ -43,6 +43,11 @@ bool pile_and_soil_ok();
 // found before any analysis, with the line of the friction angle.
 bool slopes_ok();
 
+// At the end of the input: the loess model holds for 1 to 10 cycles of
+// loading; a layer of loess the pile reaches under more cycles is input
+// error 70 (as the model raises it), at the line of the loading type.
+bool loess_cycles_ok();
+
 // Bounds of the physically meaningful magnitude of a quantity, far beyond
 // every real pile, in the units of the input (US customary | SI):
 //   depth or length along the pile   10,000 ft | 3,048 m

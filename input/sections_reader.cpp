@@ -434,6 +434,22 @@ bool strand_type_read(LineSource& src, PileSection& sec, int s) {
   return read_ok(r, "strand type") && strand_type_ok(s, sec.StrandType, r);
 }
 
+// A strand size code must be one the catalogue lists for the strand type:
+// another would leave the strand without a diameter and area (or with those
+// of an earlier input).
+bool strand_size_ok(int s, const PileSection& sec, int code, const InputRecord& where) {
+  const int last = last_strand_size_code(sec.StrandType);
+  if (code >= 0 && code <= last) return true;
+  const std::string type = fmt::I0(sec.StrandType) + " (" + std::string(strand_type_name(sec.StrandType)) + ")";
+  const std::string accepted = "0 to " + fmt::I0(last) + " for strand type " + type;
+  expect_at(where, "strand size code of section " + fmt::I0(s), fmt::I0(code), accepted);
+  input_error_block(kErrStrandSize,
+                    {"Problem:  The strand size code of section " + fmt::I0(s) + " is " + fmt::I0(code) +
+                         ", which the catalogue of strand type " + type + " does not list.",
+                     "Solution: Give a size code from " + accepted + " (docs/input.md lists the sizes)."});
+  return false;
+}
+
 // The prestress of section s: a force of zero or more, a loss from 0 up to
 // (not including) the whole force.
 bool prestress_ok(int s, const PileSection& sec) {
@@ -452,6 +468,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
   if (kind == "Autoposition strands") {
     if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.StrandSizeCode, "strand size code")) return;
+    if (!strand_size_ok(s, sec, sec.StrandSizeCode, record_of("strand size code"))) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
@@ -496,6 +513,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
         stop_95();
         return;
       }
+      if (!strand_size_ok(s, sec, sec.StrandSizeCodes[i], last_record())) return;
     }
   } else {
     // No strand line has been read yet; the number is that of the first

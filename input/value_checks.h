@@ -28,6 +28,7 @@ enum PlausibilityErrorNumber : int {
   kErrSoilTest = 38,         // a field-test value or subgrade modulus below 0, a test type outside 1..4
   kErrDeflectionLimit = 40,  // a deflection limit of zero or less
   kErrMultiplier = 41,       // a p-multiplier below 0 or a y-multiplier of zero or less
+  kErrStrandSize = 42,       // a strand size code the catalogue does not list for the strand type
 };
 
 // Where a value must lie. A missing bound is written as NaN.

@@ -26,6 +26,8 @@ const char* kPushover = "examples/steel_pipe_sand_pushover_si.inp";
 const char* kBuckling = "examples/steel_hpile_bent_buckling.inp";
 const char* kHollow = "examples/prestressed_sections_ei_only_si.inp";
 const char* kMovement = "examples/user_ei_pile_soil_movement_si.inp";
+const char* kStrands = "examples/prestressed_square_pile_piedmont.inp";
+const char* kLoess = "tests/decks/single_loess_cyclic_si.inp";
 
 // `deck` with its line `n` (1-based) replaced by `text`; empty when the deck
 // has fewer lines, so that a drifted example fails the test.
@@ -100,6 +102,13 @@ const Case kCases[] = {
      "Problem:  The maximum push-over deflection (line 70) is 2.1e+09 m, beyond 25.4 m", "25.4", false},
     {"buckling slope beyond any pile", kBuckling, 65, "2.1E9", 169,
      "Problem:  The buckling pile-head slope (line 65) is 2.1e+09 radians, beyond 1 radians", "1.0", false},
+    {"strand size code not in the catalogue", kStrands, 40, "8", 142,
+     "Problem:  The strand size code of section 1 is 8, which the catalogue of strand type 1 (PCI 270) does not "
+     "list.",
+     "7", false},
+    {"loess under 20 cycles", kLoess, 16, "Loading CYCLIC    20", 170,
+     "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading =         20.0",
+     "Loading CYCLIC    10", true},
     // A void as wide as the section leaves no section (input error 57's
     // bound is strict).
     {"void as wide as the section", kHollow, 49, "900.0", 157,
