@@ -217,6 +217,12 @@ void locate_bar_position_error(int s, const PileSection& sec, bool bars) {
   write_locating_lines();
 }
 
+// The corner chamfer of a square pile, as written: 0 (square corners) or more.
+bool chamfer_ok(int s, const PileSection& sec) {
+  return section_value_ok(kErrConcreteValue, s, "corner chamfer", sec.ChamferSize, InputUnit::SectionLength,
+                          at_least(0.0), "Give the size of the corner chamfer, or 0 for square corners.");
+}
+
 // Several single-value lines in a row.
 bool get_all(LineSource& src, std::initializer_list<std::pair<double*, std::string_view>> items) {
   for (const auto& [v, what] : items)
@@ -248,6 +254,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
     return;
   }
   if (!get(src, sec.MaxAggregateSize, "maximum aggregate size")) return;
+  if (!section_value_ok(kErrConcreteValue, s, "maximum aggregate size", sec.MaxAggregateSize, InputUnit::SectionLength,
+                        at_least(0.0), "Give the maximum size of the coarse aggregate (typically 0.75 in or 19 mm)."))
+    return;
   if (si()) sec.MaxAggregateSize /= kMM;
 
   std::string line;
@@ -258,6 +267,10 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else if (tensile == "Override concrete tensile strength") {
     sec.b_DefaultTensileStrength = false;
     if (!get(src, sec.ConcreteTensileStrength, "concrete tensile strength")) return;
+    if (!section_value_ok(kErrConcreteValue, s, "concrete tensile strength", sec.ConcreteTensileStrength,
+                          InputUnit::Stress, at_least(0.0),
+                          "Give the tensile strength of the concrete (0 for concrete that takes no tension)."))
+      return;
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
@@ -838,6 +851,7 @@ bool Read_Geometry(LineSource& src, PileSection& sec, int s) {
     case 7:
       if (!get_all(src, {{&sec.SectionDiameter, "section width"}, {&sec.ChamferSize, "corner chamfer"}}))
         return false;
+      if (!chamfer_ok(s, sec)) return false;
       if (mm) {
         sec.SectionDiameter /= kMM;
         sec.ChamferSize /= kMM;
@@ -848,6 +862,7 @@ bool Read_Geometry(LineSource& src, PileSection& sec, int s) {
                          {&sec.VoidDiameter, "void diameter"},
                          {&sec.ChamferSize, "corner chamfer"}}))
         return false;
+      if (!chamfer_ok(s, sec)) return false;
       if (mm) {
         sec.SectionDiameter /= kMM;
         sec.VoidDiameter /= kMM;

@@ -296,6 +296,17 @@ bool read_user_py_layer(LineSource& src, int c) {
       // is p/y of the second point: a deflection below zero or one that does
       // not increase would divide by zero (or a wrong sign) there.
       const double y = s.UserPY_y[i][k];
+      // The soil resists the pile: a resistance below zero would push it.
+      const double p = s.UserPY_p[i][k];
+      if (p < 0.0) {
+        const std::string found = value_with_unit(p, InputUnit::None);
+        expect("soil resistance of point " + fmt::I0(k) + " of the " + curve, found, "0 or more");
+        input_error_block(kErrUserPYCurve,
+                          {"Point " + fmt::I0(k) + " of the " + curve + " has the soil resistance " + found +
+                               ", less than zero.",
+                           "The soil resistance of a user-input p-y curve is zero or more at every point."});
+        return false;
+      }
       if (k == 1 ? y < 0.0 : !(y > s.UserPY_y[i][k - 1])) {
         const std::string a = "Point " + fmt::I0(k) + " of the " + curve + " has the deflection " +
                               value_text(y) +

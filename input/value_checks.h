@@ -29,6 +29,7 @@ enum PlausibilityErrorNumber : int {
   kErrDeflectionLimit = 40,  // a deflection limit of zero or less
   kErrMultiplier = 41,       // a p-multiplier below 0 or a y-multiplier of zero or less
   kErrStrandSize = 42,       // a strand size code the catalogue does not list for the strand type
+  kErrConcreteValue = 43,    // a concrete aggregate size, tensile strength or corner chamfer below 0
 };
 
 // Where a value must lie. A missing bound is written as NaN.

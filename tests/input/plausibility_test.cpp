@@ -102,6 +102,11 @@ const Case kCases[] = {
      "Problem:  The maximum push-over deflection (line 70) is 2.1e+09 m, beyond 25.4 m", "25.4", false},
     {"buckling slope beyond any pile", kBuckling, 65, "2.1E9", 169,
      "Problem:  The buckling pile-head slope (line 65) is 2.1e+09 radians, beyond 1 radians", "1.0", false},
+    {"aggregate size below zero", kShaft, 34, "-1.0", 143,
+     "Problem:  The maximum aggregate size of section 1 is -1 in; it must be 0 in or more.", "0.0", true},
+    {"user p-y resistance below zero", kPipe, 53, " 0.05 -600.0", 191,
+     "Point 2 of the user-input p-y curve at the top of soil layer 3 has the soil resistance -600, less than zero.",
+     " 0.05 0.0", true},
     {"strand size code not in the catalogue", kStrands, 40, "8", 142,
      "Problem:  The strand size code of section 1 is 8, which the catalogue of strand type 1 (PCI 270) does not "
      "list.",
