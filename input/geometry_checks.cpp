@@ -289,6 +289,100 @@ bool loess_cycles_ok() {
   return true;
 }
 
+bool generic_defaults_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.IUNITS == kUnitsUS || pm.options.IUNITS == kUnitsSI) return true;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string model = trim_right(pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)]);
+    const bool soft = model == "SoftClay" || model == "SoftClyJ";
+    const bool stiff = model == "StfClyBW" || model == "StfClyAW" || model == "StfClyAK";
+    const bool sand = model == "Sand" || model == "API Sand";
+    if (!soft && !stiff && !sand) continue;
+    const double top = s.XLayerTop[c], bottom = s.XLayerBottom[c];
+    const double a = std::max(top, 0.0), b = std::min(bottom, length);
+    if (!(a <= b) || !(bottom > top)) continue;
+    const InputRecord layer_line = kept_record("layer " + fmt::I0(c));
+    const std::string layer = "soil layer " + fmt::I0(c) + " (" + model + ")";
+    const char* kNote = "generic units have no default value of it.";
+    // eps50 where the pile meets the layer (linear within it).
+    if (soft || stiff) {
+      double lowest = 0.0;
+      bool missing = false;
+      InputRecord where = layer_line;
+      for (const double x : {a, b}) {
+        const double e = s.Eps50[2 * c - 1] + (s.Eps50[2 * c] - s.Eps50[2 * c - 1]) * (x - top) / (bottom - top);
+        if (e <= 0.0 && !missing) {
+          missing = true;
+          lowest = e;
+          const InputRecord line = kept_record("soil properties " + fmt::I0(x - top <= bottom - x ? 2 * c - 1 : 2 * c));
+          if (line.line > 0) where = line;
+        }
+      }
+      if (missing) {
+        expect_at(where, "eps50 of " + layer, value_text(lowest) + " where the pile meets the layer",
+                  "more than 0 at the top and bottom of the layer", kNote);
+        if (stiff) {
+          const char* soil = model == "StfClyBW" ? "stiff clay with free water" : "stiff clay without free water";
+          input_error_block(kErrNoStiffClayDefault,
+                            {"Problem:  Soil layer " + fmt::I0(c) + " (" + soil + ") has no positive value of Epsilon-50,",
+                             "          and no default value of Epsilon-50 exists in generic units.",
+                             "Solution:  Input a positive value of Epsilon-50 at the top and the bottom of the layer."});
+          return false;
+        }
+        const int number = model == "SoftClyJ" ? 38 : 37;
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+          u->blank();
+          u->put("**** Runtime Error No. " + fmt::I0(number) + " ****");
+          u->blank();
+          u->put("Problem:  Soil layer " + fmt::I0(c) + " (soft clay) has no positive value of Epsilon-50,");
+          u->put("          and no default value of Epsilon-50 exists in generic units.");
+          u->put("Solution:  Input a positive value of Epsilon-50 at the top and the bottom of the layer.");
+        }
+        write_locating_lines();
+        // As the soft-clay model sets it: the state directly.
+        pm.FatalErrorValue = 200 + number;
+        return false;
+      }
+    }
+    // k: a stiff clay with k (with free water, or without it using k) and
+    // the sands take their default when k at the top of the layer is 0.
+    const bool takes_k = sand || model == "StfClyBW" || model == "StfClyAK";
+    if (takes_k && s.kTopOfLayer[c] <= 0.0) {
+      const InputRecord line = kept_record("soil properties " + fmt::I0(2 * c - 1));
+      expect_at(line.line > 0 ? line : layer_line, "k at the top of " + layer, value_text(s.kTopOfLayer[c]), "more than 0", kNote);
+      if (stiff) {
+        const char* soil = model == "StfClyBW" ? "stiff clay with free water" : "stiff clay without free water";
+        input_error_block(kErrNoStiffClayDefault,
+                          {"Problem:  Soil layer " + fmt::I0(c) + " (" + soil + ") has no positive value of k,",
+                           "          and no default value of k exists in generic units.",
+                           "Solution:  Input a positive value of k at the top and the bottom of the layer."});
+        return false;
+      }
+      for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+        u->blank(2);
+        u->put("**** Runtime Error No. 13 ****");
+        u->blank();
+        u->put("Problem:  General units have been selected for use in computations in      ");
+        u->put("combination with default values of k for a layer classified as API sand    ");
+        u->put("criteria. This combination of data cannot be used because Kavro cannot     ");
+        u->put("compute default values of subgrade modulus in general units.               ");
+        u->blank();
+        u->put("Solution:  You must select either US customary for SI units for the        ");
+        u->put("units of computation to use a default value for subgrade subgrade modulus  ");
+        u->put("for the API sand criteria or enter an appropriate proper value by entering ");
+        u->put("a non-zero for k.");
+      }
+      write_locating_lines();
+      stop_runtime_error(13);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool pile_and_soil_ok() {
   const SoilLayers& s = pm.soil;
   const double length = pm.pile.PileLength;

@@ -48,6 +48,14 @@ bool slopes_ok();
 // error 70 (as the model raises it), at the line of the loading type.
 bool loess_cycles_ok();
 
+// At the end of the input, in generic units only (which have no default soil
+// values): a soft clay without a positive eps50 (runtime error 37, 38 with
+// J), a stiff clay without a positive eps50 or, where its curve takes one,
+// k (input error 93), a sand without k (runtime error 13), wherever the pile
+// meets such a layer. The soil models stop at the same data with the same
+// numbers; here the line of the value is named.
+bool generic_defaults_ok();
+
 // Bounds of the physically meaningful magnitude of a quantity, far beyond
 // every real pile, in the units of the input (US customary | SI):
 //   depth or length along the pile   10,000 ft | 3,048 m

@@ -132,6 +132,7 @@ bool soil_values_ok(const ModelLine& m, int c, int i, bool top) {
   const std::string model(m.name.substr(0, m.name.find_last_not_of(' ') + 1));
   const std::string at = " at the " + end_text(top) + " of " + layer_text(c) + " (" + model + ")";
   const InputRecord where = last_record();
+  keep_record("soil properties " + fmt::I0(i), where);
   const bool rock = model == "WeakRock" || model == "Vuggy LS";
   for (int k = 0; k < m.count; ++k) {
     bool ok = true;

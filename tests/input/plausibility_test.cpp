@@ -210,6 +210,44 @@ TEST(Plausibility, AGroundSlopeSteeperThanTheFrictionAngleStopsCheckAndRunAlike)
   }
 }
 
+// Generic units have no default eps50 or k: a layer the pile reaches
+// without them stops the check and the run alike, with the soil models'
+// numbers, at the line of the value.
+TEST(Plausibility, GenericUnitsWithoutADefaultStopCheckAndRunAlike) {
+  const char* generic = "examples/rectangular_concrete_pile_generic.inp";
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, std::string>> lines;
+    int status;
+  } cases[] = {
+      {"stiff clay without eps50", {{65, " 9.0 75.0 0.0 271000.0"}}, 193},
+      {"stiff clay without k", {{65, " 9.0 75.0 0.005 0.0"}}, 193},
+      {"soft clay without eps50", {{64, "1 6.0 20.0"}, {65, " 9.0 75.0 0.0"}, {66, " 9.0 150.0 0.004"}}, 237},
+      {"soft clay with J without eps50",
+       {{64, "15 6.0 20.0"}, {65, " 9.0 75.0 0.0 0.5"}, {66, " 9.0 150.0 0.004 0.5"}}, 238},
+      {"sand without k", {{64, "5 6.0 20.0"}, {65, " 9.0 36.0 0.0"}, {66, " 9.0 36.0 33900.0"}}, 213},
+      {"sand with k", {{64, "5 6.0 20.0"}, {65, " 9.0 36.0 33900.0"}, {66, " 9.0 36.0 33900.0"}}, 0},
+  };
+  kavro::test::KgoOptions check;
+  check.check_only = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = kavro::test::split_lines(read_source_file(generic));
+    ASSERT_GT(lines.size(), 66u);
+    for (const auto& [n, text] : c.lines) lines[n - 1] = text;
+    std::string deck;
+    for (const std::string& l : lines) deck += l + "\n";
+    for (const auto& r : {run_kgo(deck, check), run_kgo(deck)}) {
+      if (c.status == 0) {
+        EXPECT_LE(r.status, 0) << r.messages;
+        continue;
+      }
+      EXPECT_EQ(r.status, c.status) << r.messages;
+      EXPECT_EQ(located_line(r.messages), 65) << r.messages;  // the layer's top line
+    }
+  }
+}
+
 // Warning 372: the moment of inertia given for an elastic pipe is not the
 // one its diameter and wall give, and the nodes take the latter. Just within
 // 2 % no warning; the check and the run register it alike, at its line.
