@@ -587,14 +587,18 @@ void given_section_properties_check(int s, const PileSection& sec) {
                    InputUnit::Inertia}};
     for (const auto& v : values) {
       if (!(std::fabs(v.given - v.computed) > 0.02 * std::fabs(v.computed))) continue;
-      char pct[32];
-      std::snprintf(pct, sizeof pct, "%.3g", 100.0 * (v.given - v.computed) / v.computed);
+      // How far apart: a percentage, or a factor when one is twice the other.
+      const double ratio = v.given / v.computed;
+      char how[48], computed[40];
+      if (ratio >= 2.0 || (ratio > 0.0 && ratio <= 0.5))
+        std::snprintf(how, sizeof how, "%.3g times", ratio);
+      else
+        std::snprintf(how, sizeof how, "%.3g %% %s than", 100.0 * std::fabs(ratio - 1.0), ratio > 1.0 ? "more" : "less");
+      std::snprintf(computed, sizeof computed, "%.6g %s", v.computed * v.scale, unit_text(v.unit).c_str());
       warn_at(kWarnGivenSectionProperty, record_of(v.item),
               "the " + v.item + " of section " + fmt::I0(s) + " is given as " +
-                  value_with_unit(v.given * v.scale, v.unit) + ", " + pct + " % from the " +
-                  value_with_unit(v.computed * v.scale, v.unit) + " its " + dims +
-                  " give; the analysis of the pile uses " + value_with_unit(v.computed * v.scale, v.unit) +
-                  " (from the " + dims + ").");
+                  value_with_unit(v.given * v.scale, v.unit) + ", " + how + " the " + computed + " its " + dims +
+                  " give; the analysis of the pile uses " + computed + " (from the " + dims + ").");
     }
   }
 }

@@ -259,9 +259,9 @@ TEST(Plausibility, GivenInertiaUnlikeTheDimensionsIsWarnedAtItsLine) {
     EXPECT_EQ(r.status, -372) << r.messages;
     EXPECT_TRUE(contains(r.messages,
                          "Warning 372: Line 40 of the input data file: the moment of inertia at the top of section 1 "
-                         "is given as 5098.7 in4, 100 % from the 2549.3"))
+                         "is given as 5098.7 in4, 100 % more than the 2549.35 in4 its diameter and wall thickness give; "
+                         "the analysis of the pile uses 2549.35 in4 (from the diameter and wall thickness)."))
         << r.messages;
-    EXPECT_TRUE(contains(r.messages, "the analysis of the pile uses 2549.3")) << r.messages;
   }
   EXPECT_TRUE(contains(run_kgo(doubled).report, "The area or moment of inertia given for an elastic section differs"));
   EXPECT_EQ(run_kgo(with_line(kPipe, 40, "2597.0"), check).status, 0);  // 1.9 % above
