@@ -72,6 +72,21 @@ void write_stopped_load_case(int k) {
   runtime_unit().blank();
 }
 
+// A pile response needs a pile: without sections the pile length is zero
+// and the difference equations have no spacing. Checked by the run before
+// its analysis and by the check of the input alike.
+bool pile_present() {
+  if (pm.options.i_Analysis_Type == kAnalysisEIOnly) return true;
+  const int cases = pm.options.UseLRFD ? pm.lrfd.NumLRFDCombinations : pm.loads.NumLoadCases;
+  if (cases > 0 && !(pm.pile.PileLength > 0.0)) {
+    input::input_error_block(input::kErrNoPile,
+                             {"Problem:  Load cases are given but the pile has no sections (its length is zero).",
+                              "Solution: Describe the pile in a SECTIONS section of the input file."});
+    return false;
+  }
+  return true;
+}
+
 void conventional_analysis() {
   SoilLayers& s = pm.soil;
   // Layer boundaries from the top of layer 1 down.
@@ -81,15 +96,7 @@ void conventional_analysis() {
   Plot_Line_2();
   if (pm.run.InputHeader == "KAVROP6") convert_us_customary();
 
-  // A pile response needs a pile: without sections the pile length is zero
-  // and the difference equations have no spacing.
-  const int cases = pm.options.UseLRFD ? pm.lrfd.NumLRFDCombinations : pm.loads.NumLoadCases;
-  if (cases > 0 && !(pm.pile.PileLength > 0.0)) {
-    input::input_error_block(input::kErrNoPile,
-                             {"Problem:  Load cases are given but the pile has no sections (its length is zero).",
-                              "Solution: Describe the pile in a SECTIONS section of the input file."});
-    return;
-  }
+  if (!pile_present()) return;
 
   // Pile stations.
   const int n = pm.options.NumIncrements;
@@ -196,7 +203,12 @@ void run(input::LineSource& src, bool analyse) {
     input::LocatingErrors locating(false);
     Write_Input_Echo();
   }
-  if (stopped() || !analyse) return;
+  if (stopped()) return;
+  if (!analyse) {
+    // The checks the run makes on the data before its first analysis.
+    pile_present();
+    return;
+  }
 
   if (pm.options.IUNITS == kUnitsUS)
     convert_us_customary();
@@ -219,7 +231,9 @@ void run(input::LineSource& src, bool analyse) {
   conventional_analysis();
 }
 
-void write_ending() {
+// `analyse` is false for the check of the input, which keeps no report: its
+// warning line does not send the reader to one.
+void write_ending(bool analyse) {
   const int v = pm.FatalErrorValue;
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
     if (v >= 100 && v <= 199) {
@@ -235,7 +249,8 @@ void write_ending() {
   if (any_warning_registered()) {
     OutputUnit& m = runtime_unit();
     m.blank(2);
-    m.put("The analysis ended with one or more warning messages. See the output report file for more details.");
+    m.put(analyse ? "The analysis ended with one or more warning messages. See the output report file for more details."
+                  : "The check of the input ended with one or more warning messages.");
     m.blank(2);
     Write_Warning_Summary();
   }
@@ -263,7 +278,7 @@ int32_t run_entry(int32_t version, bool analyse) {
   input::LineSource src;
   run(src, analyse);
   check_finite_output();
-  write_ending();
+  write_ending(analyse);
   Close_Run_Files(src);
 
   if (pm.FatalErrorValue > 0) return pm.FatalErrorValue;

@@ -23,9 +23,13 @@ extern "C" KAVRO_EXPORT int32_t KGO(int32_t version);
 
 // Validates a deck without analysing it: the same sequence as KGO up to and
 // including the report header and the input echo with its checks (no unit
-// conversion, no section or pile analysis), then the ending lines. Returns
-// the status KGO would return for the input checks made so far: 99 for a
-// wrong version, 100+n after input error n, a warning status, or 0.
+// conversion, no section or pile analysis), then the run's own check that
+// load cases have a pile, then the ending lines. Every value the readers
+// refuse and every error of the bar generator (runtime errors 39 to 44) is
+// found here as in the run, with the same message and line. Returns the
+// status KGO would return for the checks made so far: 99 for a wrong
+// version, 100+n after input error n, 200+n after one of the runtime errors
+// raised while reading, a warning status, or 0.
 extern "C" KAVRO_EXPORT int32_t KCHECK(int32_t version);
 
 namespace kavro {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/fortran_format.h"
+#include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
@@ -25,6 +26,15 @@ bool code_ok(int value, int last, std::string_view item, std::string_view meanin
   return false;
 }
 
+// A value line of the mode data, bounded as the values of a load case are
+// (a push-over deflection as a pile-head deflection, a buckling slope as a
+// pile-head slope, ...).
+bool bounded_line(LineSource& src, double& v, std::string_view what, Quantity q) {
+  if (!read_real_line(src, v, what)) return false;
+  const InputRecord r = last_record();
+  return magnitude_ok(v, q, std::string(what), r.line, r.text);
+}
+
 }  // namespace
 
 void Read_Foundation_Stiffness(LineSource& src) {
@@ -42,8 +52,8 @@ void Read_Foundation_Stiffness(LineSource& src) {
   if (!code_ok(d.KmatrixPointSpacing, 1, "pile-head stiffness step distribution", "0 logarithmic, 1 arithmetic"))
     return;
   if (d.KmatrixMethod == 2) {
-    if (!read_real_line(src, d.KmatrixMaxDeflection, "maximum pile-head deflection for the stiffness matrix")) return;
-    if (!read_real_line(src, d.KmatrixMaxRotation, "maximum pile-head rotation for the stiffness matrix")) return;
+    if (!bounded_line(src, d.KmatrixMaxDeflection, "maximum pile-head deflection for the stiffness matrix", Quantity::Deflection)) return;
+    if (!bounded_line(src, d.KmatrixMaxRotation, "maximum pile-head rotation for the stiffness matrix", Quantity::Slope)) return;
   }
 }
 
@@ -65,13 +75,13 @@ void Read_Pushover_Data(LineSource& src) {
     return;
   d.NumPushoverPoints = points;
   if (d.PushoverPointSpacing == 0 || d.PushoverPointSpacing == 1) {
-    if (!read_real_line(src, d.PushoverMaxDeflection, "maximum push-over deflection")) return;
-    if (!read_real_line(src, d.PushoverMinDeflection, "minimum push-over deflection")) return;
+    if (!bounded_line(src, d.PushoverMaxDeflection, "maximum push-over deflection", Quantity::Deflection)) return;
+    if (!bounded_line(src, d.PushoverMinDeflection, "minimum push-over deflection", Quantity::Deflection)) return;
   } else if (d.PushoverPointSpacing == 2) {
     for (int k = 1; k <= points; ++k)
-      if (!read_real_line(src, d.PushoverDeflection[k], "push-over deflection")) return;
+      if (!bounded_line(src, d.PushoverDeflection[k], "push-over deflection " + fmt::I0(k), Quantity::Deflection)) return;
   }
-  if (!read_real_line(src, d.PushoverAxialThrust, "push-over axial thrust")) return;
+  if (!bounded_line(src, d.PushoverAxialThrust, "push-over axial thrust", Quantity::Force)) return;
 }
 
 void Read_Buckling_Data(LineSource& src) {
@@ -84,11 +94,11 @@ void Read_Buckling_Data(LineSource& src) {
   if (!read_int_line(src, trials, "number of buckling trials")) return;
   if (!count_ok(trials, kMaxBucklingLoads, "number of buckling trials")) return;
   d.NumBucklingLoads = trials;
-  if (!read_real_line(src, d.BucklingHeadShear, "buckling pile-head shear")) return;
-  if (!read_real_line(src, d.BucklingHeadMoment, "buckling pile-head moment")) return;
-  if (!read_real_line(src, d.BucklingHeadSlope, "buckling pile-head slope")) return;
+  if (!bounded_line(src, d.BucklingHeadShear, "buckling pile-head shear", Quantity::Force)) return;
+  if (!bounded_line(src, d.BucklingHeadMoment, "buckling pile-head moment", Quantity::Moment)) return;
+  if (!bounded_line(src, d.BucklingHeadSlope, "buckling pile-head slope", Quantity::Slope)) return;
   if (!read_real_line(src, d.BucklingHeadRotStiffness, "buckling pile-head rotational stiffness")) return;
-  if (!read_real_line(src, d.BucklingMaxCompression, "maximum compression loading for buckling")) return;
+  if (!bounded_line(src, d.BucklingMaxCompression, "maximum compression loading for buckling", Quantity::Force)) return;
 }
 
 }  // namespace kavro::input

@@ -16,13 +16,17 @@ constexpr std::string_view kCalcProblem = "PROBLEM:  Calculation error for rebar
 
 // Writes a bar-position error block to the report and sets the fatal-error
 // state 200 + number without the error-stop lines.
+// The runtime message file receives the block too (preceded by an empty
+// line), so that a check of the input, which shows that file, names it.
 void bar_position_error(int number, std::string_view problem, std::string_view reason) {
-  OutputUnit& rep = report_unit();
-  rep.put("**** RUNTIME ERROR NO. " + fmt::I0(number) + " ****");
-  rep.blank();
-  rep.put(problem);
-  rep.put(reason);
-  rep.put("SOLUTION: Correct pile geometry data.");
+  runtime_unit().blank();
+  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+    u->put("**** RUNTIME ERROR NO. " + fmt::I0(number) + " ****");
+    u->blank();
+    u->put(problem);
+    u->put(reason);
+    u->put("SOLUTION: Correct pile geometry data.");
+  }
   pm.FatalErrorValue = 200 + number;
 }
 

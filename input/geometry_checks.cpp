@@ -11,6 +11,7 @@
 #include "base/output_unit.h"
 #include "input/input_errors.h"
 #include "model/problem_model.h"
+#include "input/list_reader.h"
 
 namespace kavro::input {
 namespace {
@@ -185,6 +186,201 @@ bool load_values_ok(int k, const ReadResult& r) {
                                  r.first_line_number, r.first_line))
     return false;
   return magnitude_ok(L.AxialThrust[k], Quantity::Force, "axial thrust" + c, r.first_line_number, r.first_line);
+}
+
+bool slopes_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const double i = std::fabs(pm.data.EffectiveSlopeAngle);
+  if (!(i > 0.0)) return true;
+  constexpr double kDeg = 57.29577951308232;  // degrees per radian
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string& name = pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)];
+    const bool sand = name.compare(0, 8, "Sand    ") == 0, api = name.compare(0, 8, "API Sand") == 0;
+    const bool silt = name.compare(0, 8, "Cem Silt") == 0;
+    if (!((sand || api) && c == 1) && !silt) continue;
+    // The part of the layer the pile reaches, and the friction angle (linear
+    // within the layer) at its ends.
+    const double top = s.XLayerTop[c], bottom = s.XLayerBottom[c];
+    const double a = std::max(top, 0.0), b = std::min(bottom, length);
+    if (!(a <= b) || !(bottom > top)) continue;
+    for (const double x : {a, b}) {
+      const int point = x - top <= bottom - x ? 2 * c - 1 : 2 * c;
+      const double phi_deg = s.PhiDeg[2 * c - 1] + (s.PhiDeg[2 * c] - s.PhiDeg[2 * c - 1]) * (x - top) / (bottom - top);
+      const double phi = phi_deg / kDeg;
+      const double ci = std::cos(i), cp = std::cos(phi);
+      const bool steeper = silt ? phi < i : ci * ci - cp * cp < 1e-10;
+      if (!steeper) continue;
+      const InputRecord slope = kept_record("ground slope angle");
+      const std::string found = value_text(phi_deg) + " degrees at " + length_text(x) + " below the pile head, with " +
+                                "an effective ground slope of " + value_text(i * kDeg) + " degrees (line " +
+                                fmt::I0(slope.line) + ": slope less batter)";
+      expect_at(kept_record("friction angle " + fmt::I0(point)),
+                "friction angle of soil layer " + fmt::I0(c) + " (" + trim_right(name) + ")", found,
+                "a friction angle greater than the effective ground slope (or a flatter slope)");
+      if (silt) {
+        // The block of the cemented-silt model, then the locating lines.
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+          u->put("**** Runtime Error No. 23 ****");
+          u->blank();
+          u->put("A runtime error occurred due to the ground slope angle being");
+          u->line().text("greater than the friction angle for silt for layer ").i0(c).text(".").end();
+          u->blank();
+          u->put("Problem:  The angle of the ground slope can not be greater ");
+          u->put("than the internal friction angle of silt.");
+          u->blank();
+          u->put("Solution:  Set the value for slope angle to be less than ");
+          u->put("the angle of friction or convert the layer into an equivalent");
+          u->put("strength clay layer.");
+        }
+        write_locating_lines();
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) u->blank();
+        stop_runtime_error(23);
+        return false;
+      }
+      input_error_block(api ? 2 : 9,
+                        {"Problem:  The angle of the ground slope can not be greater than the internal friction angle "
+                         "of the sand.",
+                         std::string(api ? "          (API criteria for sand, layer " : "          (Reese criteria for "
+                                                                                        "sand, layer ") +
+                             fmt::I0(c) + ")",
+                         "Solution: Reduce the ground slope or the pile batter, or check the friction angle."});
+      return false;
+    }
+  }
+  return true;
+}
+
+bool loess_cycles_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const double N = pm.options.NumberOfCycles;
+  if (!(std::fabs(N) > double(10.1f))) return true;
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string& name = pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)];
+    if (name.compare(0, 8, "KS Loess") != 0) continue;
+    if (!(std::max(s.XLayerTop[c], 0.0) <= std::min(s.XLayerBottom[c], length))) continue;
+    char n[32];
+    std::snprintf(n, sizeof n, "%.8g", N);
+    expect_at(kept_record("loading type"), "number of cycles of loading (soil layer " + fmt::I0(c) + " is a loess)", n,
+              "1 to 10 cycles with a layer of loess");
+    for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+      u->blank();
+      u->put("**** Input Data Error No. 70 ****");
+      u->blank();
+      u->line()
+          .text("PROBLEM: Soil layer ")
+          .i0(c)
+          .text(" is a loess and the input value for the number of cycles of loading = ")
+          .f(12, 1, N)
+          .end();
+      u->put("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
+      u->put("SOLUTION: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
+      u->blank();
+    }
+    // The model's own code, which carries the value.
+    Error_Stop("INP00170", 170);
+    return false;
+  }
+  return true;
+}
+
+bool generic_defaults_ok() {
+  const SoilLayers& s = pm.soil;
+  const double length = pm.pile.PileLength;
+  if (pm.options.IUNITS == kUnitsUS || pm.options.IUNITS == kUnitsSI) return true;
+  if (pm.options.i_Analysis_Type != kAnalysisConventional || pm.pile.NumSections <= 0 || !(length > 0.0)) return true;
+  const int layers = std::min(s.i_Number_of_Layers, kMaxLayers);
+  for (int c = 1; c <= layers; ++c) {
+    const std::string model = trim_right(pm.SoilModelName[std::clamp(s.i_SoilLayer_py_Type[c], 0, kSoilModelNames)]);
+    const bool soft = model == "SoftClay" || model == "SoftClyJ";
+    const bool stiff = model == "StfClyBW" || model == "StfClyAW" || model == "StfClyAK";
+    const bool sand = model == "Sand" || model == "API Sand";
+    if (!soft && !stiff && !sand) continue;
+    const double top = s.XLayerTop[c], bottom = s.XLayerBottom[c];
+    const double a = std::max(top, 0.0), b = std::min(bottom, length);
+    if (!(a <= b) || !(bottom > top)) continue;
+    const InputRecord layer_line = kept_record("layer " + fmt::I0(c));
+    const std::string layer = "soil layer " + fmt::I0(c) + " (" + model + ")";
+    const char* kNote = "generic units have no default value of it.";
+    // eps50 where the pile meets the layer (linear within it).
+    if (soft || stiff) {
+      double lowest = 0.0;
+      bool missing = false;
+      InputRecord where = layer_line;
+      for (const double x : {a, b}) {
+        const double e = s.Eps50[2 * c - 1] + (s.Eps50[2 * c] - s.Eps50[2 * c - 1]) * (x - top) / (bottom - top);
+        if (e <= 0.0 && !missing) {
+          missing = true;
+          lowest = e;
+          const InputRecord line = kept_record("soil properties " + fmt::I0(x - top <= bottom - x ? 2 * c - 1 : 2 * c));
+          if (line.line > 0) where = line;
+        }
+      }
+      if (missing) {
+        expect_at(where, "eps50 of " + layer, value_text(lowest) + " where the pile meets the layer",
+                  "more than 0 at the top and bottom of the layer", kNote);
+        if (stiff) {
+          const char* soil = model == "StfClyBW" ? "stiff clay with free water" : "stiff clay without free water";
+          input_error_block(kErrNoStiffClayDefault,
+                            {"Problem:  Soil layer " + fmt::I0(c) + " (" + soil + ") has no positive value of Epsilon-50,",
+                             "          and no default value of Epsilon-50 exists in generic units.",
+                             "Solution:  Input a positive value of Epsilon-50 at the top and the bottom of the layer."});
+          return false;
+        }
+        const int number = model == "SoftClyJ" ? 38 : 37;
+        for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
+          u->blank();
+          u->put("**** Runtime Error No. " + fmt::I0(number) + " ****");
+          u->blank();
+          u->put("Problem:  Soil layer " + fmt::I0(c) + " (soft clay) has no positive value of Epsilon-50,");
+          u->put("          and no default value of Epsilon-50 exists in generic units.");
+          u->put("Solution:  Input a positive value of Epsilon-50 at the top and the bottom of the layer.");
+        }
+        write_locating_lines();
+        // As the soft-clay model sets it: the state directly.
+        pm.FatalErrorValue = 200 + number;
+        return false;
+      }
+    }
+    // k: a stiff clay with k (with free water, or without it using k) and
+    // the sands take their default when k at the top of the layer is 0.
+    const bool takes_k = sand || model == "StfClyBW" || model == "StfClyAK";
+    if (takes_k && s.kTopOfLayer[c] <= 0.0) {
+      const InputRecord line = kept_record("soil properties " + fmt::I0(2 * c - 1));
+      expect_at(line.line > 0 ? line : layer_line, "k at the top of " + layer, value_text(s.kTopOfLayer[c]), "more than 0", kNote);
+      if (stiff) {
+        const char* soil = model == "StfClyBW" ? "stiff clay with free water" : "stiff clay without free water";
+        input_error_block(kErrNoStiffClayDefault,
+                          {"Problem:  Soil layer " + fmt::I0(c) + " (" + soil + ") has no positive value of k,",
+                           "          and no default value of k exists in generic units.",
+                           "Solution:  Input a positive value of k at the top and the bottom of the layer."});
+        return false;
+      }
+      for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+        u->blank(2);
+        u->put("**** Runtime Error No. 13 ****");
+        u->blank();
+        u->put("Problem:  General units have been selected for use in computations in      ");
+        u->put("combination with default values of k for a layer classified as API sand    ");
+        u->put("criteria. This combination of data cannot be used because Kavro cannot     ");
+        u->put("compute default values of subgrade modulus in general units.               ");
+        u->blank();
+        u->put("Solution:  You must select either US customary for SI units for the        ");
+        u->put("units of computation to use a default value for subgrade subgrade modulus  ");
+        u->put("for the API sand criteria or enter an appropriate proper value by entering ");
+        u->put("a non-zero for k.");
+      }
+      write_locating_lines();
+      stop_runtime_error(13);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool pile_and_soil_ok() {

@@ -35,6 +35,27 @@ bool load_type_ok(int k, int type, const ReadResult& r);
 // At the end of the input: the soil must begin above the pile tip.
 bool pile_and_soil_ok();
 
+// At the end of the input: the effective ground slope (slope less batter)
+// must be flatter than the friction angle wherever the pile meets a layer
+// whose p-y curves need it so: the top layer of sand ("Sand", input error 9;
+// "API Sand", input error 2) and every layer of cemented silt (runtime error
+// 23). The soil models raise the same errors at the nodes; here they are
+// found before any analysis, with the line of the friction angle.
+bool slopes_ok();
+
+// At the end of the input: the loess model holds for 1 to 10 cycles of
+// loading; a layer of loess the pile reaches under more cycles is input
+// error 70 (as the model raises it), at the line of the loading type.
+bool loess_cycles_ok();
+
+// At the end of the input, in generic units only (which have no default soil
+// values): a soft clay without a positive eps50 (runtime error 37, 38 with
+// J), a stiff clay without a positive eps50 or, where its curve takes one,
+// k (input error 93), a sand without k (runtime error 13), wherever the pile
+// meets such a layer. The soil models stop at the same data with the same
+// numbers; here the line of the value is named.
+bool generic_defaults_ok();
+
 // Bounds of the physically meaningful magnitude of a quantity, far beyond
 // every real pile, in the units of the input (US customary | SI):
 //   depth or length along the pile   10,000 ft | 3,048 m

@@ -97,6 +97,35 @@ std::vector<std::string> context(const ReadResult& r, std::string_view what, int
   return v;
 }
 
+// The line that most likely lacks a value, when a read fails: the record of
+// the failing read itself when that read ran over onto later lines, else the
+// latest of the reads just before it that did. Names the line and the item
+// read there first; empty when no read ran over.
+std::string missing_value_lead(const ReadResult& r, std::string_view what, int failed_line) {
+  int line = 0, went_to = 0;
+  std::string item_name;
+  if (r.first_line_number > 0 && r.first_line_number < failed_line) {
+    line = r.first_line_number;
+    went_to = failed_line;
+    item_name = item(what);
+  } else {
+    const std::size_t n = std::min(trail_count, kTrailLength);
+    for (std::size_t k = trail_count; k > trail_count - n; --k) {
+      const ReadTrace& t = trail[(k - 1) % kTrailLength];
+      if (t.first > 0 && t.first < t.last) {
+        line = t.first;
+        went_to = t.last;
+        item_name = t.what;
+        break;
+      }
+    }
+  }
+  if (line == 0) return {};
+  return "Line " + fmt::I0(line) + " of the input data file holds too few values for the " + item_name +
+         ": its read went on to line " + fmt::I0(went_to) + ". A value is missing on line " + fmt::I0(line) +
+         " (each value after it moved onto the wrong item).";
+}
+
 void context_block_unlocated(int number, const std::string& first, const std::vector<std::string>& rest) {
   for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
     u->blank();
@@ -190,6 +219,10 @@ void expect_at(const InputRecord& where, std::string_view item, std::string_view
 }
 
 void location_shown() { g_shown = true; }
+
+void write_locating_lines() {
+  if (g_guards > 0) write_location(0);
+}
 
 void keep_record(const std::string& key, const InputRecord& record) {
   for (auto& [k, r] : g_kept)
@@ -296,12 +329,25 @@ bool read_ok(const ReadResult& r, std::string_view what) {
       rest.push_back(line_text(r.first_line_number, trim_right(r.first_line)));
     }
     rest.push_back("Check that every section of the input file is complete and that the file ends with END.");
+    const std::string lead = missing_value_lead(r, what, r.line_number);
+    if (!lead.empty()) {
+      rest.insert(rest.begin(), a);
+      context_block(kErrEndOfFile, lead, rest);
+      return false;
+    }
     context_block(kErrEndOfFile, a, rest);
     return false;
   }
   std::string a = "The value \"" + r.token + "\" on line " + fmt::I0(r.line_number) +
                   " of the input data file cannot be read as a number.";
-  context_block(kErrBadValue, a, context(r, what, r.line_number, trim_right(r.line)));
+  std::vector<std::string> rest = context(r, what, r.line_number, trim_right(r.line));
+  const std::string lead = missing_value_lead(r, what, r.line_number);
+  if (!lead.empty()) {
+    rest.insert(rest.begin(), a);
+    context_block(kErrBadValue, lead, rest);
+    return false;
+  }
+  context_block(kErrBadValue, a, rest);
   return false;
 }
 

@@ -111,6 +111,10 @@ void expect_at(const InputRecord& where, std::string_view item, std::string_view
 // The message block of the next stop shows its line itself.
 void location_shown();
 
+// Writes the locating lines of the expectation set (for a stop that does
+// not pass through the error-stop routine: the bar generator's errors).
+void write_locating_lines();
+
 // Records kept by a key ("layer 3", "loading type"), for the errors that the
 // input echo finds after reading; cleared at the start of every input file.
 void keep_record(const std::string& key, const InputRecord& record);
@@ -145,6 +149,7 @@ void warn_at(int code, const InputRecord& where, const std::string& note);
 // Warning numbers of the reader.
 inline constexpr int kWarnOptionSwitch = 360;  // an option line that is not an exact switch with YES or NO
 inline constexpr int kWarnUnreadValues = 361;  // a line with more values than its item reads
+inline constexpr int kWarnGivenSectionProperty = 372;  // an elastic section's area or inertia unlike its dimensions
 
 // Quoted text for the messages: "text".
 std::string quoted(std::string_view s);

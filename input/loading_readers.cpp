@@ -13,6 +13,7 @@
 #include "input/input_errors.h"
 #include "input/loading_lines.h"
 #include "input/readers.h"
+#include "input/value_checks.h"
 #include "model/problem_model.h"
 
 namespace kavro::input {
@@ -106,7 +107,9 @@ void Read_Batter_And_Slope(LineSource& src) {
   AnalysisData& d = pm.data;
   double slope = d.GroundSlopeAngle, batter = d.BatterAngle;
   if (!read_real_line(src, slope, "ground slope angle")) return;
+  keep_record("ground slope angle", last_record());
   if (!read_real_line(src, batter, "pile batter angle")) return;
+  keep_record("pile batter angle", last_record());
   constexpr double kPi = 3.141592653589793;
   d.GroundSlopeAngle = slope * kPi / 180.0;
   d.BatterAngle = batter * kPi / 180.0;
@@ -129,6 +132,14 @@ void Read_PY_Modifiers(LineSource& src) {
     keep_record("p-y modifier row " + fmt::I0(r), {line.first_line_number, line.first_line});
     if (!magnitude_ok(d.PMultiplierX[r], Quantity::Length, "depth of p-y modifier row " + fmt::I0(r),
                       line.first_line_number, line.first_line))
+      return;
+    // A p-multiplier scales the soil resistance (0 removes it, as scour
+    // would); a y-multiplier divides the deflection read on the curve, so
+    // that 0 or less has no meaning.
+    if (!value_ok(kErrMultiplier, last_record(), "p-multiplier of p-y modifier row " + fmt::I0(r), d.PMultiplier[r],
+                  InputUnit::None, at_least(0.0), "Give a p-multiplier of 0 or more (1 leaves the curves unchanged).") ||
+        !value_ok(kErrMultiplier, last_record(), "y-multiplier of p-y modifier row " + fmt::I0(r), d.YMultiplier[r],
+                  InputUnit::None, more_than(0.0), "Give a y-multiplier of more than 0 (1 leaves the curves unchanged)."))
       return;
   }
 }

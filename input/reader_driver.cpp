@@ -174,7 +174,7 @@ void Read_Input_File(LineSource& src) {
     if (!text_line_ok(src, line, "section keywords (the last line must be END)")) return;
     const std::string key = trim_right(line);
     if (key == "END") {
-      if (!pile_and_soil_ok() || !modes_have_data(read_sections)) return;
+      if (!pile_and_soil_ok() || !slopes_ok() || !loess_cycles_ok() || !generic_defaults_ok() || !modes_have_data(read_sections)) return;
       Prepare_Thrust_List();
       return;
     }

@@ -72,6 +72,13 @@ void Fill_Strand_From_Catalogue(PileSection& s, int i) {
   }
 }
 
+int last_strand_size_code(int strand_type) {
+  if (strand_type < 0 || strand_type > 5) return -1;
+  int last = -1;
+  while (last + 1 < kSizeCodes && kSizes[strand_type][last + 1].listed) ++last;
+  return last;
+}
+
 std::string_view strand_type_name(int strand_type) {
   switch (strand_type) {
     case 0: return "PCI 250";

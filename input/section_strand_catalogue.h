@@ -17,6 +17,10 @@ namespace kavro::input {
 // single-precision inch 0.0254), whatever they hold.
 void Fill_Strand_From_Catalogue(PileSection& s, int i);
 
+// The largest size code the catalogue lists for a strand type (codes 0 to
+// it are listed); -1 for a type outside 0..5.
+int last_strand_size_code(int strand_type);
+
 // Name of a strand type in the section report ("PCI 270", ...); empty for a
 // type outside 0..5.
 std::string_view strand_type_name(int strand_type);

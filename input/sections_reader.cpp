@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/fortran_format.h"
@@ -21,6 +22,7 @@
 #include "input/input_errors.h"
 #include "input/readers.h"
 #include "input/section_strand_catalogue.h"
+#include "input/value_checks.h"
 #include "model/problem_model.h"
 
 namespace kavro::input {
@@ -124,6 +126,103 @@ bool cross_section_ok(int s, const PileSection& sec) {
   }
 }
 
+// A value of section s read as `what` that must be more than zero (or lie in
+// `a`): an input error at its line otherwise. Section dimensions are checked
+// as written (before the SI conversion to metres).
+bool section_value_ok(int number, int s, std::string_view what, double v, InputUnit u, const Accepted& a,
+                      std::string_view solution) {
+  return value_ok(number, record_of(what), std::string(what) + " of section " + fmt::I0(s), v, u, a, solution);
+}
+
+bool modulus_ok(int s, std::string_view what, double v) {
+  return section_value_ok(kErrModulus, s, what, v, InputUnit::Stress, more_than(0.0),
+                          "Give the modulus of elasticity (steel about 29,000,000 psi or 200,000,000 kPa).");
+}
+
+bool yield_ok(int s, std::string_view what, double v) {
+  return section_value_ok(kErrSteelStrength, s, what, v, InputUnit::Stress, more_than(0.0),
+                          "Give the yield stress of the steel (about 36,000 to 80,000 psi or 250,000 to 550,000 kPa).");
+}
+
+// Yield stresses and moduli of the steel of types 2 to 4.
+bool steel_ok(int s, const PileSection& sec) {
+  switch (sec.SectionType) {
+    case 2:
+    case 4:
+      return yield_ok(s, "steel yield stress", sec.CasingYieldStress) &&
+             modulus_ok(s, "steel modulus of elasticity", sec.CasingModulus);
+    case 3:
+      return yield_ok(s, "casing yield stress", sec.CasingYieldStress) &&
+             modulus_ok(s, "casing modulus of elasticity", sec.CasingModulus) &&
+             yield_ok(s, "core yield stress", sec.CoreYieldStress) &&
+             modulus_ok(s, "core modulus of elasticity", sec.CoreModulus);
+    default:
+      return true;
+  }
+}
+
+// A bar's diameter and area as written (in, in2 | mm, mm2).
+bool bar_ok(int s, std::string_view diameter_item, double d, std::string_view area_item, double a) {
+  return section_value_ok(kErrBarSize, s, diameter_item, d, InputUnit::SectionLength, more_than(0.0),
+                          "Give the bar diameter (in or mm).") &&
+         section_value_ok(kErrBarSize, s, area_item, a, InputUnit::Area, more_than(0.0),
+                          "Give the area of one bar (in2 or mm2).");
+}
+
+// After an error of the bar generator (runtime errors 39 to 44, raised while
+// the positions of bars in a circle or of strands in a circle are computed):
+// the locating lines of the value at fault. `bars` is false for strands.
+void locate_bar_position_error(int s, const PileSection& sec, bool bars) {
+  const double D = sec.SectionDiameter;
+  const double db = bars ? sec.CageBarDiameter : sec.StrandDiameter;
+  const double cover = bars ? sec.ConcreteCover : sec.StrandCover;
+  const std::string of = " of section " + fmt::I0(s);
+  const std::string cover_item = bars ? "concrete cover over the bars" : "concrete cover over the strands";
+  const std::string bar = bars ? "bar" : "strand";
+  switch (pm.FatalErrorValue - 200) {
+    case 39:
+      if (!(D > 0.0)) {  // a diameter of zero or less is smaller than any bar
+        expect_at(record_of("section diameter"), "section diameter" + of, dimension_text(D), "more than 0");
+        break;
+      }
+      expect_at(record_of(bars ? "bar diameter" : "strand size code"), bar + " diameter" + of,
+                dimension_text(db) + " with the section diameter " + dimension_text(D),
+                "a " + bar + " diameter no larger than the section diameter");
+      break;
+    case 40:
+      expect_at(record_of("section diameter"), "section diameter" + of, dimension_text(D), "more than 0");
+      break;
+    case 41:
+      expect_at(record_of(cover_item), cover_item + of, dimension_text(cover), "more than 0");
+      break;
+    case 42:
+      expect_at(record_of(bars ? "number of bar bundles" : "number of prestressing strands"),
+                (bars ? "number of bar bundles" : "number of prestressing strands") + of,
+                fmt::I0(bars ? sec.NumBundles : sec.NumStrands), "a whole number from 1 to 300");
+      break;
+    case 43:
+      expect_at(record_of("number of bars per bundle"), "number of bars per bundle" + of,
+                fmt::I0(sec.BarsPerBundle), "1, 2 or 3");
+      break;
+    case 44:
+      expect_at(record_of(cover_item), cover_item + of,
+                dimension_text(cover) + " with the " + bar + " diameter " + dimension_text(db) +
+                    " and the section diameter " + dimension_text(D),
+                "less than " + dimension_text((D - db) / 2.0) + " (half the section diameter less the " + bar +
+                    " diameter, so that the " + bar + "s lie on a circle)");
+      break;
+    default:
+      return;
+  }
+  write_locating_lines();
+}
+
+// The corner chamfer of a square pile, as written: 0 (square corners) or more.
+bool chamfer_ok(int s, const PileSection& sec) {
+  return section_value_ok(kErrConcreteValue, s, "corner chamfer", sec.ChamferSize, InputUnit::SectionLength,
+                          at_least(0.0), "Give the size of the corner chamfer, or 0 for square corners.");
+}
+
 // Several single-value lines in a row.
 bool get_all(LineSource& src, std::initializer_list<std::pair<double*, std::string_view>> items) {
   for (const auto& [v, what] : items)
@@ -155,6 +254,9 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
     return;
   }
   if (!get(src, sec.MaxAggregateSize, "maximum aggregate size")) return;
+  if (!section_value_ok(kErrConcreteValue, s, "maximum aggregate size", sec.MaxAggregateSize, InputUnit::SectionLength,
+                        at_least(0.0), "Give the maximum size of the coarse aggregate (typically 0.75 in or 19 mm)."))
+    return;
   if (si()) sec.MaxAggregateSize /= kMM;
 
   std::string line;
@@ -165,6 +267,10 @@ void Read_Concrete(LineSource& src, PileSection& sec, int s) {
   } else if (tensile == "Override concrete tensile strength") {
     sec.b_DefaultTensileStrength = false;
     if (!get(src, sec.ConcreteTensileStrength, "concrete tensile strength")) return;
+    if (!section_value_ok(kErrConcreteValue, s, "concrete tensile strength", sec.ConcreteTensileStrength,
+                          InputUnit::Stress, at_least(0.0),
+                          "Give the tensile strength of the concrete (0 for concrete that takes no tension)."))
+      return;
   } else {
     report_unit().blank();
     report_unit().put("INPUT ERROR - Unrecognized command for concrete tensile strength option");
@@ -247,6 +353,8 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
     sec.b_CircularRebar = true;
     if (!get(src, sec.RebarYieldStress, "rebar yield stress")) return;
     if (!get(src, sec.RebarModulus, "rebar modulus of elasticity")) return;
+    if (!yield_ok(s, "rebar yield stress", sec.RebarYieldStress)) return;
+    if (!modulus_ok(s, "rebar modulus of elasticity", sec.RebarModulus)) return;
     if (!get(src, sec.NumBundles, "number of bar bundles")) return;
     if (!get(src, sec.BarsPerBundle, "number of bars per bundle")) return;
     if (!get_all(src, {{&sec.CageBarDiameter, "bar diameter"},
@@ -281,10 +389,20 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
       sec.BarArea[i] = sec.CageBarArea;
     }
     Place_Circular_Rebar(sec);
+    if (stopped()) {
+      locate_bar_position_error(s, sec, true);
+      return;
+    }
+    // After the bar generator, whose errors come first.
+    if (!bar_ok(s, "bar diameter", sec.CageBarDiameter * (si() ? kMM : 1.0), "bar area",
+                sec.CageBarArea * (si() ? kMM2 : 1.0)))
+      return;
   } else if (kind == "Rebar in noncircular pattern") {
     sec.b_CircularRebar = false;
     if (!get(src, sec.RebarYieldStress, "rebar yield stress")) return;
     if (!get(src, sec.RebarModulus, "rebar modulus of elasticity")) return;
+    if (!yield_ok(s, "rebar yield stress", sec.RebarYieldStress)) return;
+    if (!modulus_ok(s, "rebar modulus of elasticity", sec.RebarModulus)) return;
     if (!get(src, sec.NumBars, "number of reinforcing bars")) return;
     if (!count_ok(sec.NumBars, kMaxBars, "number of reinforcing bars")) return;
     for (int i = 1; i <= sec.NumBars; ++i) {
@@ -299,6 +417,10 @@ void Read_Rebar(LineSource& src, PileSection& sec, int s) {
                        .run(),
                    "reinforcing bar line"))
         return;
+      if (!bar_ok(s, "diameter of bar " + fmt::I0(i), sec.BarDiameter[i], "area of bar " + fmt::I0(i),
+                  sec.BarArea[i])) {
+        return;
+      }
       if (si()) {
         sec.BarDiameter[i] /= kMM;
         sec.BarArea[i] /= kMM2;
@@ -325,6 +447,32 @@ bool strand_type_read(LineSource& src, PileSection& sec, int s) {
   return read_ok(r, "strand type") && strand_type_ok(s, sec.StrandType, r);
 }
 
+// A strand size code must be one the catalogue lists for the strand type:
+// another would leave the strand without a diameter and area (or with those
+// of an earlier input).
+bool strand_size_ok(int s, const PileSection& sec, int code, const InputRecord& where) {
+  const int last = last_strand_size_code(sec.StrandType);
+  if (code >= 0 && code <= last) return true;
+  const std::string type = fmt::I0(sec.StrandType) + " (" + std::string(strand_type_name(sec.StrandType)) + ")";
+  const std::string accepted = "0 to " + fmt::I0(last) + " for strand type " + type;
+  expect_at(where, "strand size code of section " + fmt::I0(s), fmt::I0(code), accepted);
+  input_error_block(kErrStrandSize,
+                    {"Problem:  The strand size code of section " + fmt::I0(s) + " is " + fmt::I0(code) +
+                         ", which the catalogue of strand type " + type + " does not list.",
+                     "Solution: Give a size code from " + accepted + " (docs/input.md lists the sizes)."});
+  return false;
+}
+
+// The prestress of section s: a force of zero or more, a loss from 0 up to
+// (not including) the whole force.
+bool prestress_ok(int s, const PileSection& sec) {
+  return section_value_ok(kErrSteelStrength, s, "initial prestressing force", sec.InitialPrestressForce,
+                          InputUnit::Force, at_least(0.0), "Give the initial prestressing force (lbs or kN).") &&
+         section_value_ok(kErrSteelStrength, s, "fraction of prestress loss", sec.PrestressLossFraction,
+                          InputUnit::None, {0.0, true, 1.0, false},
+                          "Give the loss as a fraction of the initial force (about 0.1 to 0.25).");
+}
+
 void Read_Strands(LineSource& src, PileSection& sec, int s) {
   progress("Reading prestressing strand data for Section ", s);
   std::string line;
@@ -333,12 +481,14 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
   if (kind == "Autoposition strands") {
     if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.StrandSizeCode, "strand size code")) return;
+    if (!strand_size_ok(s, sec, sec.StrandSizeCode, record_of("strand size code"))) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
                        {&sec.PrestressLossFraction, "fraction of prestress loss"},
                        {&sec.StrandCover, "concrete cover over the strands"}}))
       return;
+    if (!prestress_ok(s, sec)) return;
     if (!get(src, sec.StrandArrangement, "strand arrangement code")) return;
     if (si()) sec.StrandCover /= kMM;
     for (int i = 1; i <= sec.NumStrands; ++i) {
@@ -348,6 +498,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     sec.StrandDiameter = sec.BarDiameter[1];
     sec.StrandArea = sec.BarArea[1];
     Place_Strands(sec);
+    if (stopped()) locate_bar_position_error(s, sec, false);
   } else if (kind == "Manually-positioned strands") {
     if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
@@ -355,6 +506,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
                        {&sec.PrestressLossFraction, "fraction of prestress loss"}}))
       return;
+    if (!prestress_ok(s, sec)) return;
     for (int i = 1; i <= sec.NumStrands; ++i) {
       int m = 0;
       if (!read_ok(ListRead(src).integer(m).integer(sec.StrandSizeCodes[i]).real(sec.BarX[i]).real(sec.BarY[i]).run(),
@@ -374,6 +526,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
         stop_95();
         return;
       }
+      if (!strand_size_ok(s, sec, sec.StrandSizeCodes[i], last_record())) return;
     }
   } else {
     // No strand line has been read yet; the number is that of the first
@@ -388,6 +541,135 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
 }
 
 // ---- Elastic and elastic-plastic sections --------------------------------
+
+// The area and moment of inertia given for an elastic section whose nodes
+// take both from the shape and its dimensions (rectangle, circle, pipe,
+// embedded pole: the stiffness follows the dimensions along a tapered
+// section): a given value more than 2 % away from the one its dimensions
+// give is registered as warning 372 at its line, saying which one the
+// analysis uses. H shapes are given by their area and moment of inertia (the
+// plate formula would miss the fillets of a rolled shape) and are not
+// compared. Values after the SI conversion (metres).
+void given_section_properties_check(int s, const PileSection& sec) {
+  constexpr double pi = std::numbers::pi;
+  const int shape = sec.SectionShape;
+  if (shape == 4 || shape == 5) return;
+  auto area_inertia = [&](double w, double d, double& A, double& I) {
+    switch (shape) {
+      case 1:
+        A = w * d;
+        I = w * d * d * d / 12.0;
+        break;
+      case 3: {
+        const double di = w - 2.0 * d;
+        A = pi / 4.0 * (w * w - di * di);
+        I = pi / 64.0 * (w * w * w * w - di * di * di * di);
+        break;
+      }
+      default:  // 2 and 6: solid circle of diameter w
+        A = pi / 4.0 * w * w;
+        I = pi / 64.0 * w * w * w * w;
+        break;
+    }
+  };
+  const char* dims = shape == 1 ? "width and depth" : shape == 3 ? "diameter and wall thickness" : "diameter";
+  const double area_scale = si() ? kMM2 : 1.0, inertia_scale = si() ? kMM4 : 1.0;
+  for (bool top : {true, false}) {
+    double A = 0.0, I = 0.0;
+    area_inertia(top ? sec.TopWidth : sec.BottomWidth, top ? sec.TopDepth : sec.BottomDepth, A, I);
+    const std::string end = top ? "top" : "bottom";
+    const struct {
+      std::string item;
+      double given, computed, scale;
+      InputUnit unit;
+    } values[] = {{"area at the " + end, top ? sec.TopArea : sec.BottomArea, A, area_scale, InputUnit::Area},
+                  {"moment of inertia at the " + end, top ? sec.TopInertia : sec.BottomInertia, I, inertia_scale,
+                   InputUnit::Inertia}};
+    for (const auto& v : values) {
+      if (!(std::fabs(v.given - v.computed) > 0.02 * std::fabs(v.computed))) continue;
+      // How far apart: a percentage, or a factor when one is twice the other.
+      const double ratio = v.given / v.computed;
+      char how[48], computed[40];
+      if (ratio >= 2.0 || (ratio > 0.0 && ratio <= 0.5))
+        std::snprintf(how, sizeof how, "%.3g times", ratio);
+      else
+        std::snprintf(how, sizeof how, "%.3g %% %s than", 100.0 * std::fabs(ratio - 1.0), ratio > 1.0 ? "more" : "less");
+      std::snprintf(computed, sizeof computed, "%.6g %s", v.computed * v.scale, unit_text(v.unit).c_str());
+      warn_at(kWarnGivenSectionProperty, record_of(v.item),
+              "the " + v.item + " of section " + fmt::I0(s) + " is given as " +
+                  value_with_unit(v.given * v.scale, v.unit) + ", " + how + " the " + computed + " its " + dims +
+                  " give; the analysis of the pile uses " + computed + " (from the " + dims + ").");
+    }
+  }
+}
+
+// The modulus, moment capacities, dimensions, areas and moments of inertia
+// of an elastic (or elastic-plastic) section, as written: all more than 0.
+// The wall of a pipe (shape 3) is checked against its radius after reading.
+bool elastic_values_ok(int s, const PileSection& sec, bool plastic) {
+  const int shape = sec.SectionShape;
+  if (!section_value_ok(kErrModulus, s, "modulus of elasticity", sec.ElasticModulus, InputUnit::Stress,
+                        more_than(0.0), "Give the modulus of elasticity of the section's material (psi or kPa)."))
+    return false;
+  if (plastic) {
+    const bool one = shape == 4 || shape == 5;
+    if (!section_value_ok(kErrSteelStrength, s, "moment capacity at the top", sec.TopMomentCapacity,
+                          InputUnit::Moment, more_than(0.0), "Give the plastic moment capacity (in-lbs or kN-m)."))
+      return false;
+    if (!one && !section_value_ok(kErrSteelStrength, s, "moment capacity at the bottom", sec.BottomMomentCapacity,
+                                  InputUnit::Moment, more_than(0.0),
+                                  "Give the plastic moment capacity (in-lbs or kN-m)."))
+      return false;
+  }
+  struct Item {
+    const char* name;
+    double v;
+    InputUnit u;
+  };
+  std::vector<Item> items;
+  const InputUnit L = InputUnit::SectionLength, A = InputUnit::Area, I = InputUnit::Inertia;
+  // The width that bears on the soil (the pile width: a rectangle's width,
+  // a diameter, an H shape's flange width or, across the weak axis, its
+  // depth, an embedded pole's drilled hole) is checked with the pile widths
+  // of every section type (input errors 27 and 92).
+  switch (shape) {
+    case 1:
+      items = {{"depth at the top", sec.TopDepth, L},    {"depth at the bottom", sec.BottomDepth, L},
+               {"area at the top", sec.TopArea, A},      {"area at the bottom", sec.BottomArea, A},
+               {"moment of inertia at the top", sec.TopInertia, I},
+               {"moment of inertia at the bottom", sec.BottomInertia, I}};
+      break;
+    case 2:
+    case 3:  // a pipe's walls are checked against its diameters after reading
+      items = {{"area at the top", sec.TopArea, A}, {"area at the bottom", sec.BottomArea, A},
+               {"moment of inertia at the top", sec.TopInertia, I},
+               {"moment of inertia at the bottom", sec.BottomInertia, I}};
+      break;
+    case 6:  // the pole inside the drilled hole
+      items = {{"diameter at the top", sec.TopWidth, L}, {"diameter at the bottom", sec.BottomWidth, L},
+               {"area at the top", sec.TopArea, A},      {"area at the bottom", sec.BottomArea, A},
+               {"moment of inertia at the top", sec.TopInertia, I},
+               {"moment of inertia at the bottom", sec.BottomInertia, I}};
+      break;
+    case 4:
+    case 5:
+      // The flange and web thicknesses are read as written in both unit
+      // systems (in | mm).
+      items = {{shape == 4 ? "section depth" : "flange width", shape == 4 ? sec.TopDepth : sec.TopWidth, L},
+               {"flange thickness", sec.FlangeThickness, L},
+               {"web thickness", sec.WebThickness, L},
+               {"section area", sec.TopArea, A},
+               {"moment of inertia", sec.TopInertia, I}};
+      break;
+    default:
+      break;
+  }
+  for (const Item& it : items)
+    if (!section_value_ok(kErrElasticShape, s, it.name, it.v, it.u, more_than(0.0),
+                          "Give every dimension, area and moment of inertia of the section (more than zero)."))
+      return false;
+  return true;
+}
 
 void Read_Elastic(LineSource& src, PileSection& sec, int s, bool plastic) {
   progress(plastic ? "Reading elastic-plastic section properties for Section "
@@ -441,6 +723,7 @@ void Read_Elastic(LineSource& src, PileSection& sec, int s, bool plastic) {
         break;
     }
     if (!ok) return;
+    if (!elastic_values_ok(s, sec, plastic)) return;
   }
   if (si()) {
     sec.DrilledHoleDiameter /= kMM;
@@ -454,6 +737,12 @@ void Read_Elastic(LineSource& src, PileSection& sec, int s, bool plastic) {
     sec.BottomInertia /= kMM4;
   }
   if (shape == 6) sec.SectionDiameter = sec.DrilledHoleDiameter;
+  if (shape == 3 && !(wall_ok(s, sec.TopWidth, sec.TopDepth, "diameter at the top", "wall thickness at the top",
+                              "elastic pipe", true) &&
+                      wall_ok(s, sec.BottomWidth, sec.BottomDepth, "diameter at the bottom",
+                              "wall thickness at the bottom", "elastic pipe", true)))
+    return;
+  if (shape >= 1 && shape <= 6) given_section_properties_check(s, sec);
 }
 
 // ---- User-defined bending curves ------------------------------------------
@@ -566,6 +855,7 @@ bool Read_Geometry(LineSource& src, PileSection& sec, int s) {
     case 7:
       if (!get_all(src, {{&sec.SectionDiameter, "section width"}, {&sec.ChamferSize, "corner chamfer"}}))
         return false;
+      if (!chamfer_ok(s, sec)) return false;
       if (mm) {
         sec.SectionDiameter /= kMM;
         sec.ChamferSize /= kMM;
@@ -576,6 +866,7 @@ bool Read_Geometry(LineSource& src, PileSection& sec, int s) {
                          {&sec.VoidDiameter, "void diameter"},
                          {&sec.ChamferSize, "corner chamfer"}}))
         return false;
+      if (!chamfer_ok(s, sec)) return false;
       if (mm) {
         sec.SectionDiameter /= kMM;
         sec.VoidDiameter /= kMM;
@@ -759,6 +1050,7 @@ void Read_Sections(LineSource& src) {
 
     if (!Read_Geometry(src, sec, s)) return;
     if (!cross_section_ok(s, sec)) return;
+    if (!steel_ok(s, sec)) return;
     if ((code >= 0 && code <= 3) || (code >= 5 && code <= 10)) {
       Read_Concrete(src, sec, s);
       if (stopped()) return;

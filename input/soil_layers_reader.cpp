@@ -25,6 +25,7 @@
 #include "input/geometry_checks.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
+#include "input/value_checks.h"
 
 namespace kavro::input {
 namespace {
@@ -119,6 +120,145 @@ bool unit_weight_ok(int c, int i, bool top) {
   return false;
 }
 
+// The properties of one line that no soil can have: a cohesion or rock
+// strength of zero or less (the classic numbers of each model), a friction
+// angle outside 0 to 90 degrees, a negative eps50, J, k or rock modulus (0
+// selects the default of eps50, k and the rock modulus), an RQD outside 0 to
+// 100 percent, a krm of zero or less, a negative field-test value or subgrade
+// modulus, a Piedmont test type outside 1 to 4. The checks follow the order
+// of the items on the line.
+bool soil_values_ok(const ModelLine& m, int c, int i, bool top) {
+  const SoilLayers& s = pm.soil;
+  const std::string model(m.name.substr(0, m.name.find_last_not_of(' ') + 1));
+  const std::string at = " at the " + end_text(top) + " of " + layer_text(c) + " (" + model + ")";
+  const InputRecord where = last_record();
+  keep_record("soil properties " + fmt::I0(i), where);
+  const bool rock = model == "WeakRock" || model == "Vuggy LS";
+  for (int k = 0; k < m.count; ++k) {
+    bool ok = true;
+    switch (m.items[k]) {
+      case Item::C: {
+        const double v = s.StrengthC[i];
+        if (rock) {
+          ok = value_ok(62, where, "uniaxial compressive strength qu" + at, v, InputUnit::Stress, more_than(0.0),
+                        "Give the uniaxial compressive strength of the rock (psi or kPa).",
+                        "Problem:   The input value for compressive strength is less than or equal to zero.");
+          break;
+        }
+        int number = 12;
+        std::string key = "Problem:  A negative or zero value of cohesion was input for a soft clay soil.";
+        if (model == "SoftClyJ") {
+          number = 71;
+          key = "Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.";
+        } else if (model == "StfClyBW") {
+          number = 14;
+          key = "Problem:  Zero was input for the cohesion of a stiff clay.";
+        } else if (model == "StfClyAW" || model == "StfClyAK") {
+          number = 13;
+          key = "Problem:  Zero was input for cohesion of stiff clay without free water.";
+        } else if (model == "Cem Silt") {
+          number = 48;
+          key = "Problem: A negative or zero value of cohesion was input for a soil defined as a silt.";
+        }
+        ok = value_ok(number, where, "undrained shear strength c" + at, v, InputUnit::SoilStress, more_than(0.0),
+                      "Give the undrained shear strength of the clay (psf or kPa) at the top and bottom of the layer.",
+                      key);
+        break;
+      }
+      case Item::Phi: {
+        const double v = s.PhiDeg[i];
+        keep_record("friction angle " + fmt::I0(i), where);
+        int number = kErrFrictionAngle;
+        std::string key;
+        if (v <= 0.0 && v >= 0.0) {  // exactly zero: the classic message of each model
+          if (model == "API Sand") {
+            number = 1;
+            key = "Problem:  A zero was input for the friction angle for sand.";
+          } else if (model == "Sand") {
+            number = 8;
+            key = "Problem:  Zero was input for the friction angle for a sand when computing a p-y curve using the "
+                  "Reese et al. criteria.";
+          }
+        }
+        if (v <= 0.0 && model == "Cem Silt") {
+          number = 10;
+          key = "Problem:  A negative or zero value was input for the friction angle for a silt.";
+        }
+        ok = value_ok(number, where, "friction angle" + at, v, InputUnit::Degrees, between_open(0.0, 90.0),
+                      "Give the angle of internal friction in degrees (typically 28 to 45 degrees).", key);
+        break;
+      }
+      case Item::Eps50:
+        if (model == "WeakRock")
+          ok = value_ok(63, where, "k_rm" + at, s.Eps50[i], InputUnit::None, more_than(0.0),
+                        "Give k_rm (0.00005 to 0.0005).",
+                        "Problem:  The input value for k_rm for weak rock is less than or equal to zero.");
+        else
+          ok = value_ok(kErrSoilNegative, where, "strain at 50 percent of the strength, eps50" + at, s.Eps50[i],
+                        InputUnit::None, at_least(0.0),
+                        "Give eps50 (0.005 to 0.02 for clays), or 0 for the default from the shear strength.");
+        break;
+      case Item::J:
+        ok = value_ok(kErrSoilNegative, where, "J factor" + at, s.JFactor[i], InputUnit::None, at_least(0.0),
+                      "Give J (0.25 to 0.5 for soft clays).");
+        break;
+      case Item::K: {
+        const double v = top ? s.kTopOfLayer[c] : s.kBottomOfLayer[c];
+        if (model == "WeakRock")
+          ok = value_ok(kErrSoilNegative, where, "initial modulus of the rock mass" + at, v, InputUnit::Stress,
+                        at_least(0.0), "Give the rock mass modulus (psi or kPa), or 0 for the default.");
+        else
+          ok = value_ok(kErrSoilNegative, where, "subgrade modulus k" + at, v, InputUnit::Subgrade, at_least(0.0),
+                        "Give k (pci or kN/m3), or 0 for the default from the friction angle or shear strength.");
+        break;
+      }
+      case Item::RQD:
+        ok = value_ok(49, where, "RQD" + at, s.RQD[i], InputUnit::Percent, {0.0, true, 100.0, true},
+                      "Give the rock quality designation in percent, from 0 to 100.",
+                      "Problem:  The interpolated value of RQD used for p-y curves in weak rock was found to be "
+                      "invalid.");
+        break;
+      case Item::TestType: {
+        const int t = s.PiedmontTestType[i];
+        if (t < 1 || t > 4) {
+          expect_at(where, "field test type" + at, fmt::I0(t),
+                    "1 (standard penetration test), 2 (cone), 3 (dilatometer) or 4 (pressuremeter)");
+          input_error_block(kErrSoilTest,
+                            {"Problem:  The field test type" + at + " is " + fmt::I0(t) + "; it must be 1 to 4.",
+                             "Solution: Give 1 (SPT N60), 2 (cone tip resistance), 3 (dilatometer modulus) or 4 "
+                             "(pressuremeter modulus)."});
+          ok = false;
+        }
+        break;
+      }
+      case Item::SPT:
+        ok = value_ok(kErrSoilTest, where, "SPT blow count N60" + at, s.SPTN60[i], InputUnit::None, at_least(0.0),
+                      "Give the blow count of the standard penetration test (blows per foot).");
+        break;
+      case Item::Cone:
+        ok = value_ok(kErrSoilTest, where, "cone tip resistance" + at, s.ConeTipResistance[i], InputUnit::Stress,
+                      at_least(0.0), "Give the cone tip resistance (psi or kPa).");
+        break;
+      case Item::Dilatometer:
+        ok = value_ok(kErrSoilTest, where, "dilatometer modulus" + at, s.DilatometerModulus[i], InputUnit::Stress,
+                      at_least(0.0), "Give the dilatometer modulus (psi or kPa).");
+        break;
+      case Item::Pressuremeter:
+        ok = value_ok(kErrSoilTest, where, "pressuremeter modulus" + at, s.PressuremeterModulus[i],
+                      InputUnit::Stress, at_least(0.0), "Give the pressuremeter modulus (psi or kPa).");
+        break;
+      case Item::Subgrade:
+        ok = value_ok(kErrSoilTest, where, "elastic subgrade modulus" + at, s.ElasticSubgradeModulus[i],
+                      InputUnit::Subgrade, at_least(0.0), "Give the subgrade modulus (pci or kN/m3).");
+        break;
+      default:
+        break;
+    }
+    if (!ok) return false;
+  }
+  return true;
+}
+
 // The top and bottom property lines of a model with a fixed line layout.
 bool read_property_lines(LineSource& src, const ModelLine& m, int c) {
   for (bool top : {true, false}) {
@@ -129,6 +269,7 @@ bool read_property_lines(LineSource& src, const ModelLine& m, int c) {
                              " properties at the " + end_text(top) + " of " + layer_text(c);
     if (!read_ok(r.run(), what)) return false;
     if (!unit_weight_ok(c, i, top)) return false;
+    if (!soil_values_ok(m, c, i, top)) return false;
   }
   return true;
 }
@@ -156,6 +297,17 @@ bool read_user_py_layer(LineSource& src, int c) {
       // is p/y of the second point: a deflection below zero or one that does
       // not increase would divide by zero (or a wrong sign) there.
       const double y = s.UserPY_y[i][k];
+      // The soil resists the pile: a resistance below zero would push it.
+      const double p = s.UserPY_p[i][k];
+      if (p < 0.0) {
+        const std::string found = value_with_unit(p, InputUnit::None);
+        expect("soil resistance of point " + fmt::I0(k) + " of the " + curve, found, "0 or more");
+        input_error_block(kErrUserPYCurve,
+                          {"Point " + fmt::I0(k) + " of the " + curve + " has the soil resistance " + found +
+                               ", less than zero.",
+                           "The soil resistance of a user-input p-y curve is zero or more at every point."});
+        return false;
+      }
       if (k == 1 ? y < 0.0 : !(y > s.UserPY_y[i][k - 1])) {
         const std::string a = "Point " + fmt::I0(k) + " of the " + curve + " has the deflection " +
                               value_text(y) +

@@ -11,6 +11,7 @@
 #include "base/output_unit.h"
 #include "input/input_errors.h"
 #include "input/readers.h"
+#include "input/value_checks.h"
 
 namespace kavro::input {
 
@@ -311,6 +312,12 @@ void Read_Options(LineSource& src) {
 
   // 10: excess-deflection limit
   if (!read_ok(ListRead(src).text(label, 16).real(o.MaxDeflection).run(), "deflection limit")) return;
+  // Every head deflection is compared with the limit: one of zero or less
+  // would stop every load case at its first iteration.
+  if (!value_ok(kErrDeflectionLimit, last_record(), "deflection limit (MaxDefl, OPTIONS line 10)", o.MaxDeflection,
+                InputUnit::Deflection, more_than(0.0),
+                "Give the pile-head deflection at which the analysis stops (typically a few inches or 0.1 m)."))
+    return;
 
   // 11: convergence tolerance
   if (!read_ok(ListRead(src).text(label, 16).real(o.ConvergenceTolerance).run(), "convergence tolerance")) return;

@@ -597,11 +597,13 @@ TEST(LoadCaseIteration, LoadBeyondTheSoilCapacityEndsWithItsRuntimeError) {
 }
 
 TEST(LoadCaseIteration, NotANumberStopsWithRuntimeError28) {
-  Deck d;
-  d.modulus = 0.0;  // no bending stiffness: the equations have no solution
-  d.soil = uniform_subgrade(60.0, 50.0);
-  d.loads = one_case(1, 10000.0, 0.0);
-  const KgoRun r = run_kgo(d.text());
+  // The smallest positive modulus (a modulus of zero is refused when read):
+  // the bending stiffness underflows and the first solution is no number.
+  std::string deck = test::read_source_file("examples/elastic_pipe_soft_clay.inp");
+  const std::string modulus = "\n29000000.0\n";
+  ASSERT_NE(deck.find(modulus), std::string::npos);
+  deck.replace(deck.find(modulus), modulus.size(), "\n4.9e-324\n");
+  const KgoRun r = run_kgo(deck);
   EXPECT_EQ(r.status, 228);
   EXPECT_NE(r.report.find("**** Runtime Error No. 28 ****\n\nTop deflection is Not-A-Number after iteration 1\n"),
             std::string::npos)

@@ -139,6 +139,10 @@ std::vector<Case> cases() {
       {"misspelt switch", example_edit("examples/drilled_shaft_soft_clay.inp", "ComputePushover NO", "ComputePushOver NO"),
        {360}},
       {"decimal comma", example_edit("examples/drilled_shaft_soft_clay.inp", "45.0\n36.0\n", "45,0\n36.0\n"), {361}},
+      // An SI pipe wall of 0.5 where 12.7 mm was meant: the nodes take the
+      // inertia from the wall, 24 times below the given one.
+      {"elastic pipe inertia unlike its wall",
+       example_edit("examples/elastic_pipe_soft_clay.inp", "0.5\n0.5\n36.914", "0.02\n0.02\n36.914"), {372}},
       // At 0.7 times its loads the cracking shaft's load case 2 creeps past the
       // 200 plain iterations and converges accelerated.
       {"creeping convergence",

@@ -127,7 +127,9 @@ TEST(ResultsTables, TaperedPileSatisfiesSegmentEquilibrium) {
     const std::string top = units == std::string("SI") ? "\n610.0\n610.0\n" : "\n24.0\n24.0\n";
     d.replace(d.find(top), top.size(), units == std::string("SI") ? "\n900.0\n300.0\n" : "\n36.0\n12.0\n");
     const KgoRun r = run_kgo(d);
-    ASSERT_EQ(r.status, 0) << r.report;
+    // The area and inertia given are still the 24 in pipe's: warning 372
+    // says that the nodes take them from the tapered diameters.
+    ASSERT_EQ(r.status, -372) << r.report;
     EXPECT_EQ(count_of(r.report, "Output Verification: Computed forces and moments are within specified convergence "
                                  "limits.\n"),
               5);
