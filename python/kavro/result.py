@@ -298,7 +298,8 @@ def _report_facts(lines: list[str], system: str | None) -> dict:
     turned into computation units (the report prints feet in US customary
     runs); every other value is printed in computation units."""
     k = 12.0 if system == "US" else 1.0
-    facts: dict = {"ground": None, "layers": [], "sections": [], "names": {}, "axial": {}, "lrfd": None}
+    facts: dict = {"ground": None, "layers": [], "sections": [], "names": {}, "axial": {}, "lrfd": None,
+                   "conditions": {}}
     layer = None
     in_soil = True
     mode = None
@@ -308,6 +309,7 @@ def _report_facts(lines: list[str], system: str | None) -> dict:
             m = _SUMMARY_ROW_RE.match(line)
             if m:
                 facts["axial"][int(m.group(1))] = _number(m.group(5))
+                facts["conditions"][int(m.group(1))] = (int(m.group(2)), _number(m.group(4)))
                 continue
             if not line.strip():
                 mode = None
@@ -530,7 +532,10 @@ class Result:
                              "not with 'computation'")
         basis = bases[0] if bases else "report"
         if display and self.units:
-            display_factors(self.units, display)  # raises for an unknown unit or one of the other system
+            try:
+                display_factors(self.units, display)
+            except ValueError as e:
+                raise ValueError(f"units {', '.join(names)}: {e} (or 'report', 'computation')") from None
         elif display and self.units is None and "_plot_src" not in self.__dict__:
             raise ValueError("display units: this result has no unit system (the run gave no results)")
         r = copy.copy(self)
@@ -648,6 +653,16 @@ class Result:
                 out.append((int(row.section), float(row.top), float(row.bottom),
                             value * to_moment * self._f.get("moment", 1.0)))
         return out
+
+    @property
+    def head_conditions(self) -> dict[int, tuple[int, float]]:
+        """{case: (load type, second pile-head value)} as the report's
+        summary gives them (load type 1 shear and moment, 2 shear and slope,
+        3 shear and rotational stiffness, 4 deflection and moment,
+        5 deflection and slope; the second value in the report's units);
+        empty when the report was not read (a study's runs whose files are
+        not kept) or has no summary."""
+        return dict(self._facts.get("conditions", {}))
 
     def summary_rows(self) -> list[dict]:
         """The rows of ``summary`` as dicts (no DataFrame built)."""
@@ -876,7 +891,10 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
     depth_max_moment, depth_max_shear, axial_thrust).  ``units``: "report"
     (default: the units the report prints, depths in ft in US customary
     runs) or "computation".  A run without load cases (or one that failed)
-    gives one row with empty values."""
+    gives one row per load case with empty values (its case numbers from
+    its plot file; one row with case <NA> when it gave none): the ``case``
+    column stays whole numbers (pandas' Int64 when a run gave no case).
+    A run that stopped keeps the summaries of the cases it completed."""
     rows = []
     param_keys: list[str] = []
     for i, r in enumerate(results):
@@ -887,13 +905,21 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
             r = r.in_units(units)
         base = {"run": i, "name": getattr(r, "name", None), **r.params, "status": r.status, "ok": r.ok}
         s = r.summary_rows()
-        if not s:
-            rows.append({**base, "case": np.nan})
-            continue
+        # A run that stopped keeps a row for each of its load cases (the
+        # number its plot file gives), empty where it gave no summary.
+        n = (r.plot_data.num_load_cases or 0) if (s or not r.ok) and r.units else 0
+        have = {row["case"] for row in s}
+        missing = [k for k in range(1, n + 1) if k not in have]
         for row in s:
             rows.append({**base, **row})
+        for k in missing:
+            rows.append({**base, "case": k})
+        if not s and not missing:
+            rows.append({**base, "case": pd.NA})
     cols = ["run", "name", *param_keys, "status", "ok", *SUMMARY_COLUMNS]
     df = pd.DataFrame(rows, columns=cols)
-    if len(df) and df["case"].notna().all():
-        df["case"] = df["case"].astype(int)
+    if len(df):
+        df = df.sort_values(["run", "case"], kind="stable", na_position="last", ignore_index=True)
+        # whole numbers; a run that gave no case at all has <NA>
+        df["case"] = df["case"].astype("Int64" if df["case"].isna().any() else int)
     return df
