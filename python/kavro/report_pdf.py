@@ -498,11 +498,12 @@ def _draw_profile(ax, deck, water_table=None) -> None:
     if water_table is not None:
         ax.plot([-1.0, 1.0], [water_table, water_table], color="tab:blue", lw=1.2, ls="--")
         ax.plot([-0.6], [water_table], marker="v", color="tab:blue", ms=8)
-        ax.text(-0.52, water_table, f"Water table {fmt(water_table)} {u['L']}", fontsize=7, va="bottom",
+        ax.text(-0.2, water_table, f"Water table {fmt(water_table)} {u['L']}", fontsize=7, va="bottom",
                 color="tab:blue")
     widths = [getattr(s, "diameter", None) or getattr(s, "width", None) or 1.0 for s in deck.sections]
     wmax = max(widths) if widths else 1.0
     top = 0.0
+    head_half = 0.12 * widths[0] / wmax if widths else 0.0
     for i, (sec, w) in enumerate(zip(deck.sections, widths), 1):
         if isinstance(sec, kd.Micropile):
             continue
@@ -516,7 +517,7 @@ def _draw_profile(ax, deck, water_table=None) -> None:
         w1, w2 = _CONDITIONS.get(c.condition, ("", ""))
         u1 = u["F"] if w1.startswith("Shear") else u["y"]
         u2 = {"Moment M": u["M"], "Slope S": "rad", "Rotational stiffness R": u["R"]}.get(w2, "")
-        ax.annotate("", xy=(-0.5, 0.0), xytext=(-0.95, 0.0), arrowprops=dict(arrowstyle="->", lw=1.5))
+        ax.annotate("", xy=(-0.5 - head_half, 0.0), xytext=(-0.95, 0.0), arrowprops=dict(arrowstyle="->", lw=1.5))
         more = f" (and {len(deck.loading.cases) - 1} more cases)" if len(deck.loading.cases) > 1 else ""
         ax.text(-0.97, -0.02 * bottom_soil, f"Case 1: {w1.split()[-1]} = {fmt(c.value1)} {u1}, "
                 f"{w2.split()[-1]} = {fmt(c.value2)} {u2}{more}", fontsize=7, va="bottom")

@@ -22,7 +22,7 @@ from . import plotfile as _pf
 from .units import UNIT_SYSTEMS, display_factors, factors as _unit_factors, parse_display_units, unit_labels
 from .warning_texts import warning_code
 
-__all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "SUMMARY_COLUMNS",
+__all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "to_csv", "SUMMARY_COLUMNS",
            "LRFD_COLUMNS"]
 
 # The pile-head summary of a load case, in Result.summary, Head and
@@ -654,6 +654,37 @@ class Result:
                             value * to_moment * self._f.get("moment", 1.0)))
         return out
 
+    def column_units(self, columns=None) -> dict[str, str]:
+        """{column: unit} of the result tables' columns (summary, profiles,
+        LRFD, length series, stiffness, push-over) in this Result's units;
+        ``columns``: only these."""
+        u = self.unit_labels
+        cols = columns if columns is not None else list(_QUANTITY)
+        return {c: u[_QUANTITY[c]] for c in cols if c in _QUANTITY and _QUANTITY[c] in u}
+
+    def write_csv(self, folder, stem: str | None = None) -> list[str]:
+        """Writes the run's tables as CSV files into ``folder`` (created),
+        each column header with its unit ("head_deflection (in)"):
+        STEM_summary.csv, STEM_profiles.csv (every case, column ``case``)
+        and, when the run has them, STEM_lrfd.csv, STEM_length_series.csv,
+        STEM_stiffness.csv and STEM_pushover.csv.  ``stem``: the file names'
+        start (default the run's name).  Returns the files written."""
+        stem = stem or self.name or "kavro"
+        os.makedirs(folder, exist_ok=True)
+        tables = [("summary", self.summary)]
+        if self.cases:
+            tables.append(("profiles", pd.concat([c.profile.assign(case=c.number) for c in self.cases],
+                                                 ignore_index=True)[["case", *_pf._PROFILE_COLUMNS]]))
+        extra = (("lrfd", self.lrfd), ("length_series", self.length_series), ("stiffness", self.stiffness),
+                 ("pushover", self.pushover))
+        tables += [(n, t) for n, t in extra if t is not None and len(t)]
+        out = []
+        for what, t in tables:
+            path = os.path.join(os.fspath(folder), f"{stem}_{what}.csv")
+            to_csv(t, path, self.column_units(list(t.columns)))
+            out.append(path)
+        return out
+
     @property
     def head_conditions(self) -> dict[int, tuple[int, float]]:
         """{case: (load type, second pile-head value)} as the report's
@@ -881,6 +912,17 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
                   title=title, params=params, name=os.path.basename(stem), facts=facts, basis=units)
 
 
+def to_csv(df: pd.DataFrame, path, units: dict | None = None) -> str:
+    """Writes ``df`` to the CSV file ``path`` with the unit of each column in
+    its header ("head_deflection (in)"); ``units``: {column: unit}, by
+    default ``df.attrs["units"]`` (set by ``summarize`` and
+    ``load_curve``).  Returns the path."""
+    units = units if units is not None else df.attrs.get("units", {})
+    header = [f"{c} ({units[c]})" if units.get(c) else str(c) for c in df.columns]
+    df.to_csv(path, header=header, index=False)
+    return os.fspath(path)
+
+
 def summarize(results, units: str = "report") -> pd.DataFrame:
     """One row per run and load case of a study: ``run`` (0-based position),
     ``name``, the study parameters of the run (``Result.params``: those of a
@@ -894,7 +936,9 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
     gives one row per load case with empty values (its case numbers from
     its plot file; one row with case <NA> when it gave none): the ``case``
     column stays whole numbers (pandas' Int64 when a run gave no case).
-    A run that stopped keeps the summaries of the cases it completed."""
+    A run that stopped keeps the summaries of the cases it completed.
+    ``df.attrs["units"]``: the unit of each column when every run is in one
+    unit system (``to_csv`` writes them into the header)."""
     rows = []
     param_keys: list[str] = []
     for i, r in enumerate(results):
@@ -922,4 +966,9 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
         df = df.sort_values(["run", "case"], kind="stable", na_position="last", ignore_index=True)
         # whole numbers; a run that gave no case at all has <NA>
         df["case"] = df["case"].astype("Int64" if df["case"].isna().any() else int)
+    systems = {(r.units, getattr(r, "display", ())) for r in results if r.units}
+    if len(systems) == 1:  # one unit per column (runs of one unit system)
+        first = next(r for r in results if r.units)
+        first = first.in_units(units) if first.basis != units else first
+        df.attrs["units"] = first.column_units(SUMMARY_COLUMNS)
     return df
