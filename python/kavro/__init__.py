@@ -40,5 +40,5 @@ def __getattr__(name):
     if name in ("graphs", "report_pdf"):
         import importlib
 
-        return importlib.import_module(".graphs", __name__)
+        return importlib.import_module("." + name, __name__)
     raise AttributeError(f"module 'kavro' has no attribute {name!r}")
