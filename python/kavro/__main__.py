@@ -1,6 +1,6 @@
 """Command line of the package:
 
-    python3 -m kavro plot OUT/STEM [--format png|svg|pdf] [--folder DIR]
+    python3 -m kavro plot OUT/STEM [--format png|svg|pdf] [--folder DIR] [--units "kips, kip-ft"] [--csv]
 
 draws every graph of the run whose files are OUT/STEM.report, .plot and
 .messages into OUT/STEM_graphs/ (or DIR) with an index.html page.
@@ -21,6 +21,7 @@ writes DECK with every value converted to the other unit system.
 from __future__ import annotations
 
 import argparse
+import os
 import sys
 
 
@@ -31,6 +32,8 @@ def main(argv=None) -> int:
     p.add_argument("stem", help="the run's files without extension, e.g. out/pile1")
     p.add_argument("--format", choices=("png", "svg", "pdf"), default="png", help="figure format (default png)")
     p.add_argument("--folder", help="where to write the graphs (default STEM_graphs beside the files)")
+    p.add_argument("--units", help="display units, e.g. \"kips, kip-ft\" or \"kN, mm\"")
+    p.add_argument("--csv", action="store_true", help="also write the result tables as CSV files (units in the headers)")
     s = sub.add_parser("serve", help="start the browser front end (a local web server)")
     s.add_argument("--port", type=int, default=8765, help="port to listen on (default 8765)")
     s.add_argument("--host", default="127.0.0.1",
@@ -78,7 +81,15 @@ def main(argv=None) -> int:
         print(f"kavro: {e}", file=sys.stderr)
         return 2
     folder = args.folder or stem + "_graphs"
+    try:
+        if args.units:
+            result = result.in_units(args.units)
+    except ValueError as e:
+        print(f"kavro: {e}", file=sys.stderr)
+        return 2
     files = graphs.write_all(result, folder, args.format)
+    if args.csv:
+        result.write_csv(folder, os.path.basename(stem))
     print(f"kavro: {len(files) - 1} graphs of {stem} ({result.status_text}) in {folder}; open {files[-1]}")
     return 0
 
