@@ -139,6 +139,7 @@ def _draw_tables(title, items, subtitle) -> Figure:
             t.set_fontsize(6.5 if small else 7.5)
             for (r, c), cell in t.get_celld().items():
                 cell.set_linewidth(0.3)
+                cell.PAD = 0.02 if widths[c] / total > 0.2 else 0.06  # text near its edge in wide columns
                 if r == 0:
                     cell.set_facecolor("#e8edf3")
                     cell.get_text().set_wrap(True)
