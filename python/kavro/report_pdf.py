@@ -631,7 +631,7 @@ def _messages_page(result, subtitle) -> Figure:
     return fig
 
 
-def _title_page(deck, result, name, contents) -> Figure:
+def _title_page(deck, result, name, contents, kavro=None) -> Figure:
     fig = _page("Kavro: laterally loaded pile analysis")
     title = [t for t in deck.title if t.strip()] or [name or "(no title)"]
     y = 0.84
@@ -647,7 +647,7 @@ def _title_page(deck, result, name, contents) -> Figure:
              ("Status", result.status_text),
              ("Load cases", str(len(result.cases))),
              ("Written", datetime.datetime.now().strftime("%Y-%m-%d %H:%M")),
-             ("Program", f"Kavro (Python package {_version()})")]
+             ("Program", _version(kavro))]
     y -= 0.03
     for k, v in facts:
         fig.text(0.06, y, k, fontsize=10, weight="bold", va="top")
@@ -664,10 +664,20 @@ def _title_page(deck, result, name, contents) -> Figure:
     return fig
 
 
-def _version() -> str:
-    from . import __version__
+def _version(kavro=None) -> str:
+    """The command's version line ("kavro 0.1.0 (engine ...)") and the
+    package's version."""
+    import subprocess
 
-    return __version__
+    from . import __version__
+    from .runner import KavroNotFoundError, find_kavro
+
+    try:
+        line = subprocess.run([kavro or find_kavro(), "--version"], capture_output=True, text=True,
+                              timeout=10).stdout.strip().splitlines()[0]
+    except (KavroNotFoundError, OSError, subprocess.TimeoutExpired, IndexError):
+        line = "kavro"
+    return f"{line}; Python package {__version__}"
 
 
 def _finish(fig: Figure, n: int, total: int, name: str) -> None:
@@ -728,7 +738,7 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
         parts.append(("Chart: Pile-head load-deflection curves", fig))
     parts.append(("Warnings and errors", _messages_page(result, subtitle)))
     names = ["Title"] + [p for p, _ in parts]
-    parts.insert(0, ("Title", _title_page(d, result, name, names)))
+    parts.insert(0, ("Title", _title_page(d, result, name, names, kavro)))
     meta = {"Title": f"Kavro report: {subtitle}", "Author": "Kavro", "Subject": "Pages: " + " | ".join(names),
             "Keywords": "lateral pile analysis, p-y method", "Creator": "kavro.report_pdf"}
     total = len(parts)
