@@ -614,8 +614,8 @@ def result_blocks(result) -> list:
     return blocks
 
 
-def _messages_page(result, subtitle) -> Figure:
-    fig = _page("Warnings and errors", subtitle)
+def _messages_pages(result, subtitle) -> list[Figure]:
+    """The warnings and errors, wrapped, on as many pages as they need."""
     lines = []
     for e in result.errors:
         lines.append(f"Error {e.code or ''}: {e.text}")
@@ -626,9 +626,16 @@ def _messages_page(result, subtitle) -> Figure:
         lines = ["The analysis reported no warnings and no errors."]
     import textwrap
 
-    text = "\n\n".join("\n".join(textwrap.wrap(" ".join(x.split()), 150)) for x in lines)
-    fig.text(0.04, 0.88, text[:9000], fontsize=8, va="top", family="monospace")
-    return fig
+    rows: list[str] = []
+    for x in lines:
+        rows += textwrap.wrap(" ".join(x.split()), 140) + [""]
+    per_page = 50
+    pages = []
+    for k in range(0, max(1, len(rows)), per_page):
+        fig = _page("Warnings and errors" if not pages else "Warnings and errors (continued)", subtitle)
+        fig.text(0.04, 0.88, "\n".join(rows[k:k + per_page]), fontsize=8, va="top", family="monospace")
+        pages.append(fig)
+    return pages
 
 
 def _title_page(deck, result, name, contents, kavro=None) -> Figure:
@@ -736,7 +743,8 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
         fig = lc_figure(load_curve, subtitle)
         fig.set_size_inches(*PAGE)
         parts.append(("Chart: Pile-head load-deflection curves", fig))
-    parts.append(("Warnings and errors", _messages_page(result, subtitle)))
+    for i, fig in enumerate(_messages_pages(result, subtitle)):
+        parts.append(("Warnings and errors" if i == 0 else "Warnings and errors (continued)", fig))
     names = ["Title"] + [p for p, _ in parts]
     parts.insert(0, ("Title", _title_page(d, result, name, names, kavro)))
     meta = {"Title": f"Kavro report: {subtitle}", "Author": "Kavro", "Subject": "Pages: " + " | ".join(names),

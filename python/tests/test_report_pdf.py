@@ -115,3 +115,16 @@ def test_command_line_writes_the_pdf_and_refuses_a_bad_deck(kavro_bin, tmp_path)
                         capture_output=True, text=True, env=env, timeout=300)
     assert cp.returncode == 2 and "bad.inp" in cp.stderr and "units line" in cp.stderr
     assert not (tmp_path / "b.pdf").exists()
+
+
+def test_many_warnings_go_on_over_further_pages(example_runs, tmp_path):
+    import copy
+
+    from kavro.result import Message
+
+    path = next(p for p in EXAMPLES if p.stem == "elastic_pipe_soft_clay")
+    r = copy.copy(example_runs["elastic_pipe_soft_clay"])
+    r.warnings = [Message(3000 + k, "a warning of several lines " * 12, k + 1) for k in range(40)]
+    names = write_pdf(path, tmp_path / "w.pdf", r)
+    assert names.count("Warnings and errors (continued)") >= 2
+    _check_pages(tmp_path / "w.pdf", names, r)
