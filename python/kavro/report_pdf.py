@@ -710,17 +710,21 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
 
     deck_name = None
     if isinstance(deck, kd.Deck):
-        d = deck
+        d, text = deck, None
     elif isinstance(deck, (str, os.PathLike)) and (not isinstance(deck, str) or "\n" not in deck):
         deck_name = os.path.basename(os.fspath(deck))
-        d = kd.read(deck)
+        with open(deck, encoding="latin-1", newline="") as f:
+            text = f.read()
+        d = kd.parse(text, os.fspath(deck))
     else:
-        d = kd.parse(deck)
+        text = deck
+        d = kd.parse(text)
     if result is None:
         with tempfile.TemporaryDirectory(prefix="kavro-pdf-") as tmp:
-            result = run(d.text(), out=tmp, kavro=kavro, timeout=timeout)
+            # the deck as given (a Deck object as it writes itself)
+            result = run(text if text is not None else d.text(), out=tmp, kavro=kavro, timeout=timeout)
             _ = result.summary, result.lrfd, result.soil_layers  # read what the files give while they exist
-    if units:
+    if units and result.units:  # (a run that gave no results has no units to show)
         result = result.in_units(units)
     name = name or deck_name or (d.title[0].strip() if d.title and d.title[0].strip() else "deck")
     subtitle = (d.title[0].strip() if d.title else "") or name
