@@ -220,7 +220,12 @@ def _section_words(sec, u) -> tuple[str, str]:
     return name, d
 
 
-def _soil_props(model, u) -> str:
+_STRESSES = ("c", "qu", "modulus", "cone", "dilatometer", "pressuremeter")
+
+
+def _soil_props(model, u, stress=None) -> str:
+    """The properties of a p-y model in a line; ``stress``: (factor from
+    psi or kPa, label) of a display unit of the soil's stresses."""
     from dataclasses import fields
 
     units = {"gamma": u["gamma"], "c": u["c"], "qu": u["stress"], "k": u["k"], "modulus": u["stress"],
@@ -229,16 +234,30 @@ def _soil_props(model, u) -> str:
     parts = []
     for f in fields(model):
         v = getattr(model, f.name)
+        unit = units.get(f.name)
+        if stress and f.name in _STRESSES and isinstance(v, (int, float)):
+            v = v * stress[0] / (144.0 if unit == "psf" else 1.0)  # c is given in psf, the others in psi
+            unit = stress[1]
         if f.name == "points":
             parts.append(f"{len(v)} p-y points")
         elif isinstance(v, (int, float)):
-            parts.append(f"{f.name} {fmt(v)}" + (f" {units[f.name]}" if f.name in units else ""))
+            parts.append(f"{f.name} {fmt(v)}" + (f" {unit}" if unit else ""))
     return ", ".join(parts).replace("gamma ", "γ ")
 
 
-def input_blocks(deck) -> list:
-    """The input of ``deck`` as table blocks (heading, headers, rows)."""
+def input_blocks(deck, units=None) -> list:
+    """The input of ``deck`` as table blocks (heading, headers, rows);
+    ``units``: display units, of which a stress unit (psf, ksf, ksi, MPa,
+    ...) shows the soils' strengths and moduli."""
+    from .units import display_factors
+
     u = _unit_words(deck.options.units)
+    system = {"USCS": "US", "SI": "SI"}.get(deck.options.units)
+    stress = None
+    if units and system:
+        k, labels = display_factors(system, units)
+        if "stress" in k:
+            stress = (k["stress"], labels["stress"])
     o = deck.options
     blocks = []
     opts = [("Unit system", {"USCS": "US customary", "SI": "SI", "GENERAL": "generic"}.get(o.units, o.units)),
@@ -261,7 +280,7 @@ def input_blocks(deck) -> list:
     rows = []
     for i, layer in enumerate(deck.soil_layers, 1):
         rows.append([i, _MODEL_NAMES.get(layer.at_top.CODE, layer.at_top.NAME), layer.top, layer.bottom,
-                     _soil_props(layer.at_top, u), _soil_props(layer.at_bottom or layer.at_top, u)])
+                     _soil_props(layer.at_top, u, stress), _soil_props(layer.at_bottom or layer.at_top, u, stress)])
     blocks.append(("Soil layers", ["Layer", "p-y model", f"Top ({u['L']})", f"Bottom ({u['L']})",
                                    "At the top", "At the bottom"], rows))
     if deck.loading is not None and not o.use_lrfd:
@@ -730,7 +749,7 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
     subtitle = (d.title[0].strip() if d.title else "") or name
 
     parts: list[tuple[str, Figure]] = []
-    for i, fig in enumerate(_table_pages("Input", input_blocks(d), subtitle)):
+    for i, fig in enumerate(_table_pages("Input", input_blocks(d, units), subtitle)):
         parts.append(("Input" if i == 0 else "Input (continued)", fig))
     if d.sections or d.soil_layers:
         parts.append(("Pile profile and sections", _pictures_page(d, water_table, subtitle)))

@@ -128,3 +128,16 @@ def test_many_warnings_go_on_over_further_pages(example_runs, tmp_path):
     names = write_pdf(path, tmp_path / "w.pdf", r)
     assert names.count("Warnings and errors (continued)") >= 2
     _check_pages(tmp_path / "w.pdf", names, r)
+
+
+@pytest.mark.parametrize("units, top", [
+    (None, "γ 120 pcf, c 1,500 psf, eps50 0.007"),
+    ("ksf", "γ 120 pcf, c 1.5 ksf, eps50 0.007"),
+    ("kips, psi", "γ 120 pcf, c 10.41667 psi, eps50 0.007"),
+])
+def test_soil_strengths_in_a_display_stress_unit(units, top):
+    from kavro.report_pdf import input_blocks
+
+    deck = kd.read(next(p for p in EXAMPLES if p.stem == "drilled_shaft_stiff_clay_lrfd"))
+    (soil,) = [b for b in input_blocks(deck, units) if b[0] == "Soil layers"]
+    assert soil[2][0][4] == top
