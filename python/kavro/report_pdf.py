@@ -361,7 +361,18 @@ _BAR = "#1f2f4a"
 
 def _draw_section(ax, sec, u) -> None:
     """One cross-section to scale on ``ax`` (in the deck's small length unit;
-    y, the bending direction, upward)."""
+    y, the bending direction, upward); a note instead when its sizes cannot
+    be drawn (zero or negative)."""
+    try:
+        _draw_section_shapes(ax, sec, u)
+    except (ValueError, ZeroDivisionError, TypeError, AttributeError) as e:
+        ax.clear()
+        ax.axis("off")
+        ax.text(0.5, 0.5, f"cannot be drawn:\n{e}", transform=ax.transAxes, ha="center", va="center", fontsize=7,
+                wrap=True)
+
+
+def _draw_section_shapes(ax, sec, u) -> None:
     from . import deck as kd
 
     def bars_circle(D, rebar):
@@ -399,6 +410,8 @@ def _draw_section(ax, sec, u) -> None:
         extent = max(sec.width, sec.depth) / 2
     elif isinstance(sec, (kd.DrilledShaft, kd.CasedShaft, kd.CasedShaftWithCore)):
         D = sec.diameter
+        if not D > 0:
+            raise ValueError(f"the diameter is {fmt(D)} {u['s']}")
         ax.add_patch(Circle((0, 0), D / 2, fc=_CONCRETE, ec="k"))
         if hasattr(sec, "casing"):
             t = sec.casing.wall_thickness
@@ -757,8 +770,12 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
         parts.append(("Results" if i == 0 else "Results (continued)", fig))
     for gname in graphs.available(result):
         fn, caption, _ = graphs.GRAPHS[gname]
-        fig = fn(result)
-        fig.set_size_inches(*PAGE)
+        try:
+            fig = fn(result)
+            fig.set_size_inches(*PAGE)
+        except Exception as e:  # noqa: BLE001 - a chart that cannot be drawn keeps its page and says why
+            fig = _page(caption, subtitle)
+            fig.text(0.04, 0.85, f"This chart could not be drawn: {type(e).__name__}: {e}", fontsize=9, va="top")
         parts.append((f"Chart: {caption}", fig))
     if load_curve is not None and len(load_curve):
         from .loadcurve import figure as lc_figure

@@ -141,3 +141,11 @@ def test_soil_strengths_in_a_display_stress_unit(units, top):
     deck = kd.read(next(p for p in EXAMPLES if p.stem == "drilled_shaft_stiff_clay_lrfd"))
     (soil,) = [b for b in input_blocks(deck, units) if b[0] == "Soil layers"]
     assert soil[2][0][4] == top
+
+
+def test_a_section_that_cannot_be_drawn_says_why():
+    deck = kd.read(DECKS / "every_section_type_us.inp")
+    k = next(i for i, s in enumerate(deck.sections, 1) if isinstance(s, kd.CasedShaft))
+    deck.sections[k - 1].diameter = 0.0
+    ax = section_figure(deck, k).axes[0]
+    assert not ax.patches and "cannot be drawn" in ax.texts[0].get_text() and "diameter is 0 in" in ax.texts[0].get_text()
