@@ -148,4 +148,5 @@ def test_a_section_that_cannot_be_drawn_says_why():
     k = next(i for i, s in enumerate(deck.sections, 1) if isinstance(s, kd.CasedShaft))
     deck.sections[k - 1].diameter = 0.0
     ax = section_figure(deck, k).axes[0]
-    assert not ax.patches and "cannot be drawn" in ax.texts[0].get_text() and "diameter is 0 in" in ax.texts[0].get_text()
+    note = ax.texts[0].get_text()
+    assert not ax.patches and "cannot be drawn" in note and "diameter is 0 in" in note
