@@ -167,9 +167,14 @@ def _expected(r, name):
     if name in prof:
         j, q = prof[name]
         return {0: [(c.values[:, j], q, c.values[:, 0], "length") for c in p.cases]}
-    if name == "head_load_deflection":
+    if name == "head_load_deflection":  # one series per pile-head condition, by rising deflection
         h = p.head_values
-        return {0: [(h[:, 1], "deflection", h[:, 0], "force")], 1: [(h[:, 1], "deflection", abs(h[:, 2]), "moment")]}
+        out = {0: [], 1: []}
+        for _, cases in graphs.head_series(r):
+            g = h[[c - 1 for c in cases]]
+            out[0].append((abs(g[:, 1]), "deflection", abs(g[:, 0]), "force"))
+            out[1].append((abs(g[:, 1]), "deflection", abs(g[:, 2]), "moment"))
+        return out
     if name == "py_curves":
         return {0: [(c.values[:, 0], "deflection", c.values[:, 1], "p") for c in p.py_curves if len(c.values)]}
     if name in ("moment_curvature", "stiffness_vs_moment"):
@@ -303,6 +308,29 @@ def test_head_load_deflection_draws_the_largest_moment_as_a_magnitude(example_ru
     assert (ax.get_lines()[0].get_ydata() > 0).all() and "|M|" in ax.get_ylabel()
 
 
+def test_head_load_deflection_never_joins_cases_of_different_head_conditions(example_runs, full_result):
+    # drilled_shaft_soft_clay: cases 1 and 2 shear and moment, case 3 shear and slope (fixed head)
+    r = example_runs["drilled_shaft_soft_clay"]
+    assert r.head_conditions == {1: (1, 600000.0), 2: (1, 900000.0), 3: (2, 0.0)}
+    series = dict((label, cases) for label, cases in graphs.head_series(r))
+    assert sorted(series.values()) == [[1, 2], [3]]
+    fig = graphs.head_load_deflection(r)
+    s = r.summary.set_index("case")
+    fixed = abs(s.loc[3, "head_deflection"])
+    for ax in fig.axes:
+        lines = [l for l in ax.get_lines() if len(l.get_xdata())]
+        assert len(lines) == 2
+        for l in lines:  # the fixed-head point stands alone
+            if fixed in set(l.get_xdata()):
+                assert len(l.get_xdata()) == 1
+    assert fig.axes[0].get_legend() is not None
+    # conditions unknown (no report read): every case on its own, none joined
+    alone = r.in_units("report")
+    alone._facts_v = {}
+    assert [c for _, c in graphs.head_series(alone)] == [[1], [2], [3]]
+    assert all(len(l.get_xdata()) == 1 for l in graphs.head_load_deflection(alone).axes[0].get_lines())
+
+
 def test_pushover_draws_the_head_shear(full_result):
     ax1, ax2 = graphs.pushover(full_result).axes
     assert "Shear" in ax1.get_ylabel() and "(kN)" in ax1.get_ylabel()
@@ -327,3 +355,16 @@ def test_index_page_tables_and_layout(example_runs, tmp_path):
     page = (tmp_path / "c" / "index.html").read_text()
     assert "Summary of pile responses" in page and "LRFD" not in page
     assert page.count("<tr>") == 1 + len(conventional.cases)
+
+
+def test_graphs_draw_in_the_display_units_of_the_result(example_runs):
+    r = example_runs["drilled_shaft_soft_clay"]
+    k = r.in_units("kips", "kip-ft")
+    ax = graphs.moment(k).axes[0]
+    assert _axis_unit(ax.get_xlabel()) == "kip-ft" and _axis_unit(ax.get_ylabel()) == "ft"
+    want = r.case(1).profile["moment"].to_numpy() / 12000.0
+    assert any(len(l.get_xdata()) == len(want) and np.allclose(l.get_xdata(), want, rtol=1e-14)
+               for l in ax.get_lines())
+    ax1, ax2 = graphs.head_load_deflection(k).axes
+    assert _axis_unit(ax1.get_ylabel()) == "kips" and _axis_unit(ax2.get_ylabel()) == "kip-ft"
+    assert max(max(l.get_ydata()) for l in ax1.get_lines()) == pytest.approx(30.0)  # 30,000 lb
