@@ -74,9 +74,15 @@ def test_run_gives_the_numbers_of_the_command(server, expected):
     assert [(L["layer"], L["top"], L["bottom"]) for L in js["soil_layers"]] == [(1, 0.0, 45.0)]
     assert js["pile_sections"] == {"section": [1.0], "top": [0.0], "bottom": [40.0]}
     assert js["lrfd"] is None and js["pushover"] is None
-    # the report differs only in the folder and the time of the run
+    # the report differs only in the folder and the time of the run; it names
+    # the deck after its title, never a file or folder of the server
     assert len(js["report"].splitlines()) == len(expected.report_text.splitlines())
-    assert "Steel pipe pile in soft clay" in js["report"] and str(server.workdir) in js["report"]
+    assert "Steel pipe pile in soft clay" in js["report"] and str(server.workdir) not in js["report"]
+    files = [l for l in js["report"].splitlines() if l.startswith(("Path to file", "Name of "))]
+    assert files[:3] == ["Path to file locations:        ",
+                         "Name of input data file:       Steel_pipe_pile_in_soft_clay.inp",
+                         "Name of output report file:    Steel_pipe_pile_in_soft_clay.report"]
+    assert js["deck_name"] == "Steel_pipe_pile_in_soft_clay.inp" and "deck.inp" not in js["report"]
     assert js["geometry"]["layers"] == [{"top": 0.0, "bottom": 45.0, "model": "SoftClay"}]
     assert js["geometry"]["sections"][0]["bottom"] == 40.0 and js["geometry"]["depth_unit"] == "ft"
     assert list(server.workdir.iterdir()) == []  # the run's folder is removed
@@ -291,17 +297,18 @@ def test_server_listens_on_loopback_only_by_default(live):
 
 def test_other_host_is_announced_with_a_warning(monkeypatch, capsys, kavro_bin, tmp_path):
     import tempfile
-    import uvicorn
     import kavro.serve as ks
+    from kavro.serve import server as ksrv
     monkeypatch.setenv("TMPDIR", str(tmp_path))  # main() points TMPDIR into its own folder
     monkeypatch.setattr(tempfile, "tempdir", None)
     seen = {}
-    monkeypatch.setattr(uvicorn, "run", lambda app, host, port, **kw: seen.update(host=host, port=port))
+    monkeypatch.setattr(ksrv.Server, "run", lambda self, sockets: seen.update(addr=sockets[0].getsockname()))
     monkeypatch.setenv("KAVRO_BIN", kavro_bin)
-    ks.main(host="0.0.0.0", port=1)
-    assert seen == {"host": "0.0.0.0", "port": 1}
-    assert "WARNING" in capsys.readouterr().err
-    ks.main(host="127.0.0.1", port=1)
+    ks.main(host="0.0.0.0", port=0)
+    assert seen["addr"][0] == "0.0.0.0" and seen["addr"][1] > 0
+    err = capsys.readouterr().err
+    assert "WARNING" in err and f"open http://0.0.0.0:{seen['addr'][1]}/ " in err
+    ks.main(host="127.0.0.1", port=0)
     assert "WARNING" not in capsys.readouterr().err
     assert os.environ["TMPDIR"] != str(tmp_path)  # the server's scratch folder, removed when it stopped
     assert not os.path.exists(os.environ["TMPDIR"])
