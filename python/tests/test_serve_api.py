@@ -3,8 +3,11 @@ forms' round trip, studies, hostile requests and concurrent users."""
 from __future__ import annotations
 
 import concurrent.futures as cf
+import http.client
 import json
 import os
+import socket
+import time
 
 import pytest
 
@@ -350,3 +353,147 @@ def test_page_assets_are_served_locally_at_the_pinned_version(server):
     lib = server.get("/static/vendor/echarts.common.min.js")
     assert lib.status_code == 200 and f'version="{version}"' in lib.text
     assert server.get("/static/../app.py").status_code == 404
+
+
+# ---------------------------------------------------------------- the server under hostile clients and signals
+
+
+@pytest.mark.parametrize("index", ["1", "2", "²", "9" * 30, "-1", "01x"])
+@pytest.mark.parametrize("field", ["sections.{}.length", "loading.cases.{}.value1", "soil_layers.{}.top",
+                                   "title.{}", "sections.0.shape.{}"])
+def test_study_fields_that_name_no_item_are_400(server, field, index):
+    """A list position at or past the end of its list (the deck has one
+    section, one load case, one layer, one title line), a digit that is not
+    a plain ASCII number, or a position in something that is not a list."""
+    r = server.post("/api/study", json={"deck": DECK, "vary": [{"field": field.format(index), "values": [1.0]}]})
+    assert r.status_code == 400, r.text[:200]
+    assert "no item" in r.json()["detail"]
+    r = server.post("/api/study", json={"deck": DECK, "vary": [{"field": field.format("9" * 5000), "values": [1.0]}]})
+    assert r.status_code == 400, r.text[:200]
+
+
+def test_a_huge_study_grid_is_refused_at_once(server):
+    """20,000 x 20,000 values: counted, not built (a grid of 4E8 points
+    would take minutes and gigabytes); the other requests are not held up."""
+    vary = [{"field": "loading.cases.0.value1", "values": list(range(1, 20001))},
+            {"field": "sections.0.modulus", "values": list(range(1, 20001))}]
+    t0 = time.monotonic()
+    r = server.post("/api/study", json={"deck": DECK, "vary": vary})
+    assert r.status_code == 422 and r.json()["detail"] == "400000000 runs; a study here runs at most 100"
+    assert time.monotonic() - t0 < 2.0
+    # numbers that are not finite floats: 400, never 500
+    for values in ([10 ** 400], [1e308, "1"], [True], [None]):
+        r = server.post("/api/study", json={"deck": DECK, "vary": [{"field": "sections.0.length", "values": values}]})
+        assert r.status_code == 400, values
+
+
+@pytest.mark.parametrize("path,body,code", [
+    ("/api/run", b'{"deck": ' + b"9" * 4301 + b"}", 400),        # past Python's integer-digit limit
+    ("/api/run", b'{"deck": "x", "files": ' + b"1" * 5000 + b"}", 400),
+    ("/api/study", b'{"deck": "x", "vary": [{"field": "a", "values": [' + b"7" * 4400 + b"]}]}", 400),
+    ("/api/run", b'{"deck": 1e999}', 400),
+])
+def test_malformed_bodies_are_4xx(server, path, body, code):
+    r = server.post(path, content=body, headers={"Content-Type": "application/json"})
+    assert r.status_code == code, r.text[:200]
+
+
+@pytest.mark.parametrize("path", ["/static/%00", "/static/" + "a" * 10000, "/static/" + "a/" * 5000 + "x",
+                                  "/static/app.js%00.png", "/static/%2e%2e/app.py", "/static/" + "é" * 200])
+def test_static_paths_that_name_no_file_are_404(server, path):
+    assert server.get(path).status_code == 404
+
+
+@pytest.mark.parametrize("header,name", [
+    ("127.0.0.1", "127.0.0.1"), ("127.0.0.1:8765", "127.0.0.1"), ("LOCALHOST:1", "localhost"),
+    ("[::1]", "[::1]"), ("[::1]:8765", "[::1]"), ("[::1", None), ("localhost:x", None), ("[::1]x", None),
+    ("evil.example:80", "evil.example"), ("", ""),
+])
+def test_host_header_names(header, name):
+    from kavro.serve.app import host_name
+    assert host_name(header) == name
+
+
+def test_ten_studies_share_one_set_of_workers(kavro_bin, tmp_path):
+    """Studies reuse the server's worker processes; none outlives the server."""
+    import psutil
+    before = {p.pid for p in psutil.Process().children()}
+    with TestClient(create_app(ServerConfig(kavro=kavro_bin, workdir=str(tmp_path / "work"), jobs=1))) as c:
+        for k in range(10):
+            r = c.post("/api/study", json={"deck": DECK, "vary": [
+                {"field": "loading.cases.0.value1", "values": [1000.0 * (k + 1), 2000.0 * (k + 1)]}]})
+            assert r.status_code == 200 and [row["status"] for row in r.json()["rows"]] == [0, 0]
+        workers = [p for p in psutil.Process().children() if p.pid not in before and "worker" in p.cmdline()]
+        assert len(workers) == 1 and c.get("/api/health").json()["study_workers"] == 1
+        assert c.app.state.engine.studies.pids() == [workers[0].pid]
+        fds = len(psutil.Process().open_files()) + psutil.Process().num_fds()
+        for k in range(5):
+            assert c.post("/api/study", json={"deck": DECK, "vary": [
+                {"field": "sections.0.modulus", "values": [2.0e7 + k]}]}).status_code == 200
+        assert len(psutil.Process().open_files()) + psutil.Process().num_fds() == fds  # no descriptor kept per study
+    assert not workers[0].is_running() or workers[0].status() == psutil.STATUS_ZOMBIE
+    assert not (tmp_path / "work").exists() or list((tmp_path / "work").iterdir()) == []
+
+
+def _in_process_server(app, header_timeout, body_timeout, cap):
+    """The application under kavro.serve.server's protocol and server, in a
+    thread, on a port of its own: (server, thread, port)."""
+    import asyncio
+    import threading
+
+    import uvicorn
+    from kavro.serve.server import Server, listening_socket, protocol_class
+
+    sock = listening_socket("127.0.0.1", 0)
+    srv = Server(uvicorn.Config(app, http=protocol_class(header_timeout, body_timeout, cap), log_level="warning",
+                                lifespan="on"), on_stop=app.state.engine.stop)
+    srv.install_signal_handlers = lambda: None  # (not the main thread)
+    th = threading.Thread(target=lambda: asyncio.run(srv.serve(sockets=[sock])), daemon=True)
+    th.start()
+    deadline = time.monotonic() + 30
+    while not srv.started and time.monotonic() < deadline and th.is_alive():
+        time.sleep(0.01)
+    assert srv.started
+    return srv, th, sock.getsockname()[1]
+
+
+def _closed_by_server(s, within: float) -> bool:
+    s.settimeout(within)
+    try:
+        while True:
+            if not s.recv(4096):
+                return True
+    except socket.timeout:
+        return False
+    except ConnectionResetError:
+        return True
+
+
+def test_slow_clients_are_cut_off_and_idle_ones_make_room(kavro_bin, tmp_path):
+    """Headers or a body that do not arrive within their time limit close
+    the connection; past the connection cap the longest-idle connection is
+    closed, so that connections that send nothing never keep a request out."""
+    app = create_app(ServerConfig(kavro=kavro_bin, workdir=str(tmp_path / "work")))
+    srv, th, port = _in_process_server(app, header_timeout=0.5, body_timeout=0.5, cap=8)
+    try:
+        addr = ("127.0.0.1", port)
+        half = socket.create_connection(addr)
+        half.sendall(b"GET /api/health HTTP/1.1\r\nHost: 127.0.0.1\r\n")  # headers never finished
+        part = socket.create_connection(addr)
+        part.sendall(b"POST /api/check HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                     b"Content-Length: 100\r\n\r\n{\"deck\"")  # the body never finished
+        t0 = time.monotonic()
+        assert _closed_by_server(half, 10) and _closed_by_server(part, 10)
+        assert 0.4 < time.monotonic() - t0 < 5
+        idle = [socket.create_connection(addr) for _ in range(20)]  # more than the cap, sending nothing
+        c = http.client.HTTPConnection(*addr, timeout=10)
+        c.request("GET", "/api/health")
+        assert c.getresponse().status == 200
+        c.close()
+        assert sum(_closed_by_server(s, 0.05) for s in idle) >= 20 - 8 + 1
+        for s in (half, part, *idle):
+            s.close()
+    finally:
+        srv.should_exit = True
+        th.join(30)
+    assert not th.is_alive()

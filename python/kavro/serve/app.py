@@ -20,6 +20,7 @@ import tempfile
 import time
 import uuid
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import asynccontextmanager
 from pathlib import Path
 from typing import Any
 
@@ -665,17 +666,16 @@ def _examples() -> dict[str, Path]:
 
 
 def create_app(cfg: ServerConfig | None = None):
-    from contextlib import asynccontextmanager
-
     cfg = cfg or ServerConfig()
     engine = Engine(cfg)
 
     @asynccontextmanager
     async def lifespan(app):
         yield
-        engine.close()
+        engine.close()  # its study workers, its folder
 
-    app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None, lifespan=lifespan)
+    app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None)
+    app.router.lifespan_context = lifespan  # (this FastAPI takes no lifespan argument; its router does)
     app.state.engine = engine
     if cfg.allowed_hosts is not None:
         app.add_middleware(HostCheck, allowed=cfg.allowed_hosts)
