@@ -6,8 +6,10 @@ import concurrent.futures as cf
 import http.client
 import json
 import os
+import signal
 import socket
 import time
+import urllib.request
 
 import pytest
 
@@ -16,7 +18,7 @@ from fastapi.testclient import TestClient  # noqa: E402
 
 import kavro  # noqa: E402
 from kavro.serve import ServerConfig, create_app  # noqa: E402
-from serve_support import LiveServer, post, readme_deck  # noqa: E402
+from serve_support import ROOT, LiveServer, post, readme_deck  # noqa: E402
 
 DECK = readme_deck()
 
@@ -497,3 +499,133 @@ def test_slow_clients_are_cut_off_and_idle_ones_make_room(kavro_bin, tmp_path):
         srv.should_exit = True
         th.join(30)
     assert not th.is_alive()
+
+
+def _marked(marker: str, wait: float = 10.0) -> list[int]:
+    """Processes whose environment holds MARKER, after waiting up to WAIT
+    seconds for them to end."""
+    def left():
+        found = []
+        for pid in os.listdir("/proc"):
+            if pid.isdigit() and int(pid) != os.getpid():
+                try:
+                    with open(f"/proc/{pid}/environ", "rb") as f:
+                        if marker.encode() in f.read().split(b"\0"):
+                            with open(f"/proc/{pid}/stat") as st:
+                                if st.read().rsplit(")", 1)[1].split()[0] != "Z":
+                                    found.append(int(pid))
+                except OSError:
+                    pass
+        return found
+
+    deadline = time.monotonic() + wait
+    while left() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return left()
+
+
+def _wait_for(what, deadline_s: float, why: str):
+    deadline = time.monotonic() + deadline_s
+    while not what():
+        assert time.monotonic() < deadline, f"gave up waiting: {why}"
+        time.sleep(0.02)
+
+
+HOLDING_KAVRO = """#!/bin/sh
+# The kavro command, but an analysis (run, check) says it has arrived and then
+# holds its engine until it is killed; a study's worker is the real one.
+case "$1" in
+  run|check) : > "$HOLD_DIR/arrived.$$"; exec sleep 600;;
+  *) exec {real} "$@";;
+esac
+"""
+
+
+def test_sigterm_answers_every_request_and_leaves_nothing(kavro_bin, tmp_path):
+    """SIGTERM with a study running, an analysis running and nineteen
+    waiting: every request is answered (503 for those it cut short), the
+    server ends within seconds, and no process and no folder remain."""
+    import psutil
+    hold, scratch = tmp_path / "hold", tmp_path / "scratch"
+    hold.mkdir()
+    scratch.mkdir()
+    fake = tmp_path / "kavro"
+    fake.write_text(HOLDING_KAVRO.format(real=kavro_bin))
+    fake.chmod(0o755)
+    marker = f"KAVRO_SERVE_SIGTERM_{os.getpid()}"
+    s = LiveServer(str(fake), "--jobs", "2", env={marker: "1", "TMPDIR": str(scratch), "HOLD_DIR": str(hold)})
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    vary = [{"field": "loading.cases.0.value1", "values": [1000.0 + k for k in range(100)]}]
+    with cf.ThreadPoolExecutor(max_workers=21) as ex:
+        study = ex.submit(post, s.url + "/api/study", {"deck": heavy, "vary": vary}, 60)
+        server = psutil.Process(s.proc.pid)
+        _wait_for(lambda: any("worker" in p.cmdline() for p in server.children()) or study.done(), 30,
+                  "the study's worker")
+        runs = [ex.submit(post, s.url + "/api/run", {"deck": DECK}, 60) for _ in range(20)]
+        _wait_for(lambda: len(list(hold.iterdir())) == 1 and post_health(s)["waiting"] == 19, 30,
+                  "one analysis held and nineteen waiting")
+        t0 = time.monotonic()
+        s.proc.send_signal(signal.SIGTERM)
+        assert s.proc.wait(20) == 0
+        ended = time.monotonic() - t0
+        answers = [f.result(timeout=30) for f in runs]
+        code, js = study.result(timeout=30)
+    assert ended < 6.0, ended
+    assert [c for c, _ in answers] == [503] * 20, answers
+    assert all(js["detail"] == "the server is stopping; the request was not carried out" for _, js in answers)
+    assert code in (200, 503), js
+    assert _marked(marker) == []
+    assert list(scratch.iterdir()) == []
+    s.stop()
+
+
+def post_health(s) -> dict:
+    with urllib.request.urlopen(s.url + "/api/health", timeout=10) as r:
+        return json.loads(r.read())
+
+
+def test_a_killed_servers_folder_is_removed_by_the_next(kavro_bin, tmp_path):
+    """SIGKILL leaves the working folder (nothing can run then); the next
+    server to start removes it, and leaves its own folder and none other."""
+    scratch = tmp_path / "scratch"
+    scratch.mkdir()
+    other = scratch / "kavro-serve-not-a-server"  # a folder that is not a server's is left alone
+    other.mkdir()
+    first = LiveServer(kavro_bin, env={"TMPDIR": str(scratch)})
+    assert post(first.url + "/api/run", {"deck": DECK})[0] == 200
+    first.proc.kill()
+    first.stop()
+    assert len(list(scratch.glob("kavro-serve-*"))) == 2
+    second = LiveServer(kavro_bin, env={"TMPDIR": str(scratch)})
+    try:
+        mine = [p for p in scratch.glob("kavro-serve-*") if p != other]
+        assert len(mine) == 1 and (mine[0] / "tmp").is_dir()  # the second's own
+    finally:
+        assert second.stop() == 0
+    assert list(scratch.iterdir()) == [other]
+
+
+def test_half_open_connections_at_the_descriptor_limit(kavro_bin):
+    """1,100 connections that send nothing at a limit of 1,024 descriptors:
+    a normal request is still answered at once and the log stays quiet."""
+    import resource
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    if hard != resource.RLIM_INFINITY and hard < 1400:
+        pytest.skip("this process may not open 1,100 connections")
+    resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, 1400) if hard == resource.RLIM_INFINITY
+                                                else min(hard, max(soft, 1400)), hard))
+    s = LiveServer(kavro_bin, preexec=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (1024, 1024)))
+    socks = []
+    try:
+        for _ in range(1100):
+            socks.append(socket.create_connection(("127.0.0.1", s.port), timeout=10))
+        t0 = time.monotonic()
+        code, js = post(s.url + "/api/run", {"deck": DECK}, timeout=30)
+        assert code == 200 and js["ok"]
+        assert time.monotonic() - t0 < 10
+        assert b"Too many open files" not in s.log and s.log.count(b"\n") < 5, s.log[-2000:]
+    finally:
+        for k in socks:
+            k.close()
+        assert s.stop() == 0
+        resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))

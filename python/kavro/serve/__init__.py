@@ -33,7 +33,7 @@ def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, 
     import uvicorn
 
     from .app import make_workdir
-    from .server import Server, connection_cap, listening_socket, protocol_class
+    from .server import Server, accept_batch, connection_cap, listening_socket, protocol_class
 
     loopback = host in ("127.0.0.1", "localhost", "::1")
     if loopback:
@@ -70,7 +70,7 @@ def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, 
     if open_browser:
         threading.Timer(1.0, lambda: webbrowser.open(url)).start()
     proto = protocol_class(cfg.header_timeout, cfg.body_timeout, connection_cap(cfg.max_connections))
-    server = Server(uvicorn.Config(app, http=proto, log_level="warning", lifespan="on"),
+    server = Server(uvicorn.Config(app, http=proto, log_level="warning", lifespan="on", backlog=accept_batch()),
                     on_stop=app.state.engine.stop)
     try:
         server.run(sockets=[sock])

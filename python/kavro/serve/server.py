@@ -30,6 +30,17 @@ def connection_cap(configured: int | None) -> int:
     return max(8, min(256, soft // 4))
 
 
+def accept_batch() -> int:
+    """Connections accepted in one go (asyncio accepts up to its listen
+    backlog at a time before any of them is seen): small enough that a
+    burst of connections cannot run the process out of descriptors before
+    the cap closes the idle ones."""
+    soft, _ = resource.getrlimit(resource.RLIMIT_NOFILE)
+    if soft == resource.RLIM_INFINITY:
+        return 128
+    return max(16, min(128, soft // 8))
+
+
 def protocol_class(header_timeout: float, body_timeout: float, cap: int):
     """An H11Protocol that closes a connection whose headers or body do not
     arrive in time, and at most CAP connections open."""
