@@ -340,38 +340,40 @@ def test_a_worker_that_cannot_stop_its_analysis_is_killed_after_the_limit(tmp_pa
         assert list((tmp_path / "scratch").iterdir()) == []
 
 
+def _pipe_full(fd: int) -> bool:
+    """Whether the pipe whose reading end is FD holds as much as it can (its
+    writer then waits in its write)."""
+    import array
+    import fcntl
+    import termios
+    held = array.array("i", [0])
+    fcntl.ioctl(fd, termios.FIONREAD, held)
+    return held[0] >= fcntl.fcntl(fd, 1032)  # F_GETPIPE_SZ
+
+
 def test_a_worker_whose_caller_ends_stops_its_analysis(tmp_path, kavro_bin):
     """The caller gone (its end of the request pipe closed) while the worker
     analyses a deck, with decks waiting behind it: the worker stops at once
-    rather than at the end of its decks, and removes its folder.  The
-    analysis is held inside the engine: its input is a named pipe that the
-    test opens (so the engine is surely reading it) and never writes."""
+    rather than at the end of its decks, and removes its folder and the
+    deck's partial files.  The analysis is held inside the engine: its
+    report (over half a megabyte) goes to a named pipe that the test opens
+    and never reads, so the engine waits in its write once the pipe is full."""
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_bytes()
-    held = tmp_path / "held.inp"
-    os.mkfifo(held)
+    report = tmp_path / "d0.report"
+    os.mkfifo(report)
     answers = tmp_path / "answers"
     with open(answers, "wb") as out:
         p = subprocess.Popen([kavro_bin, "worker"], stdin=subprocess.PIPE, stdout=out,
                              env={**os.environ, "TMPDIR": str(tmp_path)})
     n = 40
-    p.stdin.write(f"RUN\t0\tr\t{held}\td0.report\td0.plot\td0.messages\t0\n".encode())  # (the deck is there)
-    for k in range(1, n):
-        p.stdin.write(f"RUN\t0\tr\td{k}.inp\td{k}.report\td{k}.plot\td{k}.messages\t{len(heavy)}\n".encode()
-                      + heavy)
+    for k in range(n):
+        stem = tmp_path / f"d{k}"
+        p.stdin.write(f"RUN\t0\tr\t{stem}.inp\t{stem}.report\t{stem}.plot\t{stem}.messages\t{len(heavy)}\n"
+                      .encode() + heavy)
     p.stdin.flush()
-
-    def engine_reading():  # a writer's open succeeds once a reader has the pipe open
-        try:
-            return os.open(held, os.O_WRONLY | os.O_NONBLOCK)
-        except OSError:
-            return None
-
+    fd = os.open(report, os.O_RDONLY | os.O_NONBLOCK)
     try:
-        fd = _wait_until(engine_reading, 30, "the engine to open its input")
-    except BaseException:
-        p.kill()
-        raise
-    try:
+        _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
         p.stdin.close()
         assert p.wait(timeout=30) == 0
     finally:
@@ -382,6 +384,34 @@ def test_a_worker_whose_caller_ends_stops_its_analysis(tmp_path, kavro_bin):
     text = answers.read_bytes()
     folder = text.split(b"\n", 1)[0].split(b" ", 3)[3].decode()
     assert text.count(b"\nS ") == 0 and not os.path.exists(folder), text[:300]
+    assert sorted(x.name for x in tmp_path.iterdir()) == ["answers", "d0.inp"]
+
+
+@pytest.mark.parametrize("held", [".report", ".plot", ".messages"])
+@pytest.mark.parametrize("how", ["pool", "executor"])
+def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, how, held):
+    """run_many(..., out=DIR, timeout=...): a deck over its time limit keeps
+    its input and none of its three outputs, whichever of them the engine
+    was writing (held there: the file is a named pipe nobody reads); the
+    deck after it runs normally and keeps all four."""
+    import concurrent.futures as cf
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    out = tmp_path / "out"
+    (out / "run00001").mkdir(parents=True)
+    os.mkfifo(out / "run00001" / f"run00001{held}")
+
+    def study():
+        if how == "pool":
+            return kavro.run_many([heavy, heavy], workers=1, out=out, timeout=0.5)
+        with cf.ThreadPoolExecutor(1) as ex:
+            return kavro.run_many([heavy, heavy], executor=ex, chunksize=2, out=out, timeout=0.5)
+
+    with cf.ThreadPoolExecutor(1) as waiter:
+        results = waiter.submit(study).result(timeout=60)
+    assert [r.ok for r in results] == [False, True]
+    assert "time limit" in results[0].status_text
+    assert sorted(os.listdir(out / "run00001")) == ["run00001.inp"]
+    assert sorted(os.listdir(out / "run00002")) == [f"run00002{x}" for x in (".inp", ".messages", ".plot", ".report")]
 
 
 def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
