@@ -293,7 +293,9 @@ def test_server_listens_on_loopback_only_by_default(live):
     import http.client
     assert _listening_addresses(live.port) == {"0100007F"}  # 127.0.0.1
     # and answers its own names only (a foreign name resolving to 127.0.0.1 is refused)
-    for host, code in (("evil.example", 400), (f"127.0.0.1:{live.port}", 200), (f"localhost:{live.port}", 200)):
+    for host, code in (("evil.example", 400), (f"127.0.0.1:{live.port}", 200), (f"localhost:{live.port}", 200),
+                       ("[::1]", 200), (f"[::1]:{live.port}", 200), ("[::2]:80", 400), ("evil.example:80", 400),
+                       ("127.0.0.1.evil.example", 400), ("[::1", 400)):
         c = http.client.HTTPConnection("127.0.0.1", live.port, timeout=10)
         c.request("GET", "/api/health", headers={"Host": host})
         assert c.getresponse().status == code, host

@@ -584,3 +584,42 @@ def test_a_worker_that_ends_costs_the_deck_it_held_on_an_executor(tmp_path):
             assert r.status_text == "failed: halted", (k, r.status_text)
         else:
             assert r.status_text == f"failed: done KAVROP7 deck{k}", (k, r.status_text)
+
+
+def test_a_worker_set_kept_between_studies_and_closed_from_another_thread(tmp_path, monkeypatch):
+    """run_many(..., pool=W) hands its workers back for the next call (one
+    process for several studies); W.close() from another thread while an
+    analysis is held in the engine stops the call at once (WorkersClosed),
+    and no process and no folder remain."""
+    import concurrent.futures as cf
+
+    from kavro.runner import Workers, WorkersClosed
+
+    marker = f"KAVRO_STUDY_POOL_{os.getpid()}"
+    monkeypatch.setenv(marker, "1")
+    monkeypatch.setenv("TMPDIR", str(tmp_path / "scratch"))
+    (tmp_path / "scratch").mkdir()
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    pool = Workers(1)
+    first = kavro.run_many([pile_deck(40), pile_deck(50)], pool=pool)
+    pids = pool.pids()
+    second = kavro.run_many([pile_deck(60)], pool=pool)
+    assert all(r.ok for r in first + second) and pool.pids() == pids and len(pids) == 1
+    out = tmp_path / "out"
+    (out / "run00002").mkdir(parents=True)
+    os.mkfifo(out / "run00002" / "run00002.report")  # the second deck is held in the engine
+    with cf.ThreadPoolExecutor(1) as ex:
+        fut = ex.submit(kavro.run_many, [heavy, heavy, heavy], pool=pool, out=out)
+        fd = os.open(out / "run00002" / "run00002.report", os.O_RDONLY | os.O_NONBLOCK)
+        try:
+            _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
+            pool.close()
+            with pytest.raises(WorkersClosed):
+                fut.result(timeout=30)
+        finally:
+            os.close(fd)
+    assert pool.pids() == [] and _marked(marker) == []
+    assert list((tmp_path / "scratch").iterdir()) == []
+    assert sorted(os.listdir(out / "run00002")) == ["run00002.inp"]  # (its partial files removed)
+    with pytest.raises(WorkersClosed):
+        kavro.run_many([pile_deck(40)], pool=pool)
