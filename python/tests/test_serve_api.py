@@ -408,6 +408,20 @@ def test_static_paths_that_name_no_file_are_404(server, path):
     assert server.get(path).status_code == 404
 
 
+@pytest.mark.parametrize("title,stem", [
+    ("Steel pipe pile in soft clay", "Steel_pipe_pile_in_soft_clay"),
+    ("  ../../etc/passwd v1.2 ", "etc_passwd_v1_2"),         # never a path, never a dot
+    ("Pfahl -- Böschung #3", "Pfahl_--_B_schung_3"),
+    ("x" * 80, "x" * 60),
+    ("***\nsecond line", "second_line"), ("\nsecond line", "second_line"),  # the first line that gives a name
+    ("***\n%%", "deck"), ("", "deck"),
+])
+def test_deck_file_names_from_titles(title, stem):
+    from kavro.serve.app import deck_stem
+    lines = (title.split("\n") + [""] * 5)[:5]  # (a title block holds five lines)
+    assert deck_stem("KAVROP7\nTITLE\n" + "\n".join(lines) + "\nOPTIONS\n") == stem
+
+
 @pytest.mark.parametrize("header,name", [
     ("127.0.0.1", "127.0.0.1"), ("127.0.0.1:8765", "127.0.0.1"), ("LOCALHOST:1", "localhost"),
     ("[::1]", "[::1]"), ("[::1]:8765", "[::1]"), ("[::1", None), ("localhost:x", None), ("[::1]x", None),

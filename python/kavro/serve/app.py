@@ -432,14 +432,15 @@ class Engine:
 
 
 def deck_stem(text: str) -> str:
-    """A file name for a deck sent as text, from its title's first line
-    ("Steel pipe pile in soft clay" -> "Steel_pipe_pile_in_soft_clay"):
-    letters, digits, '-', '_' and '.' only, at most 60 characters; "deck"
-    when the title gives none."""
-    title = title_from_deck(text) or ""
-    first = title.splitlines()[0] if title else ""
-    stem = re.sub(r"[^A-Za-z0-9._-]+", "_", first.strip()).strip("._-")[:60].rstrip("._-")
-    return stem or "deck"
+    """A file name for a deck sent as text, from its title's first line that
+    gives one ("Steel pipe pile in soft clay" -> "Steel_pipe_pile_in_soft_clay"):
+    letters, digits, '-' and '_' only (no dot: the outputs' names replace
+    the extension), at most 60 characters; "deck" when the title gives none."""
+    for line in (title_from_deck(text) or "").splitlines():
+        stem = re.sub(r"[^A-Za-z0-9_-]+", "_", line.strip()).strip("_-")[:60].rstrip("_-")
+        if stem:
+            return stem
+    return "deck"
 
 
 def _write_deck(d: Path, text: str) -> Path:
