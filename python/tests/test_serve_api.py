@@ -244,13 +244,24 @@ def test_hostile_requests_get_4xx_and_write_nothing(server, tmp_path):
     assert list(server.workdir.iterdir()) == []
 
 
-@pytest.mark.parametrize("cfg,why", [({"max_work": 50}, "units of work"), ({"timeout": 1e-4}, "time limit")])
-def test_decks_that_would_run_too_long_are_refused(kavro_bin, tmp_path, cfg, why):
-    work = tmp_path / "work"
-    with TestClient(create_app(ServerConfig(kavro=kavro_bin, workdir=str(work), **cfg))) as c:
+@pytest.mark.parametrize("cfg,why", [({"max_work": 50}, "units of work"), ({"timeout": 0.5}, "time limit")])
+def test_decks_that_would_run_too_long_are_refused(kavro_bin, tmp_path, monkeypatch, cfg, why):
+    """A deck over the work limit is refused before it runs; an analysis
+    over the time limit (one that never ends: its engine holds it) is
+    killed and refused."""
+    work, hold = tmp_path / "work", tmp_path / "hold"
+    hold.mkdir()
+    fake = tmp_path / "kavro"
+    fake.write_text(HOLDING_KAVRO.format(real=kavro_bin))
+    fake.chmod(0o755)
+    marker = f"KAVRO_SERVE_LIMIT_{os.getpid()}"
+    monkeypatch.setenv(marker, "1")
+    monkeypatch.setenv("HOLD_DIR", str(hold))
+    with TestClient(create_app(ServerConfig(kavro=str(fake), workdir=str(work), **cfg))) as c:
         r = c.post("/api/run", json={"deck": DECK})
         assert r.status_code == 422 and why in r.json()["detail"]
         assert list(work.iterdir()) == []
+    assert len(list(hold.iterdir())) == (1 if "timeout" in cfg else 0) and _marked(marker) == []
 
 
 def test_heavy_deck_is_refused_by_the_default_limit(server):
