@@ -23,7 +23,8 @@ def main(argv=None) -> int:
     p.add_argument("--format", choices=("png", "svg", "pdf"), default="png", help="figure format (default png)")
     p.add_argument("--folder", help="where to write the graphs (default STEM_graphs beside the files)")
     s = sub.add_parser("serve", help="start the browser front end (a local web server)")
-    s.add_argument("--port", type=int, default=8765, help="port to listen on (default 8765)")
+    s.add_argument("--port", type=int, default=8765,
+                   help="port to listen on (default 8765; 0: a free port, named on the first line)")
     s.add_argument("--host", default="127.0.0.1",
                    help="address to listen on (default 127.0.0.1, this machine only)")
     s.add_argument("--open", action="store_true", help="open the page in the default browser")

@@ -8,6 +8,8 @@ import json
 import os
 import signal
 import socket
+import subprocess
+import sys
 import time
 import urllib.request
 
@@ -656,3 +658,18 @@ def test_half_open_connections_at_the_descriptor_limit(kavro_bin):
             k.close()
         assert s.stop() == 0
         resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))
+
+
+def test_a_port_in_use_is_named_and_leaves_nothing(kavro_bin, tmp_path):
+    scratch = tmp_path / "scratch"
+    scratch.mkdir()
+    with socket.socket() as taken:
+        taken.bind(("127.0.0.1", 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        env = dict(os.environ, KAVRO_BIN=kavro_bin, PYTHONPATH=str(ROOT / "python"), TMPDIR=str(scratch))
+        r = subprocess.run([sys.executable, "-m", "kavro", "serve", "--port", str(port)], env=env,
+                           capture_output=True, text=True, timeout=60)
+    assert r.returncode == 2 and r.stderr == f"kavro serve: cannot listen on 127.0.0.1 port {port}: " \
+                                             "Address already in use\n", r.stderr
+    assert list(scratch.iterdir()) == []

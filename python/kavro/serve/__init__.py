@@ -59,10 +59,21 @@ def main(host: str = "127.0.0.1", port: int = 8765, open_browser: bool = False, 
     try:
         cfg = ServerConfig(workdir=workdir, **config)
         app = create_app(cfg)
-        sock = listening_socket(host, port)
+        try:
+            sock = listening_socket(host, port)
+        except OSError as e:
+            app.state.engine.close()
+            if not given:
+                shutil.rmtree(workdir, ignore_errors=True)
+            if lock is not None:
+                os.close(lock)
+            print(f"kavro serve: cannot listen on {host} port {port}: {e.strerror or e}", file=sys.stderr)
+            return 2
     except BaseException:
         if not given:
             shutil.rmtree(workdir, ignore_errors=True)
+        if lock is not None:
+            os.close(lock)
         raise
     port = sock.getsockname()[1]
     url = f"http://{'[' + host + ']' if ':' in host else host}:{port}/"
