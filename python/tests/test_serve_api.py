@@ -570,10 +570,13 @@ esac
 """
 
 
-def test_sigterm_answers_every_request_and_leaves_nothing(kavro_bin, tmp_path):
-    """SIGTERM with a study running, an analysis running and nineteen
-    waiting: every request is answered (503 for those it cut short), the
-    server ends within seconds, and no process and no folder remain."""
+@pytest.mark.parametrize("signals", [(signal.SIGTERM,), (signal.SIGINT,), (signal.SIGINT, signal.SIGINT)],
+                         ids=["SIGTERM", "Ctrl-C", "Ctrl-C twice"])
+def test_sigterm_answers_every_request_and_leaves_nothing(kavro_bin, tmp_path, signals):
+    """SIGTERM or Ctrl-C (once or twice) with a study running, an analysis
+    running and nineteen waiting: every request is answered (503 for those
+    it cut short), the server ends within seconds, and no process and no
+    folder remain."""
     import psutil
     hold, scratch = tmp_path / "hold", tmp_path / "scratch"
     hold.mkdir()
@@ -594,7 +597,8 @@ def test_sigterm_answers_every_request_and_leaves_nothing(kavro_bin, tmp_path):
         _wait_for(lambda: len(list(hold.iterdir())) == 1 and post_health(s)["waiting"] == 19, 30,
                   "one analysis held and nineteen waiting")
         t0 = time.monotonic()
-        s.proc.send_signal(signal.SIGTERM)
+        for sig in signals:
+            s.proc.send_signal(sig)
         assert s.proc.wait(20) == 0
         ended = time.monotonic() - t0
         answers = [f.result(timeout=30) for f in runs]
