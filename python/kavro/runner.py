@@ -1073,14 +1073,18 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
         executor = cf.ProcessPoolExecutor(max_workers=nworkers, initializer=_ignore_sigint)
     futures = []
     try:
+        # (appended one by one: a Ctrl-C while the tasks are being submitted
+        # cancels those already submitted)
         if worker_mode:
             # the tasks get what the worker needs (no study parameters) and
             # hand back compact numbers; the Results are built here
-            futures = [_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
-                               timeout) for c in chunks]
+            for c in chunks:
+                futures.append(_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c],
+                                       out, timeout))
         else:
             many = _runs_many_decks(kavro)
-            futures = [_submit(executor, _run_chunk, kavro, c, out, timeout, many) for c in chunks]
+            for c in chunks:
+                futures.append(_submit(executor, _run_chunk, kavro, c, out, timeout, many))
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()

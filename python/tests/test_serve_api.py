@@ -508,12 +508,12 @@ def test_slow_clients_are_cut_off_and_idle_ones_make_room(kavro_bin, tmp_path):
     srv, th, port = _in_process_server(app, header_timeout=0.5, body_timeout=0.5, cap=8)
     try:
         addr = ("127.0.0.1", port)
+        t0 = time.monotonic()  # (before the connections: their time limits start after it)
         half = socket.create_connection(addr)
         half.sendall(b"GET /api/health HTTP/1.1\r\nHost: 127.0.0.1\r\n")  # headers never finished
         part = socket.create_connection(addr)
         part.sendall(b"POST /api/check HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
                      b"Content-Length: 100\r\n\r\n{\"deck\"")  # the body never finished
-        t0 = time.monotonic()
         assert _closed_by_server(half, 10) and _closed_by_server(part, 10)
         assert 0.4 < time.monotonic() - t0 < 5
         idle = [socket.create_connection(addr) for _ in range(20)]  # more than the cap, sending nothing
