@@ -36,7 +36,8 @@ def main(argv=None) -> int:
     p.add_argument("--csv", action="store_true",
                    help="also write the result tables as CSV files (units in the headers)")
     s = sub.add_parser("serve", help="start the browser front end (a local web server)")
-    s.add_argument("--port", type=int, default=8765, help="port to listen on (default 8765)")
+    s.add_argument("--port", type=int, default=8765,
+                   help="port to listen on (default 8765; 0: a free port, named on the first line)")
     s.add_argument("--host", default="127.0.0.1",
                    help="address to listen on (default 127.0.0.1, this machine only)")
     s.add_argument("--open", action="store_true", help="open the page in the default browser")

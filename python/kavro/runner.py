@@ -35,7 +35,7 @@ import pandas as pd
 from . import plotfile as _pf
 from .result import Result, read, report_facts_reader, status_words, summarize, title_from_deck  # summarize: re-exported
 
-__all__ = ["KavroNotFoundError", "find_kavro", "run", "run_many", "summarize"]
+__all__ = ["KavroNotFoundError", "Workers", "WorkersClosed", "find_kavro", "run", "run_many", "summarize"]
 
 
 class KavroNotFoundError(RuntimeError):
@@ -770,7 +770,83 @@ def _unpack(packed: bytes):
         yield k, blob, stem, bool(keep)
 
 
-def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report) -> None:
+class WorkersClosed(RuntimeError):
+    """The :class:`Workers` of a run_many call were closed while it ran."""
+
+
+class Workers:
+    """A set of ``kavro worker`` processes kept from one ``run_many`` call to
+    the next (``run_many(..., pool=W)``), at most ``size`` of them idle, all
+    ended by :meth:`close`: a long-lived caller (a server's studies) keeps one
+    set rather than starting workers per call.  ``close`` may be called from
+    any thread: the analyses in progress stop at once (their partial files
+    removed) and the run_many calls that use the set raise WorkersClosed."""
+
+    def __init__(self, size: int | None = None):
+        self.size = max(1, size or os.cpu_count() or 1)
+        self._idle: list[_Worker] = []
+        self._busy: set[_Worker] = set()
+        self._lock = threading.Lock()
+        self.closed = False
+
+    def take(self, kavro: str) -> "_Worker":
+        """An idle worker of this command that is still alive, else a new one."""
+        with self._lock:
+            if self.closed:
+                raise WorkersClosed("the workers were closed")
+            while self._idle:
+                w = self._idle.pop()
+                if w.kavro == kavro and w.proc.poll() is None and not w.ending:
+                    self._busy.add(w)
+                    return w
+                w.close(now=True)
+        w = _Worker(kavro)
+        with self._lock:
+            self._busy.add(w)
+            if not self.closed:
+                return w
+        self.give(w, False)
+        raise WorkersClosed("the workers were closed")
+
+    def give(self, w: "_Worker", healthy: bool) -> None:
+        """Takes back a worker: kept when ``healthy`` (nothing in hand) and
+        there is room, else ended."""
+        with self._lock:
+            self._busy.discard(w)
+            keep = healthy and not self.closed and len(self._idle) < self.size and w.proc.poll() is None
+            if keep:
+                self._idle.append(w)
+        if not keep:
+            w.close(now=True)
+
+    def idle(self) -> int:
+        """Workers kept idle now."""
+        with self._lock:
+            return len(self._idle)
+
+    def pids(self) -> list[int]:
+        """Process ids of the set's workers, idle and busy."""
+        with self._lock:
+            return [w.proc.pid for w in (*self._idle, *self._busy)]
+
+    def close(self) -> None:
+        """Ends every worker: the idle ones, and those in use by SIGTERM (each
+        stops its analysis, removes its partial files and its folder)."""
+        with self._lock:
+            self.closed = True
+            idle, self._idle = self._idle, []
+            busy = list(self._busy)
+        for w in busy:
+            try:
+                w.proc.send_signal(signal.SIGTERM)
+            except OSError:
+                pass
+        for w in idle:
+            w.close(now=True)
+
+
+def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, report,
+               pool: Workers | None = None) -> None:
     """Analyses ``items`` on ``nworkers`` ``kavro worker`` processes driven
     from this process; calls ``report(index, Result)`` as each ends.  Each
     worker is sent its next deck while it analyses one (a small deck: see
@@ -785,7 +861,7 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
     clean = False
 
     def start() -> _Worker:
-        w = _Worker(kavro)
+        w = pool.take(kavro) if pool is not None else _Worker(kavro)
         workers.append(w)
         sel.register(w.proc.stdout, selectors.EVENT_READ, w)
         busy[w] = collections.deque()
@@ -795,7 +871,10 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         sel.unregister(w.proc.stdout)
         workers.remove(w)
         todo.extendleft(reversed([x[0] for x in busy.pop(w)]))  # never started
-        w.close(now=True)
+        if pool is not None:
+            pool.give(w, False)
+        else:
+            w.close(now=True)
         return start()
 
     def fail(item, why: str) -> None:
@@ -812,6 +891,8 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
         for _ in range(max(1, min(nworkers, len(items)))):
             feed(start())
         while any(busy.values()):
+            if pool is not None and pool.closed:
+                raise WorkersClosed("the workers were closed")
             nap = min(w.nap() for w in workers)
             if nap > 0:
                 time.sleep(nap)
@@ -844,7 +925,10 @@ def _run_local(kavro: str, items, nworkers: int, out: str | None, timeout, repor
     finally:
         sel.close()
         for w in workers:
-            w.close(now=not clean)
+            if pool is not None:
+                pool.give(w, clean and not w.ending)
+            else:
+                w.close(now=not clean)
 
 
 def _submit(executor: cf.Executor, fn, *args) -> cf.Future:
@@ -880,7 +964,8 @@ def _split_items(decks, params):
 
 def run_many(decks, workers: int | None = None, executor: cf.Executor | None = None, *,
              params=None, out=None, kavro: str | None = None, timeout: float | None = None,
-             chunksize: int | None = None, progress: bool | None = None) -> list[Result]:
+             chunksize: int | None = None, progress: bool | None = None,
+             pool: Workers | None = None) -> list[Result]:
     """Runs many analyses and returns their Results in input order.
 
     Each worker is a ``kavro worker`` process that analyses one deck after
@@ -912,6 +997,10 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     analyses a task; a task costs an executor more than many analyses).
     ``progress``: a count on stderr every two seconds (default: when there
     are 100 or more decks).
+    ``pool``: a :class:`Workers` set whose workers this call uses and hands
+    back (instead of starting its own and ending them); at most its size at
+    a time unless ``workers`` says otherwise.  Closing it stops the call,
+    which raises WorkersClosed.
 
     A run that fails (an engine error, a crash, an unreadable file) is
     recorded in its Result (status, status_text, errors) and never stops the
@@ -944,7 +1033,8 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
     n = len(items)
     if n == 0:
         return results  # type: ignore[return-value]
-    nworkers = workers or getattr(executor, "_max_workers", None) or os.cpu_count() or 1
+    nworkers = (workers or getattr(executor, "_max_workers", None) or (pool.size if pool is not None else None)
+                or os.cpu_count() or 1)
     show = progress if progress is not None else n >= 100
     t0 = last = time.monotonic()
     ndone = nfail = 0
@@ -963,8 +1053,10 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
                   file=sys.stderr, flush=True)
 
     worker_mode = _has(kavro, "kavro worker")
+    if pool is not None and not (executor is None and worker_mode):
+        raise ValueError("pool= needs a kavro command with worker processes and no executor")
     if executor is None and worker_mode:
-        _run_local(kavro, items, nworkers, out, timeout, report)
+        _run_local(kavro, items, nworkers, out, timeout, report, pool)
         return results  # type: ignore[return-value]
 
     # An executor's tasks (or, for a command without worker processes, the
@@ -981,14 +1073,18 @@ def run_many(decks, workers: int | None = None, executor: cf.Executor | None = N
         executor = cf.ProcessPoolExecutor(max_workers=nworkers, initializer=_ignore_sigint)
     futures = []
     try:
+        # (appended one by one: a Ctrl-C while the tasks are being submitted
+        # cancels those already submitted)
         if worker_mode:
             # the tasks get what the worker needs (no study parameters) and
             # hand back compact numbers; the Results are built here
-            futures = [_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c], out,
-                               timeout) for c in chunks]
+            for c in chunks:
+                futures.append(_submit(executor, _run_packed, kavro, [(k, t, name, None) for k, t, name, _ in c],
+                                       out, timeout))
         else:
             many = _runs_many_decks(kavro)
-            futures = [_submit(executor, _run_chunk, kavro, c, out, timeout, many) for c in chunks]
+            for c in chunks:
+                futures.append(_submit(executor, _run_chunk, kavro, c, out, timeout, many))
         for fut in cf.as_completed(futures):
             try:
                 pairs = fut.result()

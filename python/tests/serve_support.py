@@ -1,13 +1,15 @@
-"""Helpers of the front-end tests: the README's deck, a free loopback port
-and a live ``python3 -m kavro serve`` process."""
+"""Helpers of the front-end tests: the README's deck and a live
+``python3 -m kavro serve`` process on a port it binds itself (port 0) and
+names on its first line."""
 from __future__ import annotations
 
 import json
 import os
 import re
-import socket
+import selectors
 import subprocess
 import sys
+import threading
 import time
 import urllib.request
 from pathlib import Path
@@ -22,12 +24,6 @@ def readme_deck() -> str:
     return m.group(1)
 
 
-def free_port() -> int:
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
 def post(url: str, body, timeout=120):
     data = body if isinstance(body, bytes) else json.dumps(body).encode()
     req = urllib.request.Request(url, data=data, headers={"Content-Type": "application/json"}, method="POST")
@@ -38,33 +34,67 @@ def post(url: str, body, timeout=120):
         return e.code, json.loads(e.read() or b"{}")
 
 
+def read_line(stream, deadline: float) -> str:
+    """The next line of a process's pipe, waiting at most until DEADLINE
+    (monotonic); '' at its end or past the deadline."""
+    line = b""
+    fd = stream.fileno()
+    with selectors.DefaultSelector() as sel:
+        sel.register(fd, selectors.EVENT_READ)
+        while not line.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not sel.select(left):
+                break
+            c = os.read(fd, 1)
+            if not c:
+                break
+            line += c
+    return line.decode("utf-8", "replace")
+
+
 class LiveServer:
-    """``python3 -m kavro serve`` on a free loopback port, default host."""
+    """``python3 -m kavro serve`` on a loopback port the system chooses (the
+    server binds port 0 and names the port in its first line), default host.
+    ``env``: more environment; ``preexec``: run in the child before it starts
+    (a descriptor limit, for one)."""
 
-    def __init__(self, kavro_bin: str, *extra: str):
-        self.port = free_port()
-        self.url = f"http://127.0.0.1:{self.port}"
-        env = dict(os.environ, KAVRO_BIN=kavro_bin, PYTHONPATH=str(ROOT / "python"))
-        self.proc = subprocess.Popen([sys.executable, "-m", "kavro", "serve", "--port", str(self.port), *extra],
-                                     env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
+    def __init__(self, kavro_bin: str, *extra: str, env: dict | None = None, preexec=None, start_timeout=30.0):
+        env = dict(os.environ, KAVRO_BIN=kavro_bin, PYTHONPATH=str(ROOT / "python"), **(env or {}))
+        self.proc = subprocess.Popen([sys.executable, "-m", "kavro", "serve", "--port", "0", *extra],
+                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                     preexec_fn=preexec)
+        first = read_line(self.proc.stderr, time.monotonic() + start_timeout)
+        m = re.search(r"open (http://\S+?:(\d+))/ ", first)
+        if not m:
+            self.stop()
+            raise RuntimeError(f"the server did not start: {first!r} {self.proc.stderr.read().decode()[-2000:]}")
+        self.url, self.port = m.group(1), int(m.group(2))
+        self.log = bytearray()  # what the server writes after its first line (never left to fill the pipe)
+        self._drain = threading.Thread(target=self._read_log, daemon=True)
+        self._drain.start()
+        # the socket listens before the line is printed: the first request waits its turn, never fails
+        with urllib.request.urlopen(self.url + "/api/health", timeout=start_timeout) as r:
+            assert r.status == 200
+
+    def _read_log(self):
+        fd = self.proc.stderr.fileno()
+        while True:
             try:
-                with urllib.request.urlopen(self.url + "/api/health", timeout=2) as r:
-                    if r.status == 200:
-                        return
+                chunk = os.read(fd, 65536)
             except OSError:
-                if self.proc.poll() is not None:
-                    raise RuntimeError(f"the server stopped: {self.proc.stderr.read()}")
-                time.sleep(0.2)
-        self.stop()
-        raise RuntimeError("the server did not answer within 30 s")
+                return
+            if not chunk:
+                return
+            self.log += chunk
 
-    def stop(self):
+    def stop(self, timeout: float = 20.0) -> int:
         if self.proc.poll() is None:
             self.proc.terminate()
             try:
-                self.proc.wait(10)
+                self.proc.wait(timeout)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        if hasattr(self, "_drain"):
+            self._drain.join(timeout)
+        return self.proc.returncode

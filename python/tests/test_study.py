@@ -9,6 +9,7 @@ import subprocess
 import sys
 import textwrap
 import time
+from pathlib import Path
 
 import numpy as np
 import pandas as pd
@@ -16,6 +17,7 @@ import pytest
 
 import kavro
 from conftest import ROOT, pile_deck
+from serve_support import read_line
 
 BAD = "KAVROP7\nTITLE\nbroken deck\n\n\n\n\nNO SUCH SECTION\nEND\n"
 
@@ -156,9 +158,9 @@ def test_progress_and_failures_without_output(study, capsys):
     assert "3/3 analyses done, 3 not completed" in capsys.readouterr().err
 
 
-def _marked(marker: str) -> list[str]:
-    """Processes whose environment holds ``marker``, after waiting up to ten
-    seconds for them to end."""
+def _marked(marker: str, wait: float = 10.0) -> list[int]:
+    """Processes whose environment holds ``marker``, after waiting up to
+    WAIT seconds for them to end."""
     def left():
         found = []
         for pid in os.listdir("/proc"):
@@ -166,15 +168,35 @@ def _marked(marker: str) -> list[str]:
                 try:
                     with open(f"/proc/{pid}/environ", "rb") as f:
                         if marker.encode() in f.read():
-                            found.append(pid)
+                            found.append(int(pid))
                 except OSError:
                     pass
         return found
 
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + wait
     while left() and time.monotonic() < deadline:
         time.sleep(0.2)
     return left()
+
+
+def _wait_until(found, seconds: float, what: str):
+    """Polls FOUND() until it gives something true, at most SECONDS; fails
+    the test naming WHAT otherwise."""
+    deadline = time.monotonic() + seconds
+    while True:
+        got = found()
+        if got:
+            return got
+        if time.monotonic() > deadline:
+            pytest.fail(f"gave up after {seconds:g} s waiting for {what}")
+        time.sleep(0.001)
+
+
+def _analysing(scratch) -> list:
+    """Report files of analyses in progress in the private folders of the
+    workers under SCRATCH: a worker writes its report from the start of an
+    analysis, and removes it once the run is read (files not kept)."""
+    return list(Path(scratch).glob("kavro-*/*.report"))
 
 
 @pytest.mark.parametrize("how", ["pool", "executor"])
@@ -192,15 +214,20 @@ def test_ctrl_c_ends_the_workers(tmp_path, how):
         sys.path[:0] = [{str(ROOT / 'python')!r}, {str(ROOT / 'python' / 'tests')!r}]
         import kavro
         from conftest import pile_deck
-        decks = [pile_deck(50 + k % 20) for k in range(30000)]  # (longer than the wait before Ctrl-C)
+        decks = [pile_deck(50 + k % 20) for k in range(30000)]  # (far more than run before the Ctrl-C)
         print("started", flush=True)
         {run}
     """)
     env = {**os.environ, marker: "1", "TMPDIR": str(scratch)}
     p = subprocess.Popen([sys.executable, "-c", script], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          text=True)
-    assert p.stdout.readline().strip() == "started"
-    time.sleep(2.0)
+    try:
+        assert read_line(p.stdout, time.monotonic() + 60).strip() == "started"
+        _wait_until(lambda: _analysing(scratch), 60, "a worker analysing a deck")  # (the handshake)
+    except BaseException:
+        p.kill()
+        p.communicate()
+        raise
     p.send_signal(signal.SIGINT)
     try:
         _, err = p.communicate(timeout=60)
@@ -233,87 +260,165 @@ def test_timeout_stops_the_engine_and_leaves_nothing(tmp_path, monkeypatch):
     assert sorted(os.listdir(tmp_path)) == ["kept"]
 
 
+STUCK_WORKER = """#!/usr/bin/env python3
+# Speaks the kavro worker protocol; a deck whose text holds STUCK gets its
+# input and partial outputs written, then the worker holds it for ever,
+# deaf to every signal it may ignore (an engine that cannot be stopped);
+# any other deck is answered "F done TITLE".  Its folder goes at its end.
+import os, shutil, signal, sys, tempfile, time
+if sys.argv[1:] == ["--help"]:
+    print("Usage: kavro run DECK...; kavro worker"); sys.exit(0)
+folder = tempfile.mkdtemp(prefix="kavro-")
+def bye(*_):
+    shutil.rmtree(folder, ignore_errors=True); os._exit(0)
+signal.signal(signal.SIGTERM, bye)
+inp, out = sys.stdin.buffer, sys.stdout.buffer
+out.write(b"kavro worker 2 " + folder.encode() + b"\\n"); out.flush()
+while True:
+    line = inp.readline()
+    if not line:
+        bye()
+    f = line.rstrip(b"\\n").split(b"\\t")
+    deck = inp.read(int(f[7]))
+    with open(f[3], "wb") as d:
+        d.write(deck)
+    if b"STUCK" in deck:
+        signal.pthread_sigmask(signal.SIG_BLOCK, set(signal.Signals) - {signal.SIGKILL, signal.SIGSTOP})
+        for name in f[4:7]:
+            with open(name, "wb") as part:
+                part.write(b"partial")
+        while True:
+            time.sleep(3600)
+    out.write(b"F done " + deck.split(b"\\n")[0] + b"\\n"); out.flush()
+"""
+
+
 @pytest.mark.parametrize("how", ["pool", "executor"])
 def test_a_worker_that_cannot_stop_its_analysis_is_killed_after_the_limit(tmp_path, monkeypatch, how):
-    """A worker frozen (SIGSTOP) while it analyses a deck cannot stop the
-    analysis at its time limit itself: it is killed a little after it, the
-    deck is recorded as over time with no partial file, the next deck runs
-    on a new worker, and neither process nor folder remains."""
+    """A worker that cannot stop an analysis at its time limit itself is
+    killed a little after it: the deck is recorded as over time with no
+    partial file, the decks behind it go to a new worker, and neither
+    process nor folder remains."""
     import concurrent.futures as cf
-    import threading
 
-    import psutil
-
-    marker = f"KAVRO_STUDY_FROZEN_{os.getpid()}_{how}"
+    marker = f"KAVRO_STUDY_STUCK_{os.getpid()}_{how}"
     monkeypatch.setenv(marker, "1")
     monkeypatch.setenv("TMPDIR", str(tmp_path / "scratch"))
     (tmp_path / "scratch").mkdir()
-    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
-    others = {p.pid for p in psutil.Process().children()}
-    frozen = []
+    fake = tmp_path / "kavro"
+    fake.write_text(STUCK_WORKER)
+    fake.chmod(0o755)
+    decks = [f"KAVROP7 deck{k}{' STUCK' if k == 1 else ''}\nTITLE\n" for k in range(4)]
 
-    def freezer():  # as soon as an analysis has begun its report
-        deadline = time.monotonic() + 30
-        while not frozen and time.monotonic() < deadline:
-            if list((tmp_path / "out").glob("*/*.report")):
-                for w in psutil.Process().children():
-                    if w.pid not in others and "worker" in w.cmdline():
-                        w.send_signal(signal.SIGSTOP)
-                        frozen.append(w.pid)
-                        return
-            time.sleep(0.0005)
-
-    th = threading.Thread(target=freezer)
-    th.start()
-    t0 = time.monotonic()
-    if how == "pool":
-        results = kavro.run_many([heavy] * 3, workers=1, timeout=0.5, out=tmp_path / "out")
-    else:
+    def study():
+        if how == "pool":
+            return kavro.run_many(decks, workers=1, timeout=0.5, out=tmp_path / "out", kavro=str(fake))
         with cf.ThreadPoolExecutor(1) as ex:
-            results = kavro.run_many([heavy] * 3, executor=ex, chunksize=3, timeout=0.5, out=tmp_path / "out")
-    th.join()
-    assert frozen and time.monotonic() - t0 < 20
-    failed = [r for r in results if not r.ok]
-    assert len(failed) == 1 and "ran over its time limit" in failed[0].status_text, [r.status_text for r in results]
-    name = failed[0].name
+            return kavro.run_many(decks, executor=ex, chunksize=4, timeout=0.5, out=tmp_path / "out",
+                                  kavro=str(fake))
+
+    with cf.ThreadPoolExecutor(1) as waiter:
+        fut = waiter.submit(study)
+        try:
+            results = fut.result(timeout=30)  # (0.5 s and the grace of a few seconds)
+        except cf.TimeoutError:
+            for pid in _marked(marker, wait=0):
+                os.kill(pid, signal.SIGKILL)  # (so that the study's thread ends)
+            pytest.fail("the stuck worker was not killed")
+    texts = [r.status_text for r in results]
+    assert texts[1] == "failed: " + kavro.runner._OVERDUE, texts
+    assert [texts[k] for k in (0, 2, 3)] == [f"failed: done KAVROP7 deck{k}" for k in (0, 2, 3)], texts
+    name = results[1].name
     assert sorted(os.listdir(tmp_path / "out" / name)) == [name + ".inp"]  # no partial files
     if how == "pool":
         assert _marked(marker) == []
         assert list((tmp_path / "scratch").iterdir()) == []
-    else:  # (the executor's thread keeps its new worker for its next tasks)
-        assert str(frozen[0]) not in _marked(marker)
-        assert len(list((tmp_path / "scratch").iterdir())) <= 1
+    else:  # (the executor's thread kept its new worker for its next tasks: ended here)
+        for w in [w for w in kavro.runner._ALL_WORKERS if w.kavro == str(fake)]:
+            w.close()
+        assert _marked(marker) == []
+        assert list((tmp_path / "scratch").iterdir()) == []
+
+
+def _pipe_full(fd: int) -> bool:
+    """Whether the pipe whose reading end is FD holds as much as it can (its
+    writer then waits in its write)."""
+    import array
+    import fcntl
+    import termios
+    held = array.array("i", [0])
+    fcntl.ioctl(fd, termios.FIONREAD, held)
+    return held[0] >= fcntl.fcntl(fd, 1032)  # F_GETPIPE_SZ
 
 
 def test_a_worker_whose_caller_ends_stops_its_analysis(tmp_path, kavro_bin):
     """The caller gone (its end of the request pipe closed) while the worker
     analyses a deck, with decks waiting behind it: the worker stops at once
-    rather than at the end of its decks, and removes its folder."""
+    rather than at the end of its decks, and removes its folder and the
+    deck's partial files.  The analysis is held inside the engine: its
+    report (over half a megabyte) goes to a named pipe that the test opens
+    and never reads, so the engine waits in its write once the pipe is full."""
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_bytes()
+    report = tmp_path / "d0.report"
+    os.mkfifo(report)
     answers = tmp_path / "answers"
     with open(answers, "wb") as out:
         p = subprocess.Popen([kavro_bin, "worker"], stdin=subprocess.PIPE, stdout=out,
                              env={**os.environ, "TMPDIR": str(tmp_path)})
-    n = 40  # some 20 ms each
+    n = 40
     for k in range(n):
-        p.stdin.write(f"RUN\t0\tr\td{k}.inp\td{k}.report\td{k}.plot\td{k}.messages\t{len(heavy)}\n".encode()
-                      + heavy)
+        stem = tmp_path / f"d{k}"
+        p.stdin.write(f"RUN\t0\tr\t{stem}.inp\t{stem}.report\t{stem}.plot\t{stem}.messages\t{len(heavy)}\n"
+                      .encode() + heavy)
     p.stdin.flush()
-    while answers.read_bytes().count(b"\nS 0 ") < 1:  # the first deck analysed, the second begun
-        time.sleep(0.001)
-    p.stdin.close()
-    assert p.wait(timeout=30) == 0
+    fd = os.open(report, os.O_RDONLY | os.O_NONBLOCK)
+    try:
+        _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
+        p.stdin.close()
+        assert p.wait(timeout=30) == 0
+    finally:
+        os.close(fd)
+        if p.poll() is None:
+            p.kill()
+            p.wait()
     text = answers.read_bytes()
     folder = text.split(b"\n", 1)[0].split(b" ", 3)[3].decode()
-    answered = text.count(b"\nS 0 ")
-    assert answered < n / 2 and not os.path.exists(folder), answered
+    assert text.count(b"\nS ") == 0 and not os.path.exists(folder), text[:300]
+    assert sorted(x.name for x in tmp_path.iterdir()) == ["answers", "d0.inp"]
+
+
+@pytest.mark.parametrize("held", [".report", ".plot", ".messages"])
+@pytest.mark.parametrize("how", ["pool", "executor"])
+def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, how, held):
+    """run_many(..., out=DIR, timeout=...): a deck over its time limit keeps
+    its input and none of its three outputs, whichever of them the engine
+    was writing (held there: the file is a named pipe nobody reads); the
+    deck after it runs normally and keeps all four."""
+    import concurrent.futures as cf
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    out = tmp_path / "out"
+    (out / "run00001").mkdir(parents=True)
+    os.mkfifo(out / "run00001" / f"run00001{held}")
+
+    def study():
+        if how == "pool":
+            return kavro.run_many([heavy, heavy], workers=1, out=out, timeout=0.5)
+        with cf.ThreadPoolExecutor(1) as ex:
+            return kavro.run_many([heavy, heavy], executor=ex, chunksize=2, out=out, timeout=0.5)
+
+    with cf.ThreadPoolExecutor(1) as waiter:
+        results = waiter.submit(study).result(timeout=60)
+    assert [r.ok for r in results] == [False, True]
+    assert "time limit" in results[0].status_text
+    assert sorted(os.listdir(out / "run00001")) == ["run00001.inp"]
+    assert sorted(os.listdir(out / "run00002")) == [f"run00002{x}" for x in (".inp", ".messages", ".plot", ".report")]
 
 
 def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
-    """A worker killed by SIGSEGV in the middle of a study: the deck it held
-    is recorded as failed, a new worker goes on with the next ones, and the
-    crashed worker's folder is gone (retried until the signal lands while a
-    deck is being analysed)."""
+    """A worker killed by SIGSEGV in the middle of a study (once its folder
+    shows an analysis in progress): the deck it held is recorded as failed,
+    a new worker goes on with the next ones, and the crashed worker's folder
+    is gone."""
     import threading
 
     import psutil
@@ -321,45 +426,31 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
     marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
     monkeypatch.setenv(marker, "1")
     monkeypatch.setenv("TMPDIR", str(tmp_path))
-    # a deck of ten fully printed cases keeps its worker busy for some 20 ms,
-    # so the worker is almost always analysing one when it is killed
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
     decks = [heavy] * 120
-    charged = False
-    for attempt in range(12):
-        killed = []
-        # (workers other tests left alive, a server's for one, are not this study's)
-        others = {p.pid for p in psutil.Process().children()}
+    killed, why = [], []
+    # (workers other tests left alive, a server's for one, are not this study's)
+    others = {p.pid for p in psutil.Process().children()}
 
-        def killer():
-            me = psutil.Process()
-            deadline = time.monotonic() + 30
-            while not killed and time.monotonic() < deadline:
-                for worker in me.children():
-                    if worker.pid in others:
-                        continue
-                    time.sleep(0.05)
-                    worker.send_signal(signal.SIGSTOP)  # frozen until a deck is surely on its way to it
-                    time.sleep(0.1)
-                    worker.send_signal(signal.SIGSEGV)
-                    worker.send_signal(signal.SIGCONT)
-                    killed.append(worker.pid)
-                    return
-                time.sleep(0.001)
+    def killer():
+        try:
+            _wait_until(lambda: _analysing(tmp_path), 60, "an analysis in progress")
+            worker = _wait_until(lambda: [w for w in psutil.Process().children()
+                                          if w.pid not in others and "worker" in w.cmdline()], 10, "the worker")
+            worker[0].send_signal(signal.SIGSEGV)
+            killed.append(worker[0].pid)
+        except BaseException as e:  # (reported by the test's thread)
+            why.append(e)
 
-        th = threading.Thread(target=killer)
-        th.start()
-        results = kavro.run_many(decks, workers=1)
-        th.join()
-        assert killed
-        failed = [r for r in results if not r.ok]
-        assert len(failed) <= 1 and sum(r.ok for r in results) == len(decks) - len(failed)
-        if failed:
-            # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
-            assert failed[0].status_text.startswith("failed: the engine stopped abnormally ("), failed[0].status_text
-            charged = True
-            break
-    assert charged, "the worker never died holding a deck"
+    th = threading.Thread(target=killer)
+    th.start()
+    results = kavro.run_many(decks, workers=1)
+    th.join(70)
+    assert killed, why
+    failed = [r for r in results if not r.ok]
+    assert len(failed) == 1 and sum(r.ok for r in results) == len(decks) - 1
+    # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
+    assert failed[0].status_text.startswith("failed: the engine stopped abnormally ("), failed[0].status_text
     assert _marked(marker) == []
     assert list(tmp_path.iterdir()) == []
 
@@ -493,3 +584,42 @@ def test_a_worker_that_ends_costs_the_deck_it_held_on_an_executor(tmp_path):
             assert r.status_text == "failed: halted", (k, r.status_text)
         else:
             assert r.status_text == f"failed: done KAVROP7 deck{k}", (k, r.status_text)
+
+
+def test_a_worker_set_kept_between_studies_and_closed_from_another_thread(tmp_path, monkeypatch):
+    """run_many(..., pool=W) hands its workers back for the next call (one
+    process for several studies); W.close() from another thread while an
+    analysis is held in the engine stops the call at once (WorkersClosed),
+    and no process and no folder remain."""
+    import concurrent.futures as cf
+
+    from kavro.runner import Workers, WorkersClosed
+
+    marker = f"KAVRO_STUDY_POOL_{os.getpid()}"
+    monkeypatch.setenv(marker, "1")
+    monkeypatch.setenv("TMPDIR", str(tmp_path / "scratch"))
+    (tmp_path / "scratch").mkdir()
+    heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
+    pool = Workers(1)
+    first = kavro.run_many([pile_deck(40), pile_deck(50)], pool=pool)
+    pids = pool.pids()
+    second = kavro.run_many([pile_deck(60)], pool=pool)
+    assert all(r.ok for r in first + second) and pool.pids() == pids and len(pids) == 1
+    out = tmp_path / "out"
+    (out / "run00002").mkdir(parents=True)
+    os.mkfifo(out / "run00002" / "run00002.report")  # the second deck is held in the engine
+    with cf.ThreadPoolExecutor(1) as ex:
+        fut = ex.submit(kavro.run_many, [heavy, heavy, heavy], pool=pool, out=out)
+        fd = os.open(out / "run00002" / "run00002.report", os.O_RDONLY | os.O_NONBLOCK)
+        try:
+            _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
+            pool.close()
+            with pytest.raises(WorkersClosed):
+                fut.result(timeout=30)
+        finally:
+            os.close(fd)
+    assert pool.pids() == [] and _marked(marker) == []
+    assert list((tmp_path / "scratch").iterdir()) == []
+    assert sorted(os.listdir(out / "run00002")) == ["run00002.inp"]  # (its partial files removed)
+    with pytest.raises(WorkersClosed):
+        kavro.run_many([pile_deck(40)], pool=pool)

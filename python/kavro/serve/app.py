@@ -8,6 +8,7 @@ the answer is built.  Nothing in a request names a file.
 from __future__ import annotations
 
 import asyncio
+import collections
 import dataclasses
 import json
 import math
@@ -19,6 +20,7 @@ import tempfile
 import time
 import uuid
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import asynccontextmanager
 from pathlib import Path
 from typing import Any
 
@@ -27,7 +29,7 @@ from fastapi import FastAPI, Request
 from fastapi.responses import FileResponse, JSONResponse
 from fastapi.staticfiles import StaticFiles
 
-from ..result import _QUANTITY, Result, read, status_words
+from ..result import _QUANTITY, Result, read, status_words, title_from_deck
 from ..runner import find_kavro
 
 STATIC = Path(__file__).resolve().parent / "static"
@@ -50,7 +52,13 @@ class ServerConfig:
     for.  max_waiting: requests that may wait for an engine at once.
     allowed_hosts: the Host header values answered (None: any); a server on
     the loopback address answers only its own names, so that a web page
-    elsewhere cannot reach it through a name that resolves to 127.0.0.1."""
+    elsewhere cannot reach it through a name that resolves to 127.0.0.1.
+    header_timeout, body_timeout: seconds a connection may take to send a
+    request's headers (counted from its opening or from the previous
+    answer) and then its body before it is closed.  max_connections: open
+    connections at most (default: 256, or a quarter of the descriptor limit
+    when that is lower); beyond it the one that has waited longest without
+    sending a whole request is closed."""
 
     kavro: str | None = None
     workdir: str | None = None
@@ -62,6 +70,9 @@ class ServerConfig:
     max_waiting: int = 1000
     max_study_runs: int = 100
     allowed_hosts: list[str] | None = None
+    header_timeout: float = 10.0
+    body_timeout: float = 30.0
+    max_connections: int | None = None
 
 
 class RequestError(Exception):
@@ -240,76 +251,210 @@ def result_json(r: Result, text: str | None = None) -> dict:
 
 # ---------------------------------------------------------------- engine pool
 
+_STOPPING = "the server is stopping; the request was not carried out"
+_LOCK_NAME = ".kavro-serve.lock"
+
+
+def _sweep_stale_workdirs(parent: str) -> None:
+    """Removes the working folders that servers killed outright (SIGKILL, a
+    power loss) left in PARENT: those whose lock no process holds any more."""
+    import fcntl
+    try:
+        names = os.listdir(parent)
+    except OSError:
+        return
+    for name in names:
+        if not name.startswith("kavro-serve-"):
+            continue
+        folder = os.path.join(parent, name)
+        try:
+            fd = os.open(os.path.join(folder, _LOCK_NAME), os.O_RDWR | os.O_CLOEXEC | os.O_NOFOLLOW)
+        except OSError:
+            continue  # not a server's folder, or not ours
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except OSError:
+            os.close(fd)
+            continue  # its server is running
+        try:
+            if os.stat(folder).st_uid == os.getuid():
+                shutil.rmtree(folder, ignore_errors=True)
+        finally:
+            os.close(fd)
+
+
+def make_workdir() -> tuple[str, int]:
+    """A new working folder for a server in the system's temporary folder,
+    with a lock held as long as this process lives (its descriptor: keep it
+    open), so that the next server to start removes it if this one is killed
+    before it can; stale folders of dead servers are removed first.
+    Returns (folder, lock descriptor)."""
+    import fcntl
+    parent = tempfile.gettempdir()
+    _sweep_stale_workdirs(parent)
+    folder = tempfile.mkdtemp(prefix="kavro-serve-", dir=parent)
+    fd = os.open(os.path.join(folder, _LOCK_NAME), os.O_RDWR | os.O_CREAT | os.O_CLOEXEC, 0o600)
+    fcntl.flock(fd, fcntl.LOCK_EX)
+    return folder, fd
+
 
 class Engine:
     """Runs the ``kavro`` command, ``jobs`` processes at a time; callers beyond
-    that wait in turn."""
+    that wait in turn (first come, first served).  A server's studies share
+    one set of ``kavro worker`` processes.  :meth:`stop` (on SIGINT or
+    SIGTERM) answers the waiting requests 503 and kills the running
+    analyses; the requests they belong to are answered 503 as well."""
 
     def __init__(self, cfg: ServerConfig):
+        from ..runner import Workers
         self.cfg = cfg
         self.kavro = cfg.kavro or find_kavro()
         self.jobs = max(1, cfg.jobs or os.cpu_count() or 1)
         self.own_workdir = cfg.workdir is None
-        self.workdir = Path(cfg.workdir or tempfile.mkdtemp(prefix="kavro-serve-")).resolve()
+        self.lock_fd = None
+        if cfg.workdir is None:
+            folder, self.lock_fd = make_workdir()
+        else:
+            folder = cfg.workdir
+        self.workdir = Path(folder).resolve()
         self.workdir.mkdir(parents=True, exist_ok=True)
-        self._sem: asyncio.Semaphore | None = None
-        self.waiting = 0
+        self.running = 0
+        self.queue: collections.deque = collections.deque()  # futures of the waiting requests
+        self.procs: set = set()  # the running kavro commands
+        self.stopping = False
+        self.studies = Workers(self.jobs)
         self.pool = ThreadPoolExecutor(max_workers=self.jobs + 2, thread_name_prefix="kavro-serve")
 
-    def sem(self) -> asyncio.Semaphore:
-        if self._sem is None:
-            self._sem = asyncio.Semaphore(self.jobs)
-        return self._sem
+    @property
+    def waiting(self) -> int:
+        return len(self.queue)
 
     def job_dir(self) -> Path:
+        if self.stopping:
+            raise RequestError(503, _STOPPING)
         d = self.workdir / uuid.uuid4().hex
         d.mkdir()
         return d
 
     async def slot(self):
-        if self.waiting >= self.cfg.max_waiting:
+        """Waits for an engine slot; 503 when too many wait or the server stops."""
+        if self.stopping:
+            raise RequestError(503, _STOPPING)
+        if self.running < self.jobs and not self.queue:
+            self.running += 1
+            return
+        if len(self.queue) >= self.cfg.max_waiting:
             raise RequestError(503, "the server is busy: too many analyses are waiting; try again shortly")
-        self.waiting += 1
+        fut = asyncio.get_running_loop().create_future()
+        self.queue.append(fut)
         try:
-            await self.sem().acquire()
-        finally:
-            self.waiting -= 1
+            await fut
+        except asyncio.CancelledError:  # the client left: its turn goes to the next
+            if fut.done() and not fut.cancelled() and fut.exception() is None:
+                self.release()
+            else:
+                try:
+                    self.queue.remove(fut)
+                except ValueError:
+                    pass
+            raise
+
+    def release(self):
+        while self.queue:
+            fut = self.queue.popleft()
+            if not fut.done():
+                fut.set_result(True)  # the slot passes on
+                return
+        self.running -= 1
+
+    async def in_thread(self, fn, *args):
+        """FN(*ARGS) on the server's threads (work that would hold up the event loop)."""
+        return await asyncio.get_running_loop().run_in_executor(self.pool, fn, *args)
+
+    def stop(self):
+        """Ends the work in hand: waiting requests get 503, running analyses
+        and study workers are killed (their requests then get 503)."""
+        if self.stopping:
+            return
+        self.stopping = True
+        while self.queue:
+            fut = self.queue.popleft()
+            if not fut.done():
+                fut.set_exception(RequestError(503, _STOPPING))
+        for proc in list(self.procs):
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except OSError:
+                pass
+        self.studies.close()
 
     async def command(self, args: list[str], timeout: float, folder: Path) -> tuple[str, str, int]:
         """Runs the command with a slot held, its temporary files (the engine's
         private working folder) inside FOLDER; raises RequestError(422) past
-        the time limit."""
+        the time limit, RequestError(503) when the server stops meanwhile."""
         await self.slot()
         try:
+            if self.stopping:
+                raise RequestError(503, _STOPPING)
             env = dict(os.environ, TMPDIR=str(folder))
             proc = await asyncio.create_subprocess_exec(
                 self.kavro, *args, stdin=asyncio.subprocess.DEVNULL, stdout=asyncio.subprocess.PIPE,
                 stderr=asyncio.subprocess.PIPE, start_new_session=True, cwd=str(folder), env=env)
+            self.procs.add(proc)
             try:
                 out, err = await asyncio.wait_for(proc.communicate(), timeout)
-            except asyncio.TimeoutError:
+            except (asyncio.TimeoutError, asyncio.CancelledError) as e:
                 try:
                     os.killpg(proc.pid, signal.SIGKILL)
                 except ProcessLookupError:
                     pass
-                await proc.wait()
+                await asyncio.shield(proc.wait())
+                if isinstance(e, asyncio.CancelledError):
+                    raise
                 raise RequestError(422, f"the analysis took longer than the server's time limit of "
                                         f"{timeout:g} s and was stopped") from None
+            finally:
+                self.procs.discard(proc)
+            if self.stopping:
+                raise RequestError(503, _STOPPING)
             return out.decode("latin-1"), err.decode("latin-1"), proc.returncode
         finally:
-            self.sem().release()
+            self.release()
 
     def close(self):
-        self.pool.shutdown(wait=False)
+        self.stop()
+        self.pool.shutdown(wait=False, cancel_futures=True)
         if self.own_workdir:
             shutil.rmtree(self.workdir, ignore_errors=True)
+        if self.lock_fd is not None:
+            os.close(self.lock_fd)
+            self.lock_fd = None
+
+
+def deck_stem(text: str) -> str:
+    """A file name for a deck sent as text, from its title's first line that
+    gives one ("Steel pipe pile in soft clay" -> "Steel_pipe_pile_in_soft_clay"):
+    letters, digits, '-' and '_' only (no dot: the outputs' names replace
+    the extension), at most 60 characters; "deck" when the title gives none."""
+    for line in (title_from_deck(text) or "").splitlines():
+        stem = re.sub(r"[^A-Za-z0-9_-]+", "_", line.strip()).strip("_-")[:60].rstrip("_-")
+        if stem:
+            return stem
+    return "deck"
 
 
 def _write_deck(d: Path, text: str) -> Path:
-    inp = d / "deck.inp"
+    inp = d / (deck_stem(text) + ".inp")
     with open(inp, "w", encoding="latin-1", errors="replace", newline="") as f:
         f.write(text)
     return inp
+
+
+def _without_folder(text: str, folder: Path) -> str:
+    """An output file's text with the server's own folder left out: the
+    line that names where the files were is printed as for a deck run in
+    its own folder by a relative name."""
+    return re.sub(r"(?m)^(Path to file locations: *)" + re.escape(str(folder) + os.sep) + r"$", r"\1", text)
 
 
 async def check_deck(engine: Engine, text: str) -> dict:
@@ -340,7 +485,7 @@ async def check_deck(engine: Engine, text: str) -> dict:
 
 
 async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
-    deck = _parse_deck(text)
+    deck = await engine.in_thread(_parse_deck, text)
     if deck is not None:
         work = estimate_work(deck)
         if work > engine.cfg.max_work:
@@ -359,19 +504,21 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
             if m and l.startswith("kavro: "):
                 status = int(m.group(1))
                 break
-        stem = d / "deck"
+        stem = inp.with_suffix("")
+        rep, plot, msgs = (stem.with_suffix(x) for x in (".report", ".plot", ".messages"))
+
+        def report_text():
+            return _without_folder(rep.read_text(encoding="latin-1"), d) if rep.exists() else ""
 
         def build():
-            if not (d / "deck.plot").exists():
+            if not plot.exists():
                 r = Result.failed((err.strip() or out.strip() or "the engine wrote no plot output file")
                                   .splitlines()[-1])
                 r.status = status
                 if status is not None:
                     r.status_text = status_words(status)
-                rep = d / "deck.report"
-                msgs = d / "deck.messages"
                 js = result_json(r, text)
-                js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
+                js["report"] = report_text()
                 if msgs.exists() and status is not None and status > 0:
                     t = msgs.read_text(encoding="latin-1")
                     js["errors"] = [{"code": None, "text": t.strip(), "line": _line_of(t, text)}]
@@ -384,14 +531,14 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
                 r.status = status
             js = result_json(r, text)
             if with_files:
-                rep = d / "deck.report"
-                js["report"] = rep.read_text(encoding="latin-1") if rep.exists() else ""
-                js["plot_file"] = (d / "deck.plot").read_text(encoding="latin-1")
+                js["report"] = report_text()
+                js["plot_file"] = plot.read_text(encoding="latin-1")
             return js
 
-        js = await asyncio.get_running_loop().run_in_executor(engine.pool, build)
+        js = await engine.in_thread(build)
         js["geometry"] = deck_geometry(deck) if deck is not None else None
         js["elapsed"] = round(elapsed, 4)
+        js["deck_name"] = inp.name
         return js
     finally:
         shutil.rmtree(d, ignore_errors=True)
@@ -400,19 +547,23 @@ async def run_deck(engine: Engine, text: str, with_files: bool = True) -> dict:
 def _set_field(obj, field: str, value: float):
     """Sets a number of a deck named by its dotted path of field names and
     list positions ("sections.0.length", "loading.cases.0.value1")."""
-    parts = field.split(".") if isinstance(field, str) else []
+    parts = field.split(".") if isinstance(field, str) and len(field) <= 200 else []
     if not 1 <= len(parts) <= 8:
-        raise RequestError(400, f"the field {field!r} is not a dotted name of a deck item")
+        raise RequestError(400, f"the field {str(field)[:200]!r} is not a dotted name of a deck item")
     cur = obj
     for i, p in enumerate(parts):
         last = i == len(parts) - 1
-        if isinstance(cur, list) and p.isdigit() and int(p) < len(cur):
+        if isinstance(cur, (list, tuple)):
+            if not (p.isascii() and p.isdigit() and len(p) <= 6 and int(p) < len(cur)):
+                raise RequestError(400, f"the deck has no item {field!r}: {'.'.join(parts[:i]) or 'it'} has "
+                                        f"{len(cur)} entries, numbered from 0")
+            k = int(p)
             if last:
-                if isinstance(cur[int(p)], (int, float)) and not isinstance(cur[int(p)], bool):
-                    cur[int(p)] = value
+                if isinstance(cur, list) and isinstance(cur[k], (int, float)) and not isinstance(cur[k], bool):
+                    cur[k] = value
                     return
                 break
-            cur = cur[int(p)]
+            cur = cur[k]
         elif dataclasses.is_dataclass(cur) and p in {f.name for f in dataclasses.fields(cur)} and p != "params":
             if last:
                 old = getattr(cur, p)
@@ -426,25 +577,38 @@ def _set_field(obj, field: str, value: float):
     raise RequestError(400, f"the deck item {field!r} is not a number")
 
 
-async def study(engine: Engine, text: str, vary: list) -> dict:
-    from ..runner import run_many
-    deck = _parse_deck(text)
-    if deck is None:
-        raise RequestError(422, "the deck must read without errors before a study (see the live check)")
+def _study_grid(vary, limit: int) -> list[tuple[str, list[float]]]:
+    """The fields and values of a study, checked and counted before anything
+    is built: more points than LIMIT is refused at once (422)."""
     if not isinstance(vary, list) or not 1 <= len(vary) <= 2:
         raise RequestError(400, "vary one or two parameters: [{\"field\": ..., \"values\": [...]}, ...]")
-    grids = []
     for v in vary:
         if not isinstance(v, dict) or not isinstance(v.get("field"), str) or not isinstance(v.get("values"), list) \
-                or not v["values"] or not all(isinstance(x, (int, float)) and not isinstance(x, bool)
-                                              and math.isfinite(x) for x in v["values"]):
+                or not v["values"]:
             raise RequestError(400, "each varied parameter needs a field name and a list of numbers")
-        grids.append((v["field"], [float(x) for x in v["values"]]))
+    count = math.prod(len(v["values"]) for v in vary)
+    if count > limit:
+        raise RequestError(422, f"{count} runs; a study here runs at most {limit}")
+    grids = []
+    for v in vary:
+        values = []
+        for x in v["values"]:
+            try:
+                f = float(x) if isinstance(x, (int, float)) and not isinstance(x, bool) else math.nan
+            except OverflowError:
+                f = math.inf
+            if not math.isfinite(f):
+                raise RequestError(400, "each varied parameter needs a field name and a list of numbers")
+            values.append(f)
+        grids.append((v["field"], values))
+    return grids
+
+
+def _study_decks(deck, grids, max_work: int) -> list:
+    """The (params, deck text) of every point of a study's grid."""
     points = [[x] for x in grids[0][1]]
     if len(grids) == 2:
         points = [[x, y] for x in grids[0][1] for y in grids[1][1]]
-    if len(points) > engine.cfg.max_study_runs:
-        raise RequestError(422, f"{len(points)} runs; a study here runs at most {engine.cfg.max_study_runs}")
     decks = []
     for p in points:
         dk = deck.copy()
@@ -454,17 +618,30 @@ async def study(engine: Engine, text: str, vary: list) -> dict:
             decks.append(({f: x for (f, _), x in zip(grids, p)}, dk.text()))
         except Exception as e:  # noqa: BLE001
             raise RequestError(422, f"at {dict(zip([g[0] for g in grids], p))}: {e}") from None
-        if estimate_work(dk) > engine.cfg.max_work:
+        if estimate_work(dk) > max_work:
             raise RequestError(422, "a point of the study asks for more work than this server's limit")
-    d = engine.job_dir()
+    return decks
+
+
+async def study(engine: Engine, text: str, vary) -> dict:
+    from ..runner import WorkersClosed, run_many
+    grids = _study_grid(vary, engine.cfg.max_study_runs)
+    deck = await engine.in_thread(_parse_deck, text)
+    if deck is None:
+        raise RequestError(422, "the deck must read without errors before a study (see the live check)")
+    decks = await engine.in_thread(_study_decks, deck, grids, engine.cfg.max_work)
     await engine.slot()
     try:
         def go():
-            with ThreadPoolExecutor(max_workers=1) as ex:
-                return run_many(decks, executor=ex, out=str(d), kavro=engine.kavro, timeout=engine.cfg.timeout,
-                                progress=False)
+            return run_many(decks, workers=1, pool=engine.studies, kavro=engine.kavro,
+                            timeout=engine.cfg.timeout, progress=False)
         t0 = time.monotonic()
-        results = await asyncio.get_running_loop().run_in_executor(engine.pool, go)
+        try:
+            results = await engine.in_thread(go)
+        except WorkersClosed:
+            raise RequestError(503, _STOPPING) from None
+        if engine.stopping:
+            raise RequestError(503, _STOPPING)
         rows = []
         for (params, _), r in zip(decks, results):
             for s in r.summary_rows() or [{}]:
@@ -477,8 +654,7 @@ async def study(engine: Engine, text: str, vary: list) -> dict:
                 "column_units": _column_units(results[0]) if results else {},
                 "elapsed": round(time.monotonic() - t0, 3)}
     finally:
-        engine.sem().release()
-        shutil.rmtree(d, ignore_errors=True)
+        engine.release()
 
 
 # ---------------------------------------------------------------- application
@@ -491,22 +667,20 @@ def _examples() -> dict[str, Path]:
 
 
 def create_app(cfg: ServerConfig | None = None):
-    from contextlib import asynccontextmanager
-
     cfg = cfg or ServerConfig()
     engine = Engine(cfg)
 
     @asynccontextmanager
     async def lifespan(app):
         yield
-        engine.close()
+        engine.close()  # its study workers, its folder
 
-    app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None, lifespan=lifespan)
+    app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None)
+    app.router.lifespan_context = lifespan  # (this FastAPI takes no lifespan argument; its router does)
     app.state.engine = engine
     app.include_router(__import__("kavro.serve.extras", fromlist=["router"]).router)  # load curves, PDF, conversion
     if cfg.allowed_hosts is not None:
-        from starlette.middleware.trustedhost import TrustedHostMiddleware
-        app.add_middleware(TrustedHostMiddleware, allowed_hosts=list(cfg.allowed_hosts))
+        app.add_middleware(HostCheck, allowed=cfg.allowed_hosts)
 
     @app.exception_handler(RequestError)
     async def _request_error(request, exc: RequestError):
@@ -526,11 +700,12 @@ def create_app(cfg: ServerConfig | None = None):
             if size > cfg.max_body:
                 raise RequestError(413, f"the request body is larger than {cfg.max_body} bytes")
             chunks.append(chunk)
+        raw = b"".join(chunks)
         try:
-            data = json.loads(b"".join(chunks).decode("utf-8"))
+            data = json.loads(raw.decode("utf-8")) if len(raw) < 65536 else await engine.in_thread(_loads, raw)
         except RecursionError:
             raise RequestError(400, "the request body is nested too deeply") from None
-        except (UnicodeDecodeError, json.JSONDecodeError) as e:
+        except ValueError as e:  # (not UTF-8, not JSON, an integer of too many digits)
             raise RequestError(400, f"the request body is not JSON: {e}") from None
         if not isinstance(data, dict):
             raise RequestError(400, "the request body must be a JSON object such as {\"deck\": \"...\"}")
@@ -557,11 +732,12 @@ def create_app(cfg: ServerConfig | None = None):
     async def index():
         return FileResponse(STATIC / "index.html", headers={"Cache-Control": "no-cache"})
 
-    app.mount("/static", StaticFiles(directory=STATIC), name="static")
+    app.mount("/static", _Static(directory=STATIC), name="static")
 
     @app.get("/api/health")
     async def health():
-        return {"ok": True, "jobs": engine.jobs, "timeout": cfg.timeout, "waiting": engine.waiting}
+        return {"ok": True, "jobs": engine.jobs, "timeout": cfg.timeout, "waiting": engine.waiting,
+                "study_workers": engine.studies.idle()}
 
     @app.post("/api/check")
     async def api_check(request: Request):
@@ -578,12 +754,15 @@ def create_app(cfg: ServerConfig | None = None):
         from .. import deck as kd
         data = await body_of(request, ("deck",))
         text = deck_text(data)
-        try:
-            deck = kd.parse(text, "deck")
-        except Exception as e:  # noqa: BLE001
-            msg = str(e)
-            return {"ok": False, "error": msg, "line": _line_of(msg)}
-        return {"ok": True, "model": to_json(deck), "geometry": deck_geometry(deck)}
+
+        def parse():
+            try:
+                deck = kd.parse(text, "deck")
+            except Exception as e:  # noqa: BLE001
+                msg = str(e)
+                return {"ok": False, "error": msg, "line": _line_of(msg)}
+            return {"ok": True, "model": to_json(deck), "geometry": deck_geometry(deck)}
+        return await engine.in_thread(parse)
 
     @app.get("/api/new")
     async def api_new():
@@ -599,15 +778,17 @@ def create_app(cfg: ServerConfig | None = None):
         model = data.get("model")
         if not isinstance(model, dict) or model.get("type") != "Deck":
             raise RequestError(400, "the body needs \"model\": a deck as /api/parse gives it")
-        try:
-            deck = from_json(model, kd)
-        except RecursionError:
-            raise RequestError(400, "the model is nested too deeply") from None
-        try:
-            text = deck.text()
-        except Exception as e:  # noqa: BLE001 - DeckError and bad values name the item
-            return {"ok": False, "error": str(e)}
-        return {"ok": True, "deck": text, "geometry": deck_geometry(deck)}
+        def compose():
+            try:
+                deck = from_json(model, kd)
+            except RecursionError:
+                raise RequestError(400, "the model is nested too deeply") from None
+            try:
+                text = deck.text()
+            except Exception as e:  # noqa: BLE001 - DeckError and bad values name the item
+                return {"ok": False, "error": str(e)}
+            return {"ok": True, "deck": text, "geometry": deck_geometry(deck)}
+        return await engine.in_thread(compose)
 
     @app.post("/api/study")
     async def api_study(request: Request):
@@ -629,7 +810,65 @@ def create_app(cfg: ServerConfig | None = None):
     async def schema():
         return deck_schema()
 
+    # Further endpoints come as routers of their own modules, included here.
+
     return app
+
+
+def _loads(raw: bytes):
+    return json.loads(raw.decode("utf-8"))
+
+
+class _Static(StaticFiles):
+    """The page's files; a path that cannot name one of them (a NUL byte, a
+    name too long for the file system) is 404, not a failure."""
+
+    async def get_response(self, path: str, scope):
+        from starlette.exceptions import HTTPException
+        if "\x00" in path or len(path) > 1024 or any(len(p) > 255 for p in path.split("/")):
+            raise HTTPException(status_code=404)
+        try:
+            return await super().get_response(path, scope)
+        except (OSError, ValueError):
+            raise HTTPException(status_code=404) from None
+
+
+def host_name(header: str) -> str | None:
+    """The host of a Host header without its port ("[::1]:8765" -> "[::1]",
+    "localhost:80" -> "localhost"); None when it is not host[:port]."""
+    h = header.strip().lower()
+    if h.startswith("["):
+        end = h.find("]")
+        if end < 0:
+            return None
+        name, rest = h[:end + 1], h[end + 1:]
+    else:
+        name, _, port = h.partition(":")
+        rest = ":" + port if _ else ""
+    if rest and not (rest.startswith(":") and rest[1:].isascii() and rest[1:].isdigit()):
+        return None
+    return name
+
+
+class HostCheck:
+    """Answers only requests whose Host header names one of ``allowed``
+    (with any port; an IPv6 address in brackets): a page elsewhere cannot
+    reach a loopback server through a name of its own that resolves to
+    127.0.0.1."""
+
+    def __init__(self, app, allowed):
+        self.app = app
+        self.allowed = {a.lower() for a in allowed}
+        self.allowed |= {f"[{a}]" for a in self.allowed if ":" in a and not a.startswith("[")}
+
+    async def __call__(self, scope, receive, send):
+        if scope["type"] in ("http", "websocket"):
+            header = dict(scope.get("headers") or []).get(b"host", b"").decode("latin-1")
+            if host_name(header) not in self.allowed:
+                if scope["type"] == "http":
+                    await JSONResponse({"detail": "Invalid host header"}, status_code=400)(scope, receive, send)
+                return
+        await self.app(scope, receive, send)
 
 
 def deck_schema() -> dict:
