@@ -102,7 +102,7 @@ def _converged(r) -> bool:
 
 def load_curve(deck, points: int = 30, *, factors=None, max_factor: float = 1024.0, tolerance: float = 0.01,
                units=None, workers: int | None = None, kavro: str | None = None,
-               timeout: float | None = 60.0) -> pd.DataFrame:
+               timeout: float | None = 60.0, pool=None) -> pd.DataFrame:
     """Pile-head load-deflection and load-moment curves of every load case
     of ``deck`` (a ``kavro.deck.Deck``, a deck's text or a path).
 
@@ -123,7 +123,8 @@ def load_curve(deck, points: int = 30, *, factors=None, max_factor: float = 1024
     these factors instead (no search; e.g. ``[1, 1.5, 2, 3]`` for a curve
     that starts at the deck's own load): each case at each, the ones that
     do not converge left out ("largest" and "failed_at" then say what the
-    given factors found)."""
+    given factors found).  ``pool``: a ``kavro.runner.Workers`` set to run
+    on (kept between calls), as for ``run_many``."""
     from . import deck as kd
 
     if factors is not None:
@@ -153,7 +154,7 @@ def load_curve(deck, points: int = 30, *, factors=None, max_factor: float = 1024
         if not todo:
             return
         rs = run_many([_scaled(base, c, f) for c, f in todo], workers=workers, kavro=kavro, timeout=timeout,
-                      progress=False)
+                      progress=False, pool=pool)
         nruns += len(todo)
         for key, r in zip(todo, rs):
             results[key] = r

@@ -446,7 +446,7 @@ def test_host_header_names(header, name):
 
 
 def test_ten_studies_share_one_set_of_workers(kavro_bin, tmp_path):
-    """Studies reuse the server's worker processes; none outlives the server."""
+    """Studies and load curves reuse the server's worker processes; none outlives the server."""
     import psutil
     before = {p.pid for p in psutil.Process().children()}
     with TestClient(create_app(ServerConfig(kavro=kavro_bin, workdir=str(tmp_path / "work"), jobs=1))) as c:
@@ -454,6 +454,9 @@ def test_ten_studies_share_one_set_of_workers(kavro_bin, tmp_path):
             r = c.post("/api/study", json={"deck": DECK, "vary": [
                 {"field": "loading.cases.0.value1", "values": [1000.0 * (k + 1), 2000.0 * (k + 1)]}]})
             assert r.status_code == 200 and [row["status"] for row in r.json()["rows"]] == [0, 0]
+        for k in range(3):  # load curves run on the same workers
+            r = c.post("/api/load-curve", json={"deck": DECK, "factors": [0.5, 1.0]})
+            assert r.status_code == 200 and r.json()["cases"], r.text
         workers = [p for p in psutil.Process().children() if p.pid not in before and "worker" in p.cmdline()]
         assert len(workers) == 1 and c.get("/api/health").json()["study_workers"] == 1
         assert c.app.state.engine.studies.pids() == [workers[0].pid]

@@ -122,12 +122,33 @@ async def load_curve_endpoint(request: Request):
         _check_work(d, cfg)
         kavro_bin = getattr(cfg, "kavro", None)
         t0 = time.monotonic()
-        try:
-            df = await run_in_threadpool(load_curve, d, points, factors=factors, units=data.get("units"),
-                                         kavro=kavro_bin, workers=getattr(cfg, "jobs", None),
-                                         timeout=getattr(cfg, "timeout", 60.0))
-        except (kd.DeckError, ValueError) as e:
-            raise _Refused(422, str(e)) from None
+        # The server's one set of study workers and its engine slots: a load
+        # curve waits its turn like any analysis and stops with the server.
+        engine = getattr(request.app.state, "engine", None)
+        if engine is not None:
+            from ..runner import WorkersClosed
+            from .app import RequestError
+            try:
+                await engine.slot()
+            except RequestError as e:
+                raise _Refused(e.status, e.detail) from None
+            try:
+                df = await engine.in_thread(lambda: load_curve(
+                    d, points, factors=factors, units=data.get("units"), kavro=kavro_bin, workers=1,
+                    timeout=getattr(cfg, "timeout", 60.0), pool=engine.studies))
+            except WorkersClosed:
+                raise _Refused(503, "the server is stopping; the request was not carried out") from None
+            except (kd.DeckError, ValueError) as e:
+                raise _Refused(422, str(e)) from None
+            finally:
+                engine.release()
+        else:
+            try:
+                df = await run_in_threadpool(load_curve, d, points, factors=factors, units=data.get("units"),
+                                             kavro=kavro_bin, workers=getattr(cfg, "jobs", None),
+                                             timeout=getattr(cfg, "timeout", 60.0))
+            except (kd.DeckError, ValueError) as e:
+                raise _Refused(422, str(e)) from None
     except _Refused as e:
         return _refuse(e)
     cases = []
