@@ -548,7 +548,6 @@ IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporti
   const BeamColumnProblem p = Node_Table_Problem(hc);
   if (p.n < 4 || p.n > kMaxIncrements) return r;
   Initialize_Bending_Stiffness(p);
-  if (rep.case_number > 0) check_mesh(rep.case_number);
   const double tol = fn_Convergence_Tolerance();
   const int Nmax = pm.options.MaxIterations;
   const double Ymax = pm.options.MaxDeflection;
@@ -720,6 +719,7 @@ void Run_Load_Case(int k) {
       return;
     }
   }
+  if (r.end == IterationEnd::Converged) check_mesh(k);
   Record_Case_Results(k, hc, r.iterations);
   // A displacement-controlled head still gets its results written before
   // the run ends: the run sequence writes them.

@@ -52,8 +52,11 @@ inline constexpr int kWarnAcceleratedConvergence = -371;
 // beta = (Es/4EI)^(1/4) of the beam on an elastic foundation, with the
 // largest soil modulus Es (and the bending stiffness EI of its node) among
 // the nodes within one characteristic length 1/beta of the ground surface,
-// at the start of a solution series (the starting moduli of the first p-y
-// sweep, the initial bending stiffness). Against the closed-form beam on an
+// in the node table as it stands: for a converged load case the secant
+// moduli and bending stiffnesses of its solution, the springs the
+// difference equations solved with (for a linear soil its modulus; the
+// modulus of a nonlinear curve at zero deflection is no measure: Matlock's
+// soft clay has an infinite one, capped). Against the closed-form beam on an
 // elastic foundation the central differences are off by about
 // 0.25 (beta h)^2 in head deflection and 0.37 (beta h)^2 in moment:
 // 0.8 % and 1.2 % at beta h = 0.15, 2.0 % and 3.1 % at 0.285, 3.2 % and
@@ -93,9 +96,7 @@ void Prepare_Solution(double pile_length, int lrfd_combination = 0);
 // positive 0.000001 (US customary and generic units) or 2.54E-8 m (SI).
 double fn_Convergence_Tolerance();
 
-// Iterates one solution series from the prepared node table (a load case,
-// rep.case_number > 0, first checks the fineness of the increments and
-// registers warning 380 once in a run when beta h exceeds kMeshBetaH): selects the
+// Iterates one solution series from the prepared node table: selects the
 // thrust index and initialises the bending stiffness, then solves, checks,
 // updates the p-y moduli and the bending stiffness until convergence or a
 // limit. Writes no failure message besides Runtime Error 28 (when asked).
@@ -182,7 +183,9 @@ void Write_Convergence_Failure(int Nmax, int made, double dYmax, double delta, d
 
 // Load case k of the conventional analysis (or LRFD combination k): the
 // iteration with its progress lines and Runtime Errors 9 and 10, the
-// convergence line, and the node results. A case of load type 4 that ends
+// convergence line, the node results, and for a converged case the
+// fineness of the increments (warning 380, once in a run, when beta h of
+// its solution exceeds kMeshBetaH). A case of load type 4 that ends
 // on the iteration limit stops the run with load_case.results_due set: its
 // results are still to be written before the run ends.
 void Run_Load_Case(int k);

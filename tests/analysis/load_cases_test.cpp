@@ -980,6 +980,23 @@ TEST(MeshFineness, WarningAboveBetaHOfThreeTenths) {
   }
 }
 
+// Soft clay's p-y curve has an infinite modulus at zero deflection (capped
+// by the engine): the fineness is judged on the secant moduli of the
+// solution, so a pile in soft clay with coarse but adequate increments
+// runs without warning 380 (judged on the capped modulus at rest, beta h
+// was 0.32 for a 16 in pipe in 60 increments).
+TEST(MeshFineness, SoftClayIsJudgedOnTheSecantModuliOfTheSolution) {
+  for (int increments : {40, 60}) {
+    Deck d;
+    d.increments = increments;
+    d.print_increment = 1000;
+    d.soil = soft_clay(70.0);
+    d.loads = one_case(1, 13000.0, 0.0);
+    const KgoRun r = run_kgo(d.text());
+    EXPECT_EQ(r.status, 0) << increments << " increments\n" << r.report.substr(0, 2000);
+  }
+}
+
 // The sum of the node values of the soil reaction (trapezoidal, the weights
 // of the difference equations) and the distributed load from the plot
 // file's node records of case k: the lateral force the soil takes.
