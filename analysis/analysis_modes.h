@@ -7,4 +7,8 @@ void Compute_Stiffness_Matrix();     // pile-head stiffness matrix
 void Run_Pushover();
 void Run_Buckling();
 void Prepare_LRFD_Analysis();        // factored load combinations and their thrusts
+
+// Warning registered when a stiffness step reached the deflection limit
+// and the stiffness matrix was not computed (the run goes on).
+inline constexpr int kWarnStiffnessMatrixDeflectionLimit = -381;
 }  // namespace kavro

@@ -92,7 +92,12 @@ bool Mode_Tables_Serve(double Q) {
 
 bool Mode_Table_Beyond_Capacity(int s, double Q) {
   const int jm = fn_Mode_Table_Index(fn_Table_Thrust(Q));
-  return jm > 0 && s >= 1 && s <= kMaxSections && mode_mct.NumPoints[s][jm] < 0;
+  return jm > 0 && s >= 1 && s <= kMaxSections && mode_mct.NumPoints[s][jm] == kModeTableBeyondCapacity;
+}
+
+bool Mode_Table_Failed(int s, double Q) {
+  const int jm = fn_Mode_Table_Index(fn_Table_Thrust(Q));
+  return jm > 0 && s >= 1 && s <= kMaxSections && mode_mct.NumPoints[s][jm] == kModeTableFailed;
 }
 
 double fn_Section_Mn(int s, double Q) {

@@ -52,6 +52,10 @@ bool Mode_Tables_Serve(double Q);
 // lies beyond its axial capacity (it keeps the load-case tables there).
 bool Mode_Table_Beyond_Capacity(int s, double Q);
 
+// True when the section analysis of sliced section s at axial load Q
+// failed (no neutral axis balances Q): it keeps the load-case tables there.
+bool Mode_Table_Failed(int s, double Q);
+
 // Nominal moment capacity of section s at axial load Q (computation units;
 // in-lb in US customary runs): from the mode table at Q when the section has
 // one, else from the load-case table the thrust index selects.

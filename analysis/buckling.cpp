@@ -67,15 +67,20 @@ std::string trial_ranges(const bool* flag, bool marked) {
 // of the load cases served every trial.
 void tables_lines() {
   const std::string own = trial_ranges(own_tables, true);
-  // Sections whose axial capacity a trial thrust exceeds: no table there.
-  std::string beyond[kMaxSections + 1];
+  // Sections whose axial capacity a trial thrust exceeds, or whose section
+  // analysis failed at it: no table there.
+  std::string beyond[kMaxSections + 1], failed[kMaxSections + 1];
   bool any_beyond = false;
   const int ns = std::clamp(pm.pile.NumSections, 0, kMaxSections);
   for (int sec = 1; sec <= ns; ++sec) {
-    bool flag[kMaxBucklingLoads + 1] = {};
-    for (int k = 1; k <= num_computed; ++k) flag[k] = Mode_Table_Beyond_Capacity(sec, trial_thrust[k]);
+    bool flag[kMaxBucklingLoads + 1] = {}, fail[kMaxBucklingLoads + 1] = {};
+    for (int k = 1; k <= num_computed; ++k) {
+      flag[k] = Mode_Table_Beyond_Capacity(sec, trial_thrust[k]);
+      fail[k] = Mode_Table_Failed(sec, trial_thrust[k]);
+    }
     beyond[sec] = trial_ranges(flag, true);
-    any_beyond = any_beyond || !beyond[sec].empty();
+    failed[sec] = trial_ranges(fail, true);
+    any_beyond = any_beyond || !beyond[sec].empty() || !failed[sec].empty();
   }
   if (own.empty() && !any_beyond) return;
   OutputUnit& r = report_unit();
@@ -86,10 +91,15 @@ void tables_lines() {
     const std::string other = trial_ranges(own_tables, false);
     if (!other.empty()) r.line().text(other).text(": the moment-curvature tables of the load cases.").end();
   }
-  for (int sec = 1; sec <= ns; ++sec)
+  for (int sec = 1; sec <= ns; ++sec) {
     if (!beyond[sec].empty())
       r.line().text("Section ").i0(sec).text(", ").text(beyond[sec])
           .text(": thrust beyond its axial capacity, the tables of the load cases.").end();
+    if (!failed[sec].empty())
+      r.line().text("Section ").i0(sec).text(", ").text(failed[sec])
+          .text(": no neutral axis balances the thrust (section analysis failed), the tables of the load cases.")
+          .end();
+  }
   r.blank();
 }
 
@@ -294,9 +304,9 @@ void Run_Buckling() {
       series.trial = k, series.P = hc.Q, series.why = res.end;
       break;
     }
-    // A converged trial whose head deflection is not below the deflection
-    // limit is left out.
-    if (!(std::fabs(nodes.y[1]) < Ymax && std::fabs(fd.dYmax) < tol)) {
+    // A converged trial whose head deflection is beyond the deflection
+    // limit is left out (one at the limit is accepted).
+    if (!(std::fabs(nodes.y[1]) <= Ymax && std::fabs(fd.dYmax) < tol)) {
       ++series.left_out;
       continue;
     }

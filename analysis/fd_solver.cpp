@@ -313,8 +313,9 @@ bool solve_extended(const BeamColumnProblem& p, double Vt_d, double* out) {
       A[2][0] = 1, A[2][1] = -a[2], A[2][2] = b[2], r[2] = e[2];
       A[3][1] = 1, A[3][2] = -a[1], A[3][3] = b[1], r[3] = e[1];
     } else {  // y(3), y(2), y(1), y(0), y(-1)
-      const Quad g = 2 - Qh2 / R1;
-      A[0][0] = 1, A[0][1] = -g, A[0][3] = g, A[0][4] = -1, r[0] = 2 * Quad(p.LoadValue1) * h3 / R1;
+      const Quad g = 2 - Qh2 / R1, rr = R(2) / R1;  // head shear as in the double-precision system
+      A[0][0] = rr, A[0][1] = -(2 * rr - Qh2 / R1), A[0][2] = rr - 1, A[0][3] = g, A[0][4] = -1;
+      r[0] = 2 * Quad(p.LoadValue1) * h3 / R1;
       A[1][0] = 1, A[1][1] = -a[3], A[1][2] = b[3], r[1] = e[3];
       A[2][1] = 1, A[2][2] = -a[2], A[2][3] = b[2], r[2] = e[2];
       if (type == 2) {
@@ -347,6 +348,17 @@ void Reset_Beam_Column(BeamColumnState& s) {
   s.dYmax = s.DeltadYmax = s.PrevdYmax = 0.0;
   s.dYmaxNode = 0;
   s.Vt = s.VtMagnitude = 0.0;
+}
+
+bool Resolve_Extended(const BeamColumnProblem& p, BeamColumnState& s) {
+  const int n = p.n;
+  if (n < 4 || n > kMaxIncrements || !p.EI || !p.Es || !p.W || !p.y) return false;
+  if (!solve_extended(p, s.Vt, extended_y)) return false;
+  DeflectionArray& y = *p.y;
+  for (int m = -1; m <= n + 2; ++m) y[m] = extended_y[m + 1];
+  s.Extended = true;
+  xw_owner = &s;
+  return true;
 }
 
 double fn_Tip_Shear(const BeamColumnProblem& p, BeamColumnState& s) {
@@ -473,8 +485,17 @@ void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnStat
   } else {
     // Unknowns y(3), y(2), y(1), y(0), y(-1).
     clear_system(s, 5);
+    // Head shear (M(2) - M(0))/(2h) + Q S(1) = V with M(2) formed with the
+    // stiffness of node 2 and M(0) with that of the head: the shear the
+    // difference equations carry, so that the soil reactions balance V.
     const double g = 2.0 - Qh2 / R1;
-    A_(s, 1, 1) = 1.0, A_(s, 1, 2) = -g, A_(s, 1, 4) = g, A_(s, 1, 5) = -1.0;
+    if (same_bits(R[2], R1)) {
+      A_(s, 1, 1) = 1.0, A_(s, 1, 2) = -g;
+    } else {
+      const double r = R[2] / R1;
+      A_(s, 1, 1) = r, A_(s, 1, 2) = -(2.0 * r - Qh2 / R1), A_(s, 1, 3) = r - 1.0;
+    }
+    A_(s, 1, 4) = g, A_(s, 1, 5) = -1.0;
     s.rhs[0] = 2.0 * p.LoadValue1 * h3 / R1;
     A_(s, 2, 1) = 1.0, A_(s, 2, 2) = -a[3], A_(s, 2, 3) = b[3];
     s.rhs[1] = e3;
@@ -560,12 +581,10 @@ void recover_extended(const BeamColumnProblem& p, NodeArrayRef<double> S, NodeAr
     S[m] = static_cast<double>(sl);
     M[m] = m >= v ? 0.0 : static_cast<double>(Quad(p.EI[m]) * (y[m - 1] - 2 * y[m] + y[m + 1]) / (h * h));
   }
-  if (p.LoadType == 5) {
-    const Quad S1 = (4 * y[2] - 3 * y[1] - y[3]) / (2 * h);
-    V[1] = static_cast<double>((4 * Quad(M[2]) - 3 * Quad(M[1]) - Quad(M[3])) / (2 * h) + Q * S1);
-  } else {
-    V[1] = static_cast<double>(Q * Quad(S[1]) +
-                               Quad(p.EI[1]) * (y[3] - 2 * y[2] + 2 * y[0] - y[-1]) / (2 * h * h * h));
+  {
+    const Quad R1 = p.EI[1], R2 = p.EI[2];
+    const Quad third = R2 * (y[1] - 2 * y[2] + y[3]) - R1 * (y[-1] - 2 * y[0] + y[1]);
+    V[1] = static_cast<double>(Q * (y[2] - y[0]) / (2 * h) + third / (2 * h * h * h));
   }
   for (int m = 2; m <= p.n; ++m)
     V[m] = static_cast<double>(Q * Quad(S[m]) + (Quad(M[m + 1]) - Quad(M[m - 1])) / (2 * h));
@@ -581,6 +600,14 @@ double fn_Node_Moment(const BeamColumnProblem& p, int m) {
   return p.EI[m] * (y[m - 1] - 2.0 * y[m] + y[m + 1]) / (p.h * p.h);
 }
 
+double fn_Head_Shear(const BeamColumnProblem& p) {
+  const double h = p.h, R1 = p.EI[1], R2 = p.EI[2];
+  const DeflectionArray& y = *p.y;
+  const double thrust = p.Q * (y[2] - y[0]) / (2.0 * h);
+  if (same_bits(R1, R2)) return thrust + R1 * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
+  return thrust + (R2 * (y[1] - 2.0 * y[2] + y[3]) - R1 * (y[-1] - 2.0 * y[0] + y[1])) / (2.0 * h * h * h);
+}
+
 double fn_Node_Slope(const BeamColumnProblem& p, int m) {
   const double h = p.h;
   const DeflectionArray& y = *p.y;
@@ -594,7 +621,6 @@ void Recover_Node_Results(const BeamColumnProblem& p, const BeamColumnState& s, 
   const int v = p.n + 1;
   if (p.n < 4 || p.n > kMaxIncrements || !p.y || !p.EI) return;
   const double h = p.h;
-  const DeflectionArray& y = *p.y;
   if (s.Extended && xw_owner == &s) {
     recover_extended(p, S, M, V, s.Vt);
     return;
@@ -603,12 +629,7 @@ void Recover_Node_Results(const BeamColumnProblem& p, const BeamColumnState& s, 
     S[m] = fn_Node_Slope(p, m);
     M[m] = fn_Node_Moment(p, m);
   }
-  if (p.LoadType == 5) {
-    const double S1 = (4.0 * y[2] - 3.0 * y[1] - y[3]) / (2.0 * h);
-    V[1] = (4.0 * M[2] - 3.0 * M[1] - M[3]) / (2.0 * h) + p.Q * S1;
-  } else {
-    V[1] = p.Q * S[1] + p.EI[1] * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
-  }
+  V[1] = fn_Head_Shear(p);
   for (int m = 2; m <= p.n; ++m) V[m] = p.Q * S[m] + (M[m + 1] - M[m - 1]) / (2.0 * h);
   V[v] = s.Vt;
 }

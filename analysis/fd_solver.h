@@ -114,12 +114,26 @@ void Reset_Beam_Column(BeamColumnState& s = fd);
 // and stops the run (the deflections are then left as they were).
 void Solve_Beam_Column(const BeamColumnProblem& p, int iteration, BeamColumnState& s = fd);
 
+// The last solve again in quadruple precision, with the same stiffnesses,
+// moduli, loads and tip shear: replaces the deflections of p.y, and the
+// results are then recovered from the extended solve. False (nothing
+// changed) when the head system is singular even so.
+bool Resolve_Extended(const BeamColumnProblem& p, BeamColumnState& s = fd);
+
 // Tip shear force for the tip deflection of the previous solve (sign of y).
 double fn_Tip_Shear(const BeamColumnProblem& p, BeamColumnState& s);
 
 // Results at the nodes, from the deflections of the last solve.
 double fn_Node_Moment(const BeamColumnProblem& p, int m);
 double fn_Node_Slope(const BeamColumnProblem& p, int m);
+// Shear at the head, every load type: Q (y(2) - y(0))/(2h) + (M(2) - M(0))/(2h)
+// with M(2) = EI(2) (y(1) - 2y(2) + y(3))/h^2 and the moment above the head
+// M(0) = EI(1) (y(-1) - 2y(0) + y(1))/h^2: the shear the difference
+// equations carry, which the soil reactions, the distributed load and the
+// tip shear balance exactly. For a shear head it is the applied shear (the
+// head condition is this equation); for a deflection head it is the
+// reaction. With EI(2) = EI(1) it is Q S(1) + EI(1) y'''(1).
+double fn_Head_Shear(const BeamColumnProblem& p);
 // Computes slope, moment and shear at every node 1 .. n+1 (head rules of
 // the load type included; the head EI adjustment is applied first).
 void Recover_Node_Results(const BeamColumnProblem& p, const BeamColumnState& s, NodeArrayRef<double> S,

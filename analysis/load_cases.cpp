@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "analysis/bending_stiffness.h"
+#include "analysis/case_results.h"
 #include "analysis/lrfd.h"
 #include "analysis/mode_support.h"
 #include "base/errors.h"
@@ -156,7 +157,7 @@ void advice_C() {
 
 }  // namespace
 
-void Write_Convergence_Failure(int Nmax, double dYmax, double delta, double tol) {
+void Write_Convergence_Failure(int Nmax, int made, double dYmax, double delta, double tol) {
   OutputUnit& r = report_unit();
   const std::string& unit = length_unit();
   r.blank(2);
@@ -179,7 +180,9 @@ void Write_Convergence_Failure(int Nmax, double dYmax, double delta, double tol)
            "The following recommendations are made on the basis of an analysis of ",
            "convergence performancefor the last analysis. ", ""});
 
-  const double estimate = std::fabs(Nmax + (dYmax - tol) / delta);
+  // The change falls by about delta per iteration: it reaches the tolerance
+  // (dYmax - tol)/delta iterations after the last one made.
+  const double estimate = std::fabs(made + (dYmax - tol) / delta);
   const bool us = us_units(), si = si_units();
   if (!std::isfinite(estimate)) {
     r.put("The estimated number of iterations needed to obtain a solution cannot be computed.");
@@ -482,6 +485,64 @@ IterationResult accelerated_continuation(const BeamColumnProblem& p, const Itera
 
 }  // namespace
 
+MeshFineness Mesh_Fineness() {
+  MeshFineness f;
+  const int nn = nodes.NumNodes, n = nodes.NumIncrements;
+  if (n < 1 || nn < 2) return f;
+  const double h = nodes.h, ground = pm.soil.GroundSurfaceDepth;
+  double kmax = 0.0, beta = 0.0;
+  for (int m = 1; m <= nn; ++m) {
+    const double below = nodes.xv[m] - ground;
+    if (below < 0.0) continue;
+    // The soil within one characteristic length 1/beta of the ground
+    // surface decides the response of the pile head; deeper soil (a stiff
+    // layer far down) hardly moves.
+    if (beta > 0.0 && below > 1.0 / beta) break;
+    const double Es = nodes.SoilModulusEs[m], EI = nodes.EI[m];
+    if (!(Es > 0.0) || !(EI > 0.0) || !std::isfinite(Es) || !std::isfinite(EI)) continue;
+    const double b = std::pow(Es / (4.0 * EI), 0.25);
+    if (b > beta) beta = b, kmax = Es, f.node = m;
+  }
+  if (!(beta > 0.0)) return f;
+  f.beta = beta;
+  f.modulus = kmax;
+  f.beta_h = beta * h;
+  // beta h is proportional to h = L/n.
+  const double needed = std::ceil(n * f.beta_h / kMeshBetaH);
+  f.increments_needed = needed > 1e9 ? 1000000000 : static_cast<int>(needed);
+  return f;
+}
+
+namespace {
+
+// Warning 380, once in a run: the report (before the results of the load
+// case that found it) and the runtime message file.
+void check_mesh(int k) {
+  if (warning_counter(kWarnCoarseMesh) != 0) return;
+  const MeshFineness f = Mesh_Fineness();
+  if (!(f.beta_h > kMeshBetaH)) return;
+  const std::string_view length = Unit_Text(pm.labels.ComputationLength);
+  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+    u->blank();
+    u->put("**** Warning - Pile Increments Too Long for the Soil Stiffness ****");
+    u->line().text("Load case ").i0(k).text(": beta*h = ").f(6, 3, f.beta_h).text(" with beta = (Es/4EI)^0.25 = ")
+        .e(11, 4, f.beta).text(" /").text(length).text(" (Es = ").e(11, 4, f.modulus).text(" at node ").i0(f.node)
+        .text(") and h = ").e(11, 4, nodes.h).text(" ").text(length).text(".").end();
+    u->line().text("Above beta*h = 0.3 the finite-difference results lose accuracy (beyond 2 % in deflection and 3 % in")
+        .end();
+    if (f.increments_needed <= kMaxIncrements)
+      u->line().text("moment). ").i0(f.increments_needed).text(" pile increments (now ").i0(nodes.NumIncrements)
+          .text(") bring beta*h to 0.3 or below.").end();
+    else
+      u->line().text("moment). ").i0(f.increments_needed).text(" pile increments (now ").i0(nodes.NumIncrements)
+          .text(") would bring beta*h to 0.3, more than the ").i0(kMaxIncrements).text(" allowed.").end();
+    u->blank();
+  }
+  Register_Warning(kWarnCoarseMesh);
+}
+
+}  // namespace
+
 IterationResult Iterate_Solution(const HeadCondition& hc, const IterationReporting& rep) {
   IterationResult r;
   const BeamColumnProblem p = Node_Table_Problem(hc);
@@ -529,15 +590,14 @@ PileEquilibrium Check_Pile_Equilibrium(const HeadCondition& hc) {
   const DeflectionArray& y = nodes.y;
   const auto& R = nodes.EI;
   const auto& M = nodes.M;
-  // Head shear and moment as the results give them.
+  // Head shear and moment as the results give them: the applied shear of a
+  // shear head (the head condition makes the equations carry it), the
+  // computed reaction of a deflection head.
   double Vh = hc.Value1, Mh = hc.Value2;
-  if (hc.LoadType == 4) Vh = nodes.V[1];
-  if (hc.LoadType == 5)  // the central shear of the equations, not the one-sided estimate printed
-    Vh = Q * (y[2] - y[0]) / (2.0 * h) + R[1] * (y[3] - 2.0 * y[2] + 2.0 * y[0] - y[-1]) / (2.0 * h * h * h);
+  if (hc.LoadType == 4 || hc.LoadType == 5) Vh = nodes.V[1];
   if (hc.LoadType == 2 || hc.LoadType == 3 || hc.LoadType == 5) Mh = M[1];
-  const double head_corr = R[2] != 0.0 ? M[2] * (1.0 - R[1] / R[2]) / (2.0 * h) : 0.0;
   const double tip_corr = R[v - 1] != 0.0 ? M[v - 1] * (R[v] - R[v - 1]) / (2.0 * R[v - 1] * h) : 0.0;
-  const double Vs = Vh + head_corr;
+  const double Vs = Vh;
   const double Vt = nodes.V[v];
   double F = Vs - Vt - tip_corr, Mo = Mh + L * Vs - Q * (y[v] - y[1]);
   double SF = std::fabs(Vs) + std::fabs(Vt) + std::fabs(tip_corr);
@@ -623,7 +683,8 @@ void Run_Load_Case(int k) {
             .text(" iterations and an accelerated iteration did not converge either (").i0(r.iterations)
             .text(" iterations in all).").end();
       }
-      Write_Convergence_Failure(pm.options.MaxIterations, fd.dYmax, fd.DeltadYmax, fn_Convergence_Tolerance());
+      Write_Convergence_Failure(pm.options.MaxIterations, r.iterations, fd.dYmax, fd.DeltadYmax,
+                                fn_Convergence_Tolerance());
       stop_runtime_error(10);
       if (hc.LoadType != 4) return;
       break;
@@ -641,12 +702,25 @@ void Run_Load_Case(int k) {
   Compute_Node_Results(hc);
   if (r.end == IterationEnd::Converged) {
     if (!node_results_finite(k)) return;
-    const PileEquilibrium e = Check_Pile_Equilibrium(hc);
+    PileEquilibrium e = Check_Pile_Equilibrium(hc);
+    // A pile very stiff in bending compared with its soil carries the soil
+    // terms in the last bits of its bending terms; double precision then
+    // leaves an imbalance of rounding although the deflections are right.
+    // The same solution (same moduli) in quadruple precision decides: its
+    // results replace those of double precision, and only a solution out of
+    // balance in quadruple precision too is refused.
+    if (!e.balanced() && !fd.Extended && Resolve_Extended(Node_Table_Problem(hc))) {
+      Compute_Node_Results(hc);
+      if (!node_results_finite(k)) return;
+      e = Check_Pile_Equilibrium(hc);
+    }
     if (!e.balanced()) {
       Write_Equilibrium_Failure(k, e);
       return;
     }
   }
+  if (r.end == IterationEnd::Converged) check_mesh(k);
+  Record_Case_Results(k, hc, r.iterations);
   // A displacement-controlled head still gets its results written before
   // the run ends: the run sequence writes them.
   if (r.end == IterationEnd::IterationLimit) load_case.results_due = true;

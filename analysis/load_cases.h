@@ -48,6 +48,32 @@ struct IterationResult {
 // and the accelerated continuation converged.
 inline constexpr int kWarnAcceleratedConvergence = -371;
 
+// Fineness of the pile increments for the soil near the ground surface:
+// beta = (Es/4EI)^(1/4) of the beam on an elastic foundation, with the
+// largest soil modulus Es (and the bending stiffness EI of its node) among
+// the nodes within one characteristic length 1/beta of the ground surface,
+// in the node table as it stands: for a converged load case the secant
+// moduli and bending stiffnesses of its solution, the springs the
+// difference equations solved with (for a linear soil its modulus; the
+// modulus of a nonlinear curve at zero deflection is no measure: Matlock's
+// soft clay has an infinite one, capped). Against the closed-form beam on an
+// elastic foundation the central differences are off by about
+// 0.25 (beta h)^2 in head deflection and 0.37 (beta h)^2 in moment:
+// 0.8 % and 1.2 % at beta h = 0.15, 2.0 % and 3.1 % at 0.285, 3.2 % and
+// 4.8 % at 0.36, 22 % and 32 % at 1.0.
+struct MeshFineness {
+  double beta_h = 0;         // 0 when no node near the ground has soil
+  double beta = 0, modulus = 0;
+  int node = 0;               // node of that modulus
+  int increments_needed = 0;  // increments that bring beta h to kMeshBetaH
+};
+MeshFineness Mesh_Fineness();
+
+// Largest beta h accepted without warning 380 (errors up to about 2 % in
+// deflection and 3.5 % in moment).
+inline constexpr double kMeshBetaH = 0.3;
+inline constexpr int kWarnCoarseMesh = -380;
+
 // How Iterate_Solution reports.
 struct IterationReporting {
   int case_number = 0;     // > 0: progress lines "Analysis Case k, Iteration ..." as in a load case
@@ -128,9 +154,9 @@ struct PileEquilibrium {
 // tip node), the equations of nodes 1 .. n+1 give exactly
 //   V* = sum w (Es y - W) + Vt + M(n)/h (R(n+1) - R(n))/(2 R(n)),
 //   M1 + L V* - sum w (L - x)(Es y - W) - Q (y(n+1) - y(1)) = 0,
-// with V* the head shear the equations carry (the applied or computed head
-// shear, corrected by M(2)(1 - R(1)/R(2))/(2h) when node 2 has its own
-// stiffness) and M1 the head moment. These are identities of the
+// with V* the head shear the equations carry (the applied shear of a shear
+// head, the computed head shear of a deflection head: fn_Head_Shear) and
+// M1 the head moment. These are identities of the
 // difference equations for the moduli the last solve used, which the
 // converged state keeps, so a sound solution leaves only rounding: at most
 // 3e-9 of the sum of the magnitudes of the terms over every example, test,
@@ -138,7 +164,10 @@ struct PileEquilibrium {
 // imbalance allowed is kEquilibriumTolerance of that sum, a margin of more
 // than a thousand over rounding and far below any error that matters in
 // an answer; a solution that lost the soil terms to rounding is out of
-// balance by a fraction of the applied load.
+// balance by a fraction of the applied load. A pile very stiff in bending
+// compared with its soil (EI/(Es h^4) of 1e10 and more) leaves rounding
+// above that margin in double precision; Run_Load_Case then checks the
+// same solution solved in quadruple precision before it refuses it.
 inline constexpr double kEquilibriumTolerance = 1e-5;
 PileEquilibrium Check_Pile_Equilibrium(const HeadCondition& hc);
 
@@ -148,11 +177,15 @@ void Write_Equilibrium_Failure(int k, const PileEquilibrium& e);
 // Runtime Error 10 report: the limit, the last change measures and the
 // tolerance, then the analysis of convergence performance (estimated
 // iterations needed and advice on the iteration limit and tolerance).
-void Write_Convergence_Failure(int Nmax, double dYmax, double delta, double tol);
+// `made`: the iterations actually made (the plain ones and those of the
+// accelerated continuation), from which the estimate counts on.
+void Write_Convergence_Failure(int Nmax, int made, double dYmax, double delta, double tol);
 
 // Load case k of the conventional analysis (or LRFD combination k): the
 // iteration with its progress lines and Runtime Errors 9 and 10, the
-// convergence line, and the node results. A case of load type 4 that ends
+// convergence line, the node results, and for a converged case the
+// fineness of the increments (warning 380, once in a run, when beta h of
+// its solution exceeds kMeshBetaH). A case of load type 4 that ends
 // on the iteration limit stops the run with load_case.results_due set: its
 // results are still to be written before the run ends.
 void Run_Load_Case(int k);

@@ -113,10 +113,16 @@ void write_results(int done, int N) {
   }
   bool beyond = false;
   for (int s = 1; s <= pm.pile.NumSections && s <= kMaxSections; ++s) {
-    if (!Mode_Table_Beyond_Capacity(s, d.PushoverAxialThrust)) continue;
-    r.line().text("Section ").i0(s).text(": push-over thrust beyond its axial capacity, the tables of the load cases.")
-        .end();
-    beyond = true;
+    if (Mode_Table_Beyond_Capacity(s, d.PushoverAxialThrust)) {
+      r.line().text("Section ").i0(s).text(": push-over thrust beyond its axial capacity, the tables of the load cases.")
+          .end();
+      beyond = true;
+    } else if (Mode_Table_Failed(s, d.PushoverAxialThrust)) {
+      r.line().text("Section ").i0(s)
+          .text(": no neutral axis balances the push-over thrust (section analysis failed), the tables of the load cases.")
+          .end();
+      beyond = true;
+    }
   }
   if (beyond || Mode_Tables_Serve(d.PushoverAxialThrust)) r.blank();
   Write_Mode_LRFD_Load_Line();

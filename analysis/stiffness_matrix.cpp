@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "base/output_unit.h"
 #include "base/plot_records.h"
+#include "base/warnings.h"
 #include "model/analysis_data.h"
 #include "model/problem_model.h"
 #include "pile/nodes.h"
@@ -91,6 +92,22 @@ void step_failure(int j, int iterations) {
   r.line().text("Shear Force = ").f(14, 3, cases[j].hc.Value1).end();
   r.line().text("Moment      = ").f(14, 3, cases[j].hc.Value2).end();
   r.blank();
+}
+
+// A step whose pile-head deflection reached the deflection limit: no
+// secant stiffness of a pile beyond the limit is computed, and the run
+// completes with warning 381.
+void deflection_limit_end(int j, int K) {
+  OutputUnit& r = report_unit();
+  const std::string_view length = Unit_Text(pm.labels.ComputationLength);
+  r.blank();
+  r.put("**** Warning - Pile-head Stiffness Matrix Not Computed ****");
+  r.line().text("Stiffness step ").i0(j).text(" of ").i0(2 * K).text(" reached the deflection limit: pile-head deflection ")
+      .e(12, 4, nodes.y[1]).text(" ").text(length).text(", limit ").e(12, 4, pm.options.MaxDeflection).text(" ")
+      .text(length).text(".").end();
+  r.put("No pile-head stiffness matrix is reported; smaller stiffness steps or a larger deflection limit give one.");
+  r.blank();
+  Register_Warning(kWarnStiffnessMatrixDeflectionLimit);
 }
 
 void table_header(bool second) {
@@ -213,8 +230,9 @@ void Compute_Stiffness_Matrix() {
         return;
       default:
         // Excess deflection: the stiffness computation ends without its
-        // tables; the plot file says that no stiffness was computed.
-        step_failure(j, res.iterations);
+        // tables, says why and registers warning 381; the plot file says
+        // that no stiffness was computed.
+        deflection_limit_end(j, K);
         Plot_Line_14(0);
         return;
     }

@@ -158,6 +158,26 @@ bool modes_have_data(const std::vector<std::string_view>& read) {
   return true;
 }
 
+// The pile-head stiffness matrix is built from load case 1 (its loads, or
+// the displacements computed in it): without a load case (or an LRFD
+// combination) there is nothing to build it from.
+bool kmatrix_has_load_case() {
+  const RunOptions& o = pm.options;
+  if (!o.ComputeKmatrix || o.i_Analysis_Type != kAnalysisConventional) return true;
+  const int cases = o.UseLRFD ? pm.lrfd.NumLRFDCombinations : pm.loads.NumLoadCases;
+  if (cases > 0) return true;
+  const std::string where = o.UseLRFD ? "LRFD FACTORS AND CASES" : "LOADING";
+  expect_at(option_record("ComputeKmatrix"), "switch ComputeKmatrix",
+            quoted("ComputeKmatrix YES") + " with no load case in " + where,
+            "at least one load case, or " + quoted("ComputeKmatrix NO"));
+  input_error_block(kErrKmatrixWithoutLoadCase,
+                    {"Problem:  " + quoted("ComputeKmatrix YES") +
+                         " asks for the pile-head stiffness matrix, which is computed from load case 1,",
+                     "          but the input file gives no load case.",
+                     "Solution: Add a load case to " + where + ", or write " + quoted("ComputeKmatrix NO") + "."});
+  return false;
+}
+
 }  // namespace
 
 void Read_Input_File(LineSource& src) {
@@ -174,7 +194,8 @@ void Read_Input_File(LineSource& src) {
     if (!text_line_ok(src, line, "section keywords (the last line must be END)")) return;
     const std::string key = trim_right(line);
     if (key == "END") {
-      if (!pile_and_soil_ok() || !slopes_ok() || !loess_cycles_ok() || !generic_defaults_ok() || !modes_have_data(read_sections)) return;
+      if (!pile_and_soil_ok() || !slopes_ok() || !loess_cycles_ok() || !generic_defaults_ok() || !modes_have_data(read_sections) ||
+          !kmatrix_has_load_case()) return;
       Prepare_Thrust_List();
       return;
     }

@@ -30,99 +30,6 @@ double report_depth(double x) { return us_units() ? x / 12.0 : x; }
 
 int section_type(int s) { return s >= 1 && s <= kMaxSections ? pm.pile.Section[s].SectionType : 0; }
 bool elastic_section(int s) { return section_type(s) == 11; }
-bool elastic_or_plastic_section(int s) { return section_type(s) == 11 || section_type(s) == 12; }
-
-int node_section(int m) {
-  const int s = nodes.Section[m];
-  return s >= 1 && s <= kMaxSections ? s : 1;
-}
-
-// Combined axial and bending stress at node m for moment M and thrust Q:
-// |Q|/A + |M| c/I with c the distance of the extreme fibre from the axis,
-// half the pile width. A rectangular elastic section bends about the axis
-// across its width (I = b d^3/12), so its extreme fibre lies at half the
-// depth, d/2 = sqrt(3 I/A); an embedded pole is measured by its own
-// diameter, the second width.
-double combined_stress(int m, double M, double Q) {
-  const PileProperties pp = Node_Pile_Properties(m);
-  if (pp.Area == 0.0 || pp.Inertia == 0.0) return 0.0;
-  const int s = node_section(m);
-  double c = pp.Width / 2.0;
-  if (elastic_or_plastic_section(s)) {
-    const int shape = pm.pile.Section[s].SectionShape;
-    if (shape == 6) c = pp.SecondWidth / 2.0;
-    if (shape == 1) c = std::sqrt(3.0 * pp.Inertia / pp.Area);
-  }
-  return std::fabs(Q) / pp.Area + std::fabs(M) * c / pp.Inertia;
-}
-
-// ---------------------------------------------------------------- recording
-
-// Combined stress of each node as record() computed it for the load case it
-// recorded last: the node table of that case writes the same values.
-std::array<double, kNodeArraySize + 1> recorded_stress{};
-
-void record(int k, const HeadCondition& hc, int iterations) {
-  CaseResults& c = case_results[k];
-  c = CaseResults{};
-  const int nn = nodes.NumNodes;
-  const int t = hc.LoadType;
-  c.LoadType = t;
-  c.Value1 = hc.Value1, c.Value2 = hc.Value2, c.Axial = hc.Q;
-  c.HeadShear = (t == 4 || t == 5) ? nodes.V[1] : hc.Value1;
-  c.HeadMoment = (t == 2 || t == 3 || t == 5) ? nodes.M[1] : hc.Value2;
-  c.HeadDeflection = nodes.y[1];
-  c.HeadRotation = nodes.S[1];
-  c.Iterations = iterations;
-  int km = 1, kv = 1;
-  double smax = 0.0;
-  for (int m = 1; m <= nn; ++m) {
-    if (std::fabs(nodes.M[m]) > std::fabs(nodes.M[km])) km = m;
-    if (std::fabs(nodes.V[m]) > std::fabs(nodes.V[kv])) kv = m;
-    const double sig = combined_stress(m, nodes.M[m], hc.Q);
-    if (m <= kNodeArraySize) recorded_stress[static_cast<std::size_t>(m)] = sig;
-    if (m == 1 || std::fabs(sig) > std::fabs(smax)) smax = sig;
-    const int s = node_section(m);
-    if (std::fabs(nodes.M[m]) > std::fabs(c.SectionMaxMoment[s])) c.SectionMaxMoment[s] = nodes.M[m];
-    if (std::fabs(nodes.V[m]) > std::fabs(c.SectionMaxShear[s])) c.SectionMaxShear[s] = nodes.V[m];
-    if (m < nn) {
-      const double a = clean(nodes.y[m]), b = clean(nodes.y[m + 1]);
-      if ((a > 0.0 && b < 0.0) || (a < 0.0 && b > 0.0)) ++c.ZeroDeflectionPoints;
-    }
-  }
-  c.MaxMoment = nodes.M[km], c.MaxMomentDepth = nodes.x[km];
-  c.MaxShear = nodes.V[kv], c.MaxShearDepth = nodes.x[kv];
-  c.MaxStress = smax;
-
-  // Equilibrium of every segment (j, j+1) from the node results: the
-  // moment carried over the segment by the shear, the net lateral load and
-  // the thrust, and the change of shear by the net load. Along the pile the
-  // shears are central differences of the moments, which the difference
-  // equations balance exactly. The head shear is not: it is the applied
-  // value, formed with the head stiffness alone (or a one-sided estimate
-  // for a deflection-and-slope head), so a head with a different stiffness
-  // at node 2 (a tapered elastic pile, a yielded elastic-plastic head) would
-  // show a discretisation difference as an imbalance. The head segment is
-  // therefore checked with the shear the difference equations carry there:
-  // the central difference of the moments about the head, the moment above
-  // it taken with the head stiffness.
-  const double h = nodes.h, Q = hc.Q;
-  const bool movement = soil_movements_given();
-  auto net_load = [&](int m) {
-    const double w = movement ? nodes.SoilMovementForce[m] : nodes.DistributedLoad[m];
-    return w - nodes.SoilModulusEs[m] * nodes.y[m];
-  };
-  const double M0 = nodes.EI[1] * (nodes.y[-1] - 2.0 * nodes.y[0] + nodes.y[1]) / (h * h);
-  const double head_shear = Q * (nodes.y[2] - nodes.y[0]) / (2.0 * h) + (nodes.M[2] - M0) / (2.0 * h);
-  auto shear = [&](int m) { return m == 1 ? head_shear : nodes.V[m]; };
-  for (int j = 1; j < nn; ++j) {
-    const double mi = nodes.M[j] + h * shear(j) + (h * h / 2.0) * net_load(j) + Q * (nodes.y[j] - nodes.y[j + 1]) -
-                      nodes.M[j + 1];
-    const double fi = shear(j) - nodes.V[j + 1] + (h / 2.0) * (net_load(j) + net_load(j + 1));
-    if (!(std::fabs(mi) <= std::fabs(c.MomentImbalance))) c.MomentImbalance = std::fabs(mi), c.MomentImbalanceNode = j + 2;
-    if (!(std::fabs(fi) <= std::fabs(c.ForceImbalance))) c.ForceImbalance = std::fabs(fi), c.ForceImbalanceNode = j + 2;
-  }
-}
 
 // ---------------------------------------------------------------- report block
 
@@ -198,8 +105,8 @@ KeptNodeFields& kept_node_fields(int m) {
   return kept[m >= 1 && m <= kNodeArraySize ? m : 0];
 }
 
-// The nodes of the load case record() has just recorded.
-void node_table(const HeadCondition& hc) {
+// The nodes of the load case recorded last.
+void node_table() {
   OutputUnit& r = rep();
   r.put("   Depth    Deflect.    Bending    Shear       Slope      Total    Bending   Soil Res.  Soil Spr.   Distrib. ");
   r.put("     X         y        Moment     Force         S       Stress   Stiffness      p         Es*h    Lat. Load ");
@@ -218,10 +125,7 @@ void node_table(const HeadCondition& hc) {
     KeptNodeFields& kept = kept_node_fields(m);
     r.line()
         .num(report_depth(nodes.x[m]), 10, kept.depth)
-        .num_fields({clean(nodes.y[m]), clean(nodes.M[m]), clean(nodes.V[m]), nodes.S[m],
-                     m <= kNodeArraySize ? recorded_stress[static_cast<std::size_t>(m)]
-                                         : combined_stress(m, nodes.M[m], hc.Q)},
-                    11)
+        .num_fields({clean(nodes.y[m]), clean(nodes.M[m]), clean(nodes.V[m]), nodes.S[m], case_node_stress[m]}, 11)
         .num(nodes.EI[m], 11, kept.EI)
         .num_fields({clean(nodes.p[m]), spring}, 11)
         .num(nodes.DistributedLoad[m], 11, kept.load)
@@ -334,16 +238,14 @@ bool fn_Equilibrium_Verified(int k) {
   return case_results[k].MomentImbalance <= moment_tolerance();
 }
 
-void Record_Load_Case_Results(int k, bool write) {
+void Write_Load_Case_Results(int k) {
   if (k < 1 || k > kMaxLoadCases) return;
-  const HeadCondition hc = load_case.k == k ? load_case.hc : Load_Case_Head_Condition(k);
-  record(k, hc, load_case.k == k ? load_case.iterations : 0);
-  if (!write) return;
   const CaseResults& c = case_results[k];
+  const HeadCondition hc{c.LoadType, c.Value1, c.Value2, c.Axial};
   if (!pm.options.PrintSummaryOnly) {
     heading(k);
     head_conditions_block(hc);
-    node_table(hc);
+    node_table();
     stress_note();
     equilibrium_verdict(c);
     output_summary(k, c);
@@ -353,13 +255,6 @@ void Record_Load_Case_Results(int k, bool write) {
   if (k == 1) Plot_Line_9(pm.loads.NumLoadCases, nodes.NumNodes);
   for (int m = 1; m <= nodes.NumNodes; ++m)
     Plot_Line_10(m, nodes.x[m], nodes.y[m], nodes.M[m], nodes.V[m], nodes.p[m], nodes.EI[m]);
-}
-
-void Write_Load_Case_Results(int k) { Record_Load_Case_Results(k, true); }
-
-void Record_Solution_Results(int k, const HeadCondition& hc, int iterations) {
-  if (k < 1 || k > kMaxLoadCases) return;
-  record(k, hc, iterations);
 }
 
 // ---------------------------------------------------------------- summaries
@@ -594,6 +489,13 @@ const WarningText kWarningTexts[] = {
     {372, {"**** Warning - Possible Input Data Error ****",
            "The area or moment of inertia given for an elastic section differs by more than 2 % from the",
            "one its shape and dimensions give."}},
+    {380, {"**** Warning - Pile Increments Too Long for the Soil Stiffness ****",
+           "beta*h of the pile, beta = (Es/4EI)^0.25 with the soil modulus near the ground surface and h the",
+           "increment length, is above 0.3: the results may be off by more than 2 % in deflection and 3 % in",
+           "moment. The report gives the number of increments that bring beta*h to 0.3."}},
+    {381, {"**** Warning - Pile-head Stiffness Matrix Not Computed ****",
+           "A step of the pile-head stiffness computation reached the deflection limit; the report ",
+           "gives the step and no stiffness matrix."}},
     {400, {"**** Warning - Failure for One or More LRFD Load Cases ****"}},
     {3041, {"The undrained shear strength of soft clay is greater than 8.68 psi (1,250 psf)."}},
     {3042, {"The undrained shear strength of soft clay is greater than 59.85 kPa."}},

@@ -9,17 +9,8 @@
 
 namespace kavro {
 
-// Keeps the results of the current solution (node table and load-case
-// state) as case k; `write` adds the report block and plot records 9 and 10.
-void Record_Load_Case_Results(int k, bool write);
-
-// Keeps the results of a solution of head condition hc (node results
-// computed) as case k without writing anything: the stiffness-matrix and
-// push-over analyses.
-struct HeadCondition;
-void Record_Solution_Results(int k, const HeadCondition& hc, int iterations);
-
-// Report block and plot records of converged load case k.
+// Report block and plot records 9 and 10 of converged load case k, from
+// its recorded results (Record_Case_Results) and the node table.
 void Write_Load_Case_Results(int k);
 
 // Summary of the pile responses of all cases (and the LRFD performance

@@ -247,6 +247,50 @@ def bef_solution(EI, k, L, head, v1, v2, x):
     return y, s, m, v, beta
 
 
+def tapered_pile_fe(L, EI_of, k_of, V, head=1, n=800):
+    """A pile of bending stiffness EI(x) on springs k(x) (force/length²),
+    0 <= x <= L, free tip, head loaded by the shear V with zero moment
+    (head 1) or zero slope (head 2), by finite elements: Hermite cubic beam
+    elements (exact for a uniform beam under end loads), element stiffness
+    and spring matrices by 4-point Gauss quadrature of EI(x) and k(x).  The
+    deflection converges as h⁴, so 800 elements leave errors far below the
+    tolerances.  Independent of the finite differences of the engine (no
+    fictitious nodes, no head condition formed from differences).  Returns
+    x, y and M at the nodes (M = EI y'' averaged over the two elements of a
+    node)."""
+    g, w = np.polynomial.legendre.leggauss(4)
+    N = 2 * (n + 1)
+    K = np.zeros((N, N))
+    le = L / n
+
+    def shapes(xi):
+        H = np.array([1 - 3 * xi ** 2 + 2 * xi ** 3, le * (xi - 2 * xi ** 2 + xi ** 3), 3 * xi ** 2 - 2 * xi ** 3,
+                      le * (xi ** 3 - xi ** 2)])
+        B = np.array([-6 + 12 * xi, le * (-4 + 6 * xi), 6 - 12 * xi, le * (-2 + 6 * xi)]) / le ** 2
+        return H, B
+
+    for e in range(n):
+        ke = np.zeros((4, 4))
+        for gi, wi in zip(g, w):
+            xi = 0.5 * (gi + 1.0)
+            x = (e + xi) * le
+            H, B = shapes(xi)
+            ke += 0.5 * le * wi * (EI_of(x) * np.outer(B, B) + k_of(x) * np.outer(H, H))
+        K[2 * e:2 * e + 4, 2 * e:2 * e + 4] += ke
+    F = np.zeros(N)
+    F[0] = V
+    free = [i for i in range(N) if not (head == 2 and i == 1)]
+    u = np.zeros(N)
+    u[free] = np.linalg.solve(K[np.ix_(free, free)], F[free])
+    m, cnt = np.zeros(n + 1), np.zeros(n + 1)
+    for e in range(n):
+        for side in (0, 1):
+            _, B = shapes(float(side))
+            m[e + side] += EI_of((e + side) * le) * (B @ u[2 * e:2 * e + 4])
+            cnt[e + side] += 1
+    return np.linspace(0.0, L, n + 1), u[0::2], m / cnt
+
+
 PIPE24 = dict(E=29000000.0, D=24.0, A=36.914, I=2549.35)   # 24 in x 0.5 in steel pipe, psi, in
 ES_SUBGRADE = 100.0   # pci; the spring is k = Es b = 2400 psi
 
@@ -265,7 +309,11 @@ def section1(R: Runner):
         "zero head deflection (long pile: 4EIβ³, 2EIβ², 2EIβ², 2EIβ). Kavro solves by central finite "
         "differences, so its answers approach the exact ones as h² (h the increment length); "
         "the cases use 200 increments (h = 6 in on the 100 ft pile, βh = 0.057, a discretisation "
-        "error of about (βh)²/2 = 0.16 %), hence the tolerance of 0.3 %, and a convergence tolerance of 1E-7 in.")
+        "error of about (βh)²/2 = 0.16 %), hence the tolerance of 0.3 %, and a convergence tolerance of 1E-7 in. "
+        "Tapered pipes (outside diameter linear in depth, from 48 or 240 in at the head to 24 in at the tip, "
+        "wall 0.5 in, so EI(x) and the spring Es·D(x) vary along the pile) have no closed form: their reference "
+        "is a finite-element solution written here (Hermite cubic beam elements with EI(x) and k(x) integrated "
+        "by Gauss quadrature, 800 elements), and the printed soil reactions must carry the head shear.")
     EI = PIPE24["E"] * PIPE24["I"]
     k = ES_SUBGRADE * PIPE24["D"]
     sec = lambda L: elastic_section(L, **PIPE24)
@@ -283,6 +331,20 @@ def section1(R: Runner):
             f"Elastic 24 in pipe, {L:g} ft, in an elastic subgrade of 100 pci: {label}",
             sec(L), soil(L), loading_block([(head, v1, v2, 0.0)]), increments=200, tolerance="1.0E-7"))
         runs.append((stem, L, head, v1, v2, label))
+    # tapered pipes (outside diameter linear in depth, wall 0.5 in): the
+    # node stiffness E·π/64·(D⁴ − (D − 2t)⁴) and the spring Es·D both vary
+    tapers = []
+    for name, Dt, Db, L, head in [("48_24_free", 48.0, 24.0, 40.0, 1), ("48_24_fixed", 48.0, 24.0, 40.0, 2),
+                                  ("240_24_free", 240.0, 24.0, 60.0, 1)]:
+        A = lambda D: math.pi / 4 * (D ** 2 - (D - 1.0) ** 2)
+        I = lambda D: math.pi / 64 * (D ** 4 - (D - 1.0) ** 4)
+        sec_t = "\n".join(["1", "1", "11", f"{L}", "3", f"{PIPE24['E']}", f"{Dt}", f"{Db}", "0.5", "0.5",
+                           f"{A(Dt):.6f}", f"{A(Db):.6f}", f"{I(Dt):.6f}", f"{I(Db):.6f}"])
+        label = f"pipe tapered from {Dt:g} in to {Db:g} in over {L:g} ft, {'free' if head == 1 else 'fixed'} head"
+        stem = R.add(f"tapered_{name}", deck_text(
+            f"Elastic steel {label}, elastic subgrade 100 pci, V = 10 kips",
+            sec_t, soil(L), loading_block([(head, 10000.0, 0.0, 0.0)]), increments=200, tolerance="1.0E-9"))
+        tapers.append((stem, Dt, Db, L, head, label))
     # stiffness matrix, long and short pile, method 2 (input displacements)
     kdecks = []
     for name, L in [("long", 100.0), ("short", 12.0)]:
@@ -324,6 +386,25 @@ def section1(R: Runner):
                                     "in-lb", 0.003))
             if stem == "hetenyi_long_free":
                 fig_profile(s, stem, x, y, m, prof)
+        for stem, Dt, Db, L, head, label in tapers:
+            Lin = L * 12.0
+            D = lambda x: Dt + (Db - Dt) * x / Lin
+            xs, yfe, mfe = tapered_pile_fe(Lin, lambda x: PIPE24["E"] * math.pi / 64 * (D(x) ** 4 - (D(x) - 1.0) ** 4),
+                                           lambda x: ES_SUBGRADE * D(x), 10000.0, head)
+            pd_ = R.plot(stem)
+            prof = pd_.cases[0].profile
+            src = f"finite elements of the tapered beam (800 Hermite elements), {label}"
+            s.cases.append(Case(f"1-{stem}-y", "head deflection", stem, yfe[0], src,
+                                pd_.head.iloc[0]["head_deflection"], "in", 0.003))
+            s.cases.append(Case(f"1-{stem}-mmax", "largest moment magnitude", stem, float(np.max(np.abs(mfe))), src,
+                                float(prof["moment"].abs().max()), "in-lb", 0.003))
+            # the soil reactions of the printed profile carry the head shear
+            p = prof["soil_reaction"].to_numpy() if "soil_reaction" in prof else None
+            if p is not None:
+                h = Lin / (len(p) - 1)
+                total = -h * (p.sum() - 0.5 * (p[0] + p[-1]))
+                s.cases.append(Case(f"1-{stem}-balance", "soil reactions of the profile (trapezoidal) against the "
+                                    "head shear", stem, 10000.0, "equilibrium of the whole pile", total, "lb", 0.001))
         for stem, L in kdecks:
             st = R.plot(stem).stiffness
             yv, _, mv, vv, _ = bef_solution(EI, k, L * 12.0, 5, 1.0, 0.0, [0.0])

@@ -495,7 +495,7 @@ void Compute_Curve(int j) {
   for (int k = 1; k <= kMaxCurvePoints; ++k) {
     mc_point = k;
     Find_Neutral_Axis(j);
-    if (stopped()) return;
+    if (stopped() || sf.Failed) return;
     point_maxima(j, k);
     Compute_Moment(j);
     mc.NumPoints[j] = k;
@@ -630,15 +630,26 @@ void compute_mode_curves(int n, double dphi) {
   for (int jm = 1; jm <= mode_mct.NumThrusts; ++jm) {
     const double q = mode_mct.Thrust[jm];
     if (q > ws.Pn || q < ws.Nt) {
-      mode_mct.NumPoints[n][jm] = -1;  // beyond the section's axial capacity
+      mode_mct.NumPoints[n][jm] = kModeTableBeyondCapacity;
       continue;
     }
     mc_thrust = row;
     mc.Thrust[row] = q;
     Initialize_EI_Vars();
     if (stopped()) return;
+    // A curve whose neutral axis cannot be found (a thrust at the very
+    // capacity) gives no table: the section keeps the load-case tables at
+    // this thrust, and the mode's report says so.
+    sf.QuietFailure = true;
+    sf.Failed = false;
     compute_thrust_curve(row, dphi, false);
+    sf.QuietFailure = false;
     if (stopped()) return;
+    if (sf.Failed) {
+      sf.Failed = false;
+      mode_mct.NumPoints[n][jm] = kModeTableFailed;
+      continue;
+    }
     const int np = std::clamp(mc.NumPoints[row], 0, kMaxCurvePoints);
     mode_mct.NumPoints[n][jm] = np;
     mode_mct.Mn[n][jm] = us ? mc.Mn[row] * 1000.0 : mc.Mn[row];

@@ -40,9 +40,13 @@ extern MomentCurvatureTables mct;
 // analysis right after each sliced section's load-case curves and kept
 // apart from them (the load-case tables and their report stay as they are).
 // A section gets no table at a thrust outside its axial capacities in
-// tension and compression (NumPoints -1; 0 for sections that are not
-// sliced): it keeps the load-case tables there. Table units as mct.
+// tension and compression (NumPoints kModeTableBeyondCapacity), nor where
+// the section analysis at the thrust fails (kModeTableFailed: no neutral
+// axis balances it), nor when it is not sliced (0): it keeps the
+// load-case tables there. Table units as mct.
 inline constexpr int kMaxModeThrusts = kMaxBucklingLoads + 1;
+inline constexpr int kModeTableBeyondCapacity = -1;
+inline constexpr int kModeTableFailed = -2;
 template <class T>
 using ModeThrustPointTable = Indexed2<T, kMaxModeThrusts, kMaxCurvePoints>;  // (thrust, point)
 struct ModeCurveTables {

@@ -114,6 +114,10 @@ void Find_Neutral_Axis(int j) {
     const double x_new = x + delta;
     sf.CarriedC = x_new;
     if (it >= 1000) {
+      if (sf.QuietFailure) {
+        sf.Failed = true;
+        return;
+      }
       OutputUnit& r = report_unit();
       r.put("**** Runtime Error No. 16 ****");
       r.blank();

@@ -15,6 +15,11 @@ struct SectionForceState {
   SliceArray<double> sigConcrete, sigBar, sigCasing, sigCore, sigCoreConcrete;
   double Fconcrete = 0, Fbar = 0, Fcasing = 0, Fcore = 0, FcoreConcrete = 0, Ftotal = 0;
   double Mconcrete = 0, Mbar = 0, Mcasing = 0, Mcore = 0, McoreConcrete = 0, Mtotal = 0;
+  // While QuietFailure is set, a search that finds no neutral axis sets
+  // Failed and returns instead of stopping the run (the silent curves of
+  // the analysis modes, which fall back to the load-case tables).
+  bool QuietFailure = false;
+  bool Failed = false;
   // Counters for diagnostics and benchmarks (never reset by the engine).
   long Searches = 0;
   long Iterations = 0;
@@ -35,7 +40,7 @@ double Compute_Axial_Thrust_Force(double c);
 
 // Solves F(c) = P for the current point (thrust j, point mc_point) at the
 // curvature of the point and stores c. Runtime Error 16 after 1000
-// iterations.
+// iterations (sf.Failed instead while sf.QuietFailure is set).
 void Find_Neutral_Axis(int j);
 
 // Component moments about mid-depth of the last evaluation; the total moment

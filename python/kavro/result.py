@@ -80,6 +80,23 @@ def status_words(status: int | None) -> str:
     return f"ended with status {s}"
 
 
+
+# Magnitudes within this fraction of the largest count as equal: a value
+# constant along a stretch of the pile (the shear of the free length above
+# the ground) differs from node to node only by rounding, and the first node
+# of the stretch is its depth -- the rule of the engine's report.
+_EQUAL_MAGNITUDE = 1e-6
+
+
+def _largest_node(values) -> int:
+    """Index of the largest magnitude of ``values`` (a node profile, head
+    first): the first index whose magnitude is within a relative 1e-6 of the
+    largest, as the report's "Depth of maximum ..." lines take it."""
+    a = np.abs(np.asarray(values, dtype=float))
+    top = np.nanmax(a) if a.size and not np.all(np.isnan(a)) else 0.0
+    hits = np.nonzero(a >= top * (1.0 - _EQUAL_MAGNITUDE))[0]
+    return int(hits[0]) if hits.size else 0
+
 class Head(NamedTuple):
     """Pile-head summary of one load case (record 13), in the units of the
     Result (see ``Result.unit_labels``): head_shear, head_deflection,
@@ -705,8 +722,7 @@ class Result:
                 continue
             v = c.values
             if len(v):
-                im = int(np.argmax(np.abs(v[:, 2])))
-                iv = int(np.argmax(np.abs(v[:, 3])))
+                im, iv = _largest_node(v[:, 2]), _largest_node(v[:, 3])
                 dm, dv = float(v[im, 0]), float(v[iv, 0])
             else:
                 dm = dv = float("nan")

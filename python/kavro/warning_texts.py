@@ -27,6 +27,8 @@ WARNING_TEXTS = {
     360: ('**** Warning - Possible Input Data Error ****', 'An option line is not one of its switch texts with YES or NO; it was read as NO.', 'The switch names and YES/NO are case-sensitive, with one blank between them.'),
     361: ('**** Warning - Possible Input Data Error ****', 'A line holds more values than its item reads; the values left over were not read.', 'A decimal comma (40,5 for 40.5) or a value on the wrong line are the usual causes.'),
     371: ('**** Warning - Slow Convergence ****', 'The plain iteration of one or more solutions stalled at the iteration limit and an accelerated', 'iteration converged. The runtime message file gives the iterations of each.'),
+    380: ('**** Warning - Pile Increments Too Long for the Soil Stiffness ****', 'beta*h of the pile, beta = (Es/4EI)^0.25 with the soil modulus near the ground surface and h the', 'increment length, is above 0.3: the results may be off by more than 2 % in deflection and 3 % in', 'moment. The report gives the number of increments that bring beta*h to 0.3.'),
+    381: ('**** Warning - Pile-head Stiffness Matrix Not Computed ****', 'A step of the pile-head stiffness computation reached the deflection limit; the report ', 'gives the step and no stiffness matrix.'),
     400: ('**** Warning - Failure for One or More LRFD Load Cases ****',),
     3041: ('The undrained shear strength of soft clay is greater than 8.68 psi (1,250 psf).',),
     3042: ('The undrained shear strength of soft clay is greater than 59.85 kPa.',),

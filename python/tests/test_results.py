@@ -102,6 +102,24 @@ def test_cases_match_the_report(example_runs, stem):
             assert np.allclose(got, table[:, j], rtol=5e-3, atol=tol), col
 
 
+@pytest.mark.parametrize("stem", STEMS)
+def test_depths_of_the_maxima_are_the_reports(example_runs, stem):
+    """The summary's depths of the largest moment and shear (from the plot
+    file's node records) are the depths the report prints: on a free length
+    above the ground every node carries the head shear up to rounding, and
+    both name the head."""
+    r = example_runs[stem]
+    rep = r.report_text
+    s = r.summary
+    for col, label in (("depth_max_moment", "bending moment"), ("depth_max_shear", "shear force")):
+        depths = [float(v) for v in re.findall(rf"Depth of maximum {label}\s+=\s*(\S+) ", rep)]
+        if not depths:
+            continue
+        assert s[col].tolist()[:len(depths)] == pytest.approx(depths, abs=1e-6), col
+    if stem == "elastic_pipe_soft_clay":   # the head 2 ft above the mudline
+        assert s["depth_max_shear"].tolist()[:2] == [0.0, 0.0]
+
+
 def test_summary_and_units(example_runs):
     r = example_runs["drilled_shaft_soft_clay"]
     s = r.summary

@@ -356,13 +356,57 @@ TEST(FdSolverHeadConditions, EquivalentConditionsGiveTheSameDeflections) {
     EXPECT_NEAR(pile->M[1], Mt, 1e-7 * Mt);
     EXPECT_NEAR(pile->V[1], c.V, 1e-6 * c.V);
   }
-  // Type 5: deflection and slope; its head shear comes from one-sided
-  // differences, so it agrees to discretisation accuracy only.
+  // Type 5: deflection and slope, solved in closed form at the head; its
+  // head shear is the shear the equations carry, the applied shear of the
+  // type 1 solution (a one-sided estimate was 0.2 % off).
   auto p5 = uniform_pile(200, c.L, c.EI, c.k);
   p5->solve(5, y1, S1);
   EXPECT_NEAR(p5->y[50], ref->y[50], 1e-6 * std::fabs(y1));
   EXPECT_EQ(p5->S[1], S1);
-  EXPECT_NEAR(p5->V[1], c.V, 2e-2 * c.V);
+  EXPECT_NEAR(p5->M[1], Mt, 1e-6 * Mt);
+  EXPECT_NEAR(p5->V[1], c.V, 1e-6 * c.V);
+}
+
+// A pile whose bending stiffness falls steeply from the head (a 240-to-24
+// in taper: EI(2) is 3.5 % below EI(1) at 100 increments), no tip shear and
+// no distributed load: summed with the weights of the equations (h, h/2 at
+// the head and tip) the soil springs carry the head shear exactly, for
+// every head condition, and the recovered head shear of a shear head is
+// the applied one. The head equation formed with the head stiffness alone
+// left 1.8 % of the shear unbalanced here.
+TEST(FdSolverHeadConditions, SoilSpringsCarryTheHeadShearOfATaperedPile) {
+  const int n = 100;
+  const double L = 720.0, E = 29.0e6;
+  auto pile = std::make_unique<Pile>(n, L, 0.0);
+  for (int m = 1; m <= n + 1; ++m) {
+    const double D = 240.0 - 216.0 * (m - 1) / n;
+    pile->EI[m] = E * kPi / 64.0 * (std::pow(D, 4) - std::pow(D - 1.0, 4));
+    pile->Es[m] = 100.0 * D;
+  }
+  pile->p.AdjustHeadEI = false;  // an elastic section keeps the stiffness of node 2
+  struct Case {
+    int type;
+    double v1, v2, Q;
+  };
+  const Case cases[] = {{1, 10000.0, 0.0, 0.0},  {1, 10000.0, 5.0e6, 0.0}, {2, 10000.0, 0.0, 0.0},
+                        {3, 10000.0, 1.0e10, 0.0}, {4, 0.01, 0.0, 0.0},    {5, 0.01, 0.0, 0.0},
+                        {5, 0.01, -1.0e-4, 2.0e5}, {1, 10000.0, 0.0, 2.0e5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + ", Q = " + std::to_string(c.Q));
+    pile->solve(c.type, c.v1, c.v2, c.Q);
+    double soil = 0.0, scale = 0.0;
+    for (int m = 1; m <= n + 1; ++m) {
+      const double w = (m == 1 || m == n + 1) ? 0.5 * pile->p.h : pile->p.h;
+      soil += w * pile->Es[m] * pile->y[m];
+      scale += w * std::fabs(pile->Es[m] * pile->y[m]);
+    }
+    // The tip carries no moment: its stiffness step adds M(n) (R(n+1) - R(n))/(2 R(n) h).
+    const double tip = pile->M[n] * (pile->EI[n + 1] - pile->EI[n]) / (2.0 * pile->EI[n] * pile->p.h);
+    EXPECT_NEAR(pile->V[1], soil + tip, 1e-9 * scale);
+    if (c.type <= 3) {
+      EXPECT_NEAR(pile->V[1], c.v1, 1e-9 * c.v1);
+    }
+  }
 }
 
 TEST(FdSolverHeadConditions, LimitingCases) {

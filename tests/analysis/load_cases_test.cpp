@@ -17,12 +17,14 @@
 #include <vector>
 
 #include "analysis/bending_stiffness.h"
+#include "analysis/case_results.h"
 #include "base/output_unit.h"
 #include "model/problem_model.h"
 #include "pile/nodes.h"
 #include "section/elastic_curves.h"
 #include "section/moment_curvature.h"
 #include "tests/support/run_kgo.h"
+#include "tests/support/text.h"
 
 namespace kavro {
 namespace {
@@ -402,6 +404,8 @@ TEST(LoadCaseIteration, IterationLimitStopsWithRuntimeError10) {
   EXPECT_NE(r.report.find("Specified convergence tolerance on nodal deflections     =   0.1000E-08 in \n"),
             std::string::npos);
   EXPECT_NE(r.report.find("convergence performancefor the last analysis. \n"), std::string::npos);
+  // The estimate counts on from the 60 iterations made, not from the limit.
+  EXPECT_GE(value_after(r.report, "tolerance value is "), 60.0) << r.report;
   EXPECT_NE(r.report.find("Kavro ended prematurely due to runtime error number RUN00010"), std::string::npos);
   EXPECT_NE(r.report.find("The analysis ended due to runtime error No. 10."), std::string::npos);
   EXPECT_EQ(r.report.find("Output Summary for Load Case No. 1:"), std::string::npos);
@@ -688,7 +692,7 @@ class ConvergenceReport : public testing::Test {
 TEST_F(ConvergenceReport, AdviceByUnitsAndEstimate) {
   struct Case {
     const char* what;
-    int units, Nmax;
+    int units, Nmax, made;  // made: iterations actually made
     double dYmax, delta, tol;
     std::vector<std::string> present, absent;
   };
@@ -696,33 +700,35 @@ TEST_F(ConvergenceReport, AdviceByUnitsAndEstimate) {
   const std::string B = "However, the maximum number of iterations is less than 1000, so a solution ";
   const std::string C = "the pile is loaded above its structural and/or geotechnical capacity.";
   const Case cases[] = {
-      {"slow convergence, more iterations help (US)", kUnitsUS, 100, 5e-4, 1e-5, 1e-5,
+      {"slow convergence, more iterations help (US)", kUnitsUS, 100, 100, 5e-4, 1e-5, 1e-5,
        {"tolerance value is 149 iterations.",
         "A solution may be possible by increasing the maximum number of iterations to above this value.", B},
        {A, C}},
-      {"small changes below the US limit", kUnitsUS, 100, 5e-5, 1e-7, 1e-5,
+      {"small changes below the US limit", kUnitsUS, 100, 100, 5e-5, 1e-7, 1e-5,
        {"tolerance value is 500 iterations.",
         "A solution may be possible by increasing the maximum number of iterations to above this value.", A,
         "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
         "greater than   0.5000E-04 in .",
         "It is recommended that the convergence tolerance not be raised above 0.0001 inches."},
        {B, C}},
-      {"estimate beyond 1000 (US)", kUnitsUS, 1000, 5e-3, 1e-6, 1e-5,
+      {"estimate beyond 1000 (US)", kUnitsUS, 1000, 1000, 5e-3, 1e-6, 1e-5,
        {"The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
         "solution can only be obtained if the convergence tolerance is increased in value.", C},
        {A, B}},
-      {"estimate beyond 1,000 (SI)", kUnitsSI, 100, 1e-4, 1e-8, 2.54e-7,
+      {"estimate beyond 1,000 (SI)", kUnitsSI, 100, 100, 1e-4, 1e-8, 2.54e-7,
        {"is greater than 1,000, so a ", C}, {A, B}},
-      {"SI advice A", kUnitsSI, 100, 1e-6, 1e-8, 2.54e-7,
+      {"SI advice A", kUnitsSI, 100, 100, 1e-6, 1e-8, 2.54e-7,
        {"0.00000254 meters, so a solution", "not be raised above 0.00000254 meters."}, {B, C}},
-      {"no estimate (zero change of the change)", kUnitsUS, 100, 5e-5, 0.0, 1e-5,
+      {"no estimate (zero change of the change)", kUnitsUS, 100, 100, 5e-5, 0.0, 1e-5,
        {"The estimated number of iterations needed to obtain a solution cannot be computed.\n"
         "for the current convergence limit values.\n\n",
         A},
        {"tolerance value is", B, C}},
-      {"no estimate, SI wording", kUnitsSI, 100, 1e-6, 0.0, 2.54e-7,
+      {"no estimate, SI wording", kUnitsSI, 100, 100, 1e-6, 0.0, 2.54e-7,
        {"not be raised above 2.54E-6 meters."}, {"tolerance value is"}},
-      {"generic units: the estimate only", kUnitsGeneric, 100, 5e-4, 1e-5, 1e-5,
+      {"the estimate counts on from the iterations made (an accelerated continuation doubles them)", kUnitsUS,
+       30, 60, 5e-4, 1e-5, 1e-5, {"tolerance value is 109 iterations."}, {"tolerance value is 79 iterations."}},
+      {"generic units: the estimate only", kUnitsGeneric, 100, 100, 5e-4, 1e-5, 1e-5,
        {"tolerance value is 149 iterations.\n\n"}, {A, B, C}},
   };
   for (const Case& c : cases) {
@@ -730,7 +736,7 @@ TEST_F(ConvergenceReport, AdviceByUnitsAndEstimate) {
     pm.options.IUNITS = c.units;
     set_unit_labels();
     ASSERT_TRUE(report_unit().open(scratch("convergence_report.txt")));
-    Write_Convergence_Failure(c.Nmax, c.dYmax, c.delta, c.tol);
+    Write_Convergence_Failure(c.Nmax, c.made, c.dYmax, c.delta, c.tol);
     const std::string t = text();
     for (const std::string& s : c.present) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
     for (const std::string& s : c.absent) EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
@@ -861,6 +867,237 @@ TEST_F(StiffnessUpdate, ElasticPlasticNodesYieldAtTheirCapacity) {
   bend_node6(1e-5);
   Update_Bending_Stiffness(p);
   EXPECT_EQ(nodes.EI[6], 5.0e9);
+}
+
+
+// ---------------------------------------------------------------- solution checks
+
+// Short piles very stiff in bending compared with their soil (EI/(Es h^4)
+// of 1e10 to 1e12) carry the soil terms in the last bits of their bending
+// terms. Their deflections are right, and the run must not refuse them
+// with Runtime Error 71 for the rounding of double precision (the check
+// decides on the same solution in quadruple precision): each completes,
+// and its head deflection is that of the finite beam on elastic foundation.
+TEST(LoadCaseAccuracy, ShortStiffPilesAreNotRefused) {
+  struct Case {
+    double modulus, length_ft;
+    int increments, type;  // type 1 free head, 2 fixed head
+    double Es_pci;
+  };
+  const Case cases[] = {
+      {1.0e7, 3.0, 500, 2, 100.0},   // EI/(Es h^4) = 4e11: refused before (imbalance 0.27 lb, 0.20 allowed)
+      {1.0e7, 3.0, 500, 1, 100.0},
+      {1.0e8, 6.0, 450, 2, 100.0},
+      {1.0e9, 12.0, 500, 2, 100.0},
+      {1.8e6, 3.0, 400, 2, 100.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("E = " + std::to_string(c.modulus) + ", L = " + std::to_string(c.length_ft) + " ft, type " +
+                 std::to_string(c.type));
+    Deck d;
+    d.modulus = c.modulus;
+    d.length_ft = c.length_ft;
+    d.increments = c.increments;
+    d.print_increment = 1000;
+    d.soil = uniform_subgrade(c.length_ft + 10.0, c.Es_pci);
+    d.loads = one_case(c.type, 10000.0, 0.0);
+    const KgoRun r = run_kgo(d.text());
+    ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+    const FiniteBeam exact(c.modulus * 2549.35, c.Es_pci * 24.0, c.length_ft * 12.0, 10000.0, c.type == 1 ? 2 : 1);
+    const double y0 = double(exact.d(0, 0));
+    EXPECT_LT(std::fabs(value_after(r.report, "Pile-head deflection             = ") - y0), 5e-5 * std::fabs(y0));
+  }
+}
+
+// The accelerated continuation of a stalled iteration must land on the
+// answer of the plain iteration, not merely end with a small change: the
+// same soft clay pile, stalled at 30 iterations and continued (warning
+// 371), against its plain solution with 1000 iterations allowed and a
+// tolerance ten times finer. Every node's deflection agrees within a few
+// tolerances (and the seven digits of the plot file).
+TEST(LoadCaseAccuracy, AcceleratedIterationReachesThePlainAnswer) {
+  Deck d;
+  d.tolerance = "1.0E-9";
+  d.soil = soft_clay(60.0);
+  d.loads = one_case(1, 60000.0, 0.0);
+  d.max_iter = 30;
+  const KgoRun accelerated = run_kgo(d.text());
+  ASSERT_EQ(accelerated.status, -371);
+  d.max_iter = 1000;
+  d.tolerance = "1.0E-10";
+  const KgoRun plain = run_kgo(d.text());
+  ASSERT_EQ(plain.status, 0) << plain.report.substr(0, 2000);
+  const NodeProfile a = node_profile(accelerated.plot), b = node_profile(plain.plot);
+  ASSERT_EQ(a.y.size(), b.y.size());
+  ASSERT_GT(a.y.size(), 100u);
+  double worst = 0.0;
+  for (std::size_t m = 0; m < a.y.size(); ++m) {
+    const double allowed = 5.0e-9 + 1.0e-7 * std::fabs(b.y[m]);
+    worst = std::fmax(worst, std::fabs(a.y[m] - b.y[m]) / allowed);
+  }
+  EXPECT_LE(worst, 1.0) << "head deflections " << a.y[0] << " and " << b.y[0];
+  EXPECT_NEAR(a.M[0], b.M[0], 1e-6 * std::fabs(b.M[0]) + 1e-3);
+}
+
+// Warning 380 at its threshold: an elastic pipe (EI = 7.393E10 lb-in2) 60 ft
+// long in 100 increments (h = 7.2 in) in a uniform subgrade whose modulus
+// puts beta h = (Es/4EI)^(1/4) h just below and just above 0.3. Above, the
+// run completes with the warning, which names the increments that bring
+// beta h under the threshold; with those increments the run is clean.
+TEST(MeshFineness, WarningAboveBetaHOfThreeTenths) {
+  const double EI = 29000000.0 * 2549.35, h = 7.2;
+  struct Case {
+    double beta_h;
+    int increments;
+    int status;
+    const char* advice;
+  };
+  const Case cases[] = {
+      {0.294, 100, 0, nullptr},
+      {0.306, 100, -380, "102 pile increments (now 100) bring beta*h to 0.3 or below."},
+      {0.306, 102, 0, nullptr},  // the advice followed: h = 60 ft / 102
+      {2.0, 100, -380, "667 pile increments (now 100) would bring beta*h to 0.3, more than the 500 allowed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("beta h " + std::to_string(c.beta_h) + ", " + std::to_string(c.increments) + " increments");
+    const double beta = c.beta_h / h;
+    const double Es = 4.0 * EI * std::pow(beta, 4);  // lb/in2
+    Deck d;
+    d.increments = c.increments;
+    d.print_increment = 1000;
+    d.soil = uniform_subgrade(70.0, Es / 24.0);
+    d.loads = one_case(1, 10000.0, 0.0);
+    const KgoRun r = run_kgo(d.text());
+    EXPECT_EQ(r.status, c.status) << r.report.substr(0, 3000);
+    const std::string head = "**** Warning - Pile Increments Too Long for the Soil Stiffness ****";
+    if (c.advice == nullptr) {
+      EXPECT_EQ(r.report.find(head), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(r.report.find(head + "\nLoad case 1: beta*h = "), std::string::npos) << r.report;
+    EXPECT_NE(r.report.find(c.advice), std::string::npos) << r.report;
+    EXPECT_NE(r.messages.find(c.advice), std::string::npos);
+    EXPECT_EQ(count_of(r.report, head + "\nLoad case "), 1);
+    EXPECT_NE(r.report.find("The following warning was reported 1 times\n\n" + head), std::string::npos);
+  }
+}
+
+// Soft clay's p-y curve has an infinite modulus at zero deflection (capped
+// by the engine): the fineness is judged on the secant moduli of the
+// solution, so a pile in soft clay with coarse but adequate increments
+// runs without warning 380 (judged on the capped modulus at rest, beta h
+// was 0.32 for a 16 in pipe in 60 increments).
+TEST(MeshFineness, SoftClayIsJudgedOnTheSecantModuliOfTheSolution) {
+  for (int increments : {40, 60}) {
+    Deck d;
+    d.increments = increments;
+    d.print_increment = 1000;
+    d.soil = soft_clay(70.0);
+    d.loads = one_case(1, 13000.0, 0.0);
+    const KgoRun r = run_kgo(d.text());
+    EXPECT_EQ(r.status, 0) << increments << " increments\n" << r.report.substr(0, 2000);
+  }
+}
+
+// The sum of the node values of the soil reaction (trapezoidal, the weights
+// of the difference equations) and the distributed load from the plot
+// file's node records of case k: the lateral force the soil takes.
+double soil_force(const std::string& plot, int k, int nodes_per_case, double h) {
+  const auto rec = test::plot_record_numbers(plot, "Line 10(");
+  double sum = 0.0;
+  for (int m = 0; m < nodes_per_case; ++m) {
+    const double p = rec[static_cast<std::size_t>((k - 1) * nodes_per_case + m)][4];
+    sum += (m == 0 || m == nodes_per_case - 1 ? 0.5 : 1.0) * h * p;
+  }
+  return sum;
+}
+
+// The head shear printed for a head given a deflection and a slope (load
+// type 5) is the shear the difference equations carry: the soil reactions
+// balance it (before, a one-sided estimate 0.2 % off). A tapered pile
+// (240 in to 24 in) under a head shear: the soil reactions balance the
+// applied shear (before, the head equation left out the change of the
+// bending stiffness and the reactions summed to 0.987 of the shear).
+TEST(HeadShear, SoilReactionsBalanceTheHeadShear) {
+  struct Case {
+    const char* what;
+    double top_diameter, bottom_diameter;
+    int type;
+    double v1, v2;
+  };
+  const Case cases[] = {
+      {"deflection and slope, uniform pipe", 24.0, 24.0, 5, 0.5, 0.0},
+      {"deflection and rotated head, uniform pipe", 24.0, 24.0, 5, 0.3, -0.002},
+      {"deflection and moment, uniform pipe", 24.0, 24.0, 4, 0.5, 0.0},
+      {"shear and moment, pipe tapered 240 in to 24 in", 240.0, 24.0, 1, 10000.0, 0.0},
+      {"shear and slope, pipe tapered 240 in to 24 in", 240.0, 24.0, 2, 10000.0, 0.0},
+      {"deflection and slope, pipe tapered 36 in to 24 in", 36.0, 24.0, 5, 0.5, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Deck d;
+    d.print_increment = 1000;
+    d.soil = soft_clay(70.0);
+    d.loads = one_case(c.type, c.v1, c.v2);
+    std::string text = d.text();
+    text = test::edit(text, "24.0\n24.0\n0.5\n", std::to_string(c.top_diameter) + "\n" +
+                                                     std::to_string(c.bottom_diameter) + "\n0.5\n");
+    ASSERT_FALSE(text.empty());
+    const KgoRun r = run_kgo(text);
+    ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+    const auto rec = test::plot_record_numbers(r.plot, "Line 10(");
+    ASSERT_EQ(rec.size(), 101u);
+    const double head_shear = rec[0][3];
+    const double soil = soil_force(r.plot, 1, 101, 7.2);
+    EXPECT_NEAR(-soil / head_shear, 1.0, 2e-4) << "head shear " << head_shear << ", soil " << soil;
+    if (c.type <= 3) {
+      EXPECT_NEAR(head_shear, c.v1, 1e-6 * c.v1);
+    }
+  }
+}
+
+// The depth of the largest shear is the same in the report and in the plot
+// file's node records: on the free length above the ground the shear is
+// the head shear at every node, up to rounding, and the head is its depth
+// (before, the report named a node 1.8 ft down picked by rounding, the plot
+// file's records the head).
+TEST(CaseMaxima, DepthOfTheLargestShearAgreesWithThePlotFile) {
+  const KgoRun r = run_kgo(test::read_source_file("examples/elastic_pipe_soft_clay.inp"));
+  ASSERT_EQ(r.status, 0);
+  const auto rec = test::plot_record_numbers(r.plot, "Line 10(");
+  ASSERT_EQ(rec.size(), 303u);
+  std::size_t from = 0;
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE("load case " + std::to_string(k));
+    // The first node of largest printed magnitude (seven digits).
+    std::size_t kv = 0;
+    for (std::size_t m = 1; m < 101; ++m)
+      if (std::fabs(rec[(k - 1) * 101 + m][3]) > std::fabs(rec[(k - 1) * 101 + kv][3])) kv = m;
+    const double plot_depth_ft = rec[(k - 1) * 101 + kv][0] / 12.0;
+    from = r.report.find("Output Summary for Load Case No. " + std::to_string(k), from);
+    ASSERT_NE(from, std::string::npos);
+    EXPECT_NEAR(value_after(r.report, "Depth of maximum shear force     = ", from), plot_depth_ft, 1e-9);
+    if (k < 3) {
+      EXPECT_EQ(plot_depth_ft, 0.0);  // free head: the shear of the free length
+    }
+  }
+}
+
+TEST(CaseMaxima, LargestMagnitudeNodeTakesTheFirstOfNearlyEqualValues) {
+  struct Case {
+    std::vector<double> v;
+    int node;
+  };
+  const Case cases[] = {
+      {{1.0, -3.0, 2.0}, 2},
+      {{10000.0, 10000.000000001, -9999.9999999}, 1},   // rounding: the shallowest
+      {{10000.0, 10000.1, 5.0}, 2},                     // a real difference
+      {{-5.0, 5.0}, 1},
+      {{0.0, 0.0, 0.0}, 1},
+      {{std::nan(""), 2.0, 1.0}, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Largest_Magnitude_Node(c.v.data(), static_cast<int>(c.v.size())), c.node) << c.v[0] << " " << c.v[1];
 }
 
 }  // namespace

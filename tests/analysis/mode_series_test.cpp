@@ -319,6 +319,67 @@ TEST(PushoverSeries, AFreeHeadStepThatDoesNotConvergeLeavesTheFixedHeadSeries) {
   EXPECT_FALSE(contains(r.report, "The fixed-head series ended early"));
 }
 
+// Buckling of the drilled shaft example with a maximum compression far
+// above its capacity: the maximum is cut to the capacity (warning 356). At
+// the capacity itself no neutral axis balances the thrust, so that trial's
+// section analysis fails: the trial takes the tables of the load cases, the
+// report says so, and the run completes (it stopped with runtime error 16).
+TEST(BucklingSeries, MaximumAboveTheCapacityRunsWithWarning356) {
+  const std::string deck = test::edit(
+      test::edit(test::read_source_file("examples/drilled_shaft_soft_clay.inp"), "ComputePileBuckling NO",
+                 "ComputePileBuckling YES"),
+      "0\nEND\n", "0\nPILE BUCKLING ANALYSIS DATA\n1\n10\n20000.0\n0.0\n0.0\n0.0\n1.0E8\nEND\n");
+  ASSERT_FALSE(deck.empty());
+  const KgoRun r = run_to_end(deck, -356);
+  EXPECT_TRUE(contains(r.report, "WARNING:  The maximum compression loading specified for the pile buckling "));
+  EXPECT_TRUE(contains(r.report, "Section 1, Trial 10: no neutral axis balances the thrust (section analysis "
+                                 "failed), the tables of the load cases.\n"))
+      << r.report;
+  EXPECT_FALSE(contains(r.report, "Runtime Error"));
+  const auto trials = test::plot_record_numbers(r.plot, "Line 18: axial thrust");
+  EXPECT_GE(trials.size(), 9u);
+  EXPECT_TRUE(contains(r.report, "Hyperbolic Fit of Pile Buckling Behavior"));
+}
+
+// The accelerated continuation must land on the answer, not merely end with
+// a small change. The push-over of the sand example (MaxIter 300, tolerance
+// 2.54E-7 m) has fixed-head steps whose plain iteration stalls at its limit
+// and whose accelerated continuation converges (warning 371); the same
+// push-over at a tolerance a thousand times finer (1000 iterations, also
+// accelerated) is the reference. Each accelerated step's head shear is
+// within 2.5E-6 of it (measured: 1.6E-6 at most; the steps that converged
+// plainly at the example's tolerance are 1.7E-5 off, and a jump factor
+// 1.5 or 2 times the sum of the geometric series of the changes leaves
+// 3.0E-6 and 3.3E-6).
+TEST(PushoverSeries, AcceleratedStepsReachTheAnswerOfAFinerTolerance) {
+  const std::string example = test::read_source_file("examples/steel_pipe_sand_pushover_si.inp");
+  const KgoRun r = run_to_end(example, -300);
+  const std::string fine_deck =
+      test::edit(test::edit(example, "MaxIter 300\n", "MaxIter 1000\n"), "Tolerance 2.54E-7\n", "Tolerance 2.54E-10\n");
+  ASSERT_FALSE(fine_deck.empty());
+  const KgoRun fine = run_kgo(fine_deck);
+  ASSERT_LE(fine.status, 0);
+  const auto steps = test::plot_record_numbers(r.plot, "Line 17: point#");
+  const auto ref = test::plot_record_numbers(fine.plot, "Line 17: point#");
+  ASSERT_EQ(steps.size(), ref.size());
+  // The steps announced with "Slow Convergence" in the runtime message file.
+  std::vector<int> accelerated;
+  const std::vector<std::string> lines = test::split_lines(r.messages);
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+    const std::string head = "Computing pile response for pushover case ";
+    if (lines[i].rfind(head, 0) == 0 && lines[i + 2] == "**** Warning - Slow Convergence ****")
+      accelerated.push_back(std::stoi(lines[i].substr(head.size())));
+  }
+  ASSERT_GE(accelerated.size(), 3u) << r.messages;
+  for (int k : accelerated) {
+    SCOPED_TRACE("push-over step " + std::to_string(k));
+    ASSERT_LE(static_cast<std::size_t>(k), steps.size());
+    const double shear = steps[k - 1][3], reference = ref[k - 1][3];
+    EXPECT_EQ(steps[k - 1][2], ref[k - 1][2]);  // the same head deflection
+    EXPECT_LT(std::fabs(shear - reference), 2.5e-6 * std::fabs(reference)) << shear << " against " << reference;
+  }
+}
+
 // ---------------------------------------------------------------- deflection limit
 
 // A linear pile converges in six iterations, before the excess-deflection
@@ -332,8 +393,8 @@ TEST(ModeDeflectionLimit, NoModeReportsASolutionBeyondTheLimit) {
   d.max_defl = 1.0;
   d.loading = loads({{1, 1000.0, 0.0, 0.0}});
   d.kmatrix = "2\n2\n1\n3.0\n0.001\n";
-  const KgoRun k = run_to_end(d.text());
-  EXPECT_TRUE(contains(k.report, "A computational error occurred when computing the pile-head stiffness matrix"));
+  const KgoRun k = run_to_end(d.text(), -381);
+  EXPECT_TRUE(contains(k.report, "Stiffness step 1 of 4 reached the deflection limit")) << k.report;
   EXPECT_FALSE(contains(k.report, "Computed Pile-head Stiffness Matrix Values"));
   ASSERT_EQ(test::plot_record_numbers(k.plot, "Line 14:").size(), 1u);
   EXPECT_EQ(test::plot_record_numbers(k.plot, "Line 14:")[0][0], 0.0);

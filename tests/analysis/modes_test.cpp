@@ -253,24 +253,51 @@ TEST(StiffnessMatrix, ZeroLoadsOfLoadCase1TakeTheSmallestLoads) {
 }
 
 // A step the pile cannot reach within the deflection limit ends the
-// stiffness computation without its tables; the run goes on and ends
-// normally, and the plot file says no stiffness was computed.
-TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTables) {
+// stiffness computation without its tables; the run goes on and completes
+// with warning 381, which names the step, and the plot file says no
+// stiffness was computed.
+TEST(StiffnessMatrix, StepBeyondDeflectionLimitEndsWithoutTablesAndWarns) {
   Deck d;
   d.max_defl = 1.0;
   d.soil = "1\n" + soft_clay(0.0, 60.0);
   d.loads = loads({{1, 2000.0, 0.0, 0.0}});
   d.kmatrix = "2\n1\n1\n3.0\n0.001\n";
   d.pushover = "0\n2\n2\n0.1\n0.2\n0.0\n";  // runs after it
-  const KgoRun r = run_ok(d);
-  EXPECT_TRUE(contains(r.report, "\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-                                 "Loading step = 1\nIteration Count = "));
-  EXPECT_TRUE(contains(r.report, "Shear Force =          3.000\nMoment      =          0.000\n"));
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, -381) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+  EXPECT_TRUE(contains(r.report, "\n**** Warning - Pile-head Stiffness Matrix Not Computed ****\n"
+                                 "Stiffness step 1 of 2 reached the deflection limit: pile-head deflection   0.3000E+01 in, "
+                                 "limit   0.1000E+01 in.\n"))
+      << r.report;
+  EXPECT_TRUE(contains(r.report, "The following warning was reported 1 times\n\n"
+                                 "**** Warning - Pile-head Stiffness Matrix Not Computed ****\n"));
+  EXPECT_FALSE(contains(r.report, "A computational error occurred"));
   EXPECT_FALSE(contains(r.report, "Computed Pile-head Stiffness Matrix Values"));
   ASSERT_EQ(test::plot_record_numbers(r.plot, "Line 14:").size(), 1u);
   EXPECT_EQ(test::plot_record_numbers(r.plot, "Line 14:")[0][0], 0.0);
   EXPECT_TRUE(test::plot_record_numbers(r.plot, "Line 15:").empty());
   EXPECT_TRUE(contains(r.report, "Results of Push-over Analysis"));
+  EXPECT_TRUE(contains(r.report, "The analysis ended normally."));
+}
+
+// The stiffness matrix is built from load case 1: asked for with no load
+// case, the input is refused (input error 46) at the switch's line.
+TEST(StiffnessMatrix, NoLoadCaseIsInputError46AtTheSwitch) {
+  Deck d;
+  d.soil = "1\n" + soft_clay(0.0, 60.0);
+  d.loads = "0\n0\n";
+  d.kmatrix = "2\n1\n1\n3.0\n0.001\n";
+  const KgoRun r = run_kgo(d.text());
+  EXPECT_EQ(r.status, 146) << r.report;
+  EXPECT_TRUE(contains(r.report, "\"ComputeKmatrix YES\" asks for the pile-head stiffness matrix")) << r.report;
+  const int line = test::located_line(r.report);
+  const std::vector<std::string> lines = test::split_lines(d.text());
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "ComputeKmatrix YES");
+  test::KgoOptions check;
+  check.check_only = true;
+  const KgoRun c = run_kgo(d.text(), check);
+  EXPECT_EQ(c.status, 146);
 }
 
 // A step that reaches the iteration limit, and the limit again in the

@@ -410,7 +410,14 @@ TEST_P(ReferenceRun, HeadDeflectionAndLargestMomentMatchTheReference) {
   const PileDeck d = deck_for(f, u);
   const auto run = run_kgo(d.text());
   ASSERT_FALSE(run.crashed);
-  ASSERT_EQ(run.status, 0) << run.messages.substr(run.messages.size() > 3000 ? run.messages.size() - 3000 : 0);
+  // Rock taken from the ground surface has an initial modulus so high that
+  // 100 increments are coarse for it (beta h above 0.3): warning 380.
+  const bool rock = f.layer.code == 8 || f.layer.code == 9;
+  if (rock && run.status == -380) {
+    EXPECT_NE(run.report.find("**** Warning - Pile Increments Too Long for the Soil Stiffness ****"), std::string::npos);
+  } else {
+    ASSERT_EQ(run.status, 0) << run.messages.substr(run.messages.size() > 3000 ? run.messages.size() - 3000 : 0);
+  }
   const double h = d.length / d.increments;  // feet or metres, as the report prints depths
   const double depth_unit = u == Units::SI ? 1.0 : 12.0;
   for (std::size_t k = 0; k < d.loads.size(); ++k) {

@@ -101,11 +101,11 @@ std::vector<Case> cases() {
       {"weak rock qu low", us_soil("8 0.0 45.0", " 130.0 50.0 20000.0 50.0 0.0001", " 130.0 50.0 20000.0 50.0 0.0001"),
        {3071}},
       {"weak rock qu high",
-       us_soil("8 0.0 45.0", " 130.0 2000.0 200000.0 50.0 0.0001", " 130.0 2000.0 200000.0 50.0 0.0001"), {3072}},
+       us_soil("8 0.0 45.0", " 130.0 2000.0 200000.0 50.0 0.0001", " 130.0 2000.0 200000.0 50.0 0.0001"), {3072, 380}},
       {"weak rock krm low",
-       us_soil("8 0.0 45.0", " 130.0 500.0 100000.0 50.0 0.00001", " 130.0 500.0 100000.0 50.0 0.00001"), {316}},
+       us_soil("8 0.0 45.0", " 130.0 500.0 100000.0 50.0 0.00001", " 130.0 500.0 100000.0 50.0 0.00001"), {316, 380}},
       {"weak rock krm high",
-       us_soil("8 0.0 45.0", " 130.0 500.0 100000.0 50.0 0.001", " 130.0 500.0 100000.0 50.0 0.001"), {317}},
+       us_soil("8 0.0 45.0", " 130.0 500.0 100000.0 50.0 0.001", " 130.0 500.0 100000.0 50.0 0.001"), {317, 380}},
       {"vuggy limestone qu low", us_soil("9 0.0 45.0", " 130.0 400.0", " 130.0 400.0"), {308}},
       {"liquefied sand below 6 m under a crust", test::read_source_file("tests/decks/liquefied_sand_under_crust_us.inp"),
        {354, 3041}},
@@ -116,13 +116,13 @@ std::vector<Case> cases() {
       {"SI stiff clay with water c high", si_soil("2 1.0 30.0", " 9.0 400.0 0.004 0.0", " 9.0 400.0 0.004 0.0"),
        {3054}},
       {"SI stiff clay c low", si_soil("3 1.0 30.0", " 9.0 20.0 0.007", " 9.0 20.0 0.007"), {3063}},
-      {"SI stiff clay c high", si_soil("3 1.0 30.0", " 9.0 400.0 0.004", " 9.0 400.0 0.004"), {3064}},
+      {"SI stiff clay c high", si_soil("3 1.0 30.0", " 9.0 400.0 0.004", " 9.0 400.0 0.004"), {3064, 380}},
       {"SI stiff clay with k c low", si_soil("4 1.0 30.0", " 9.0 20.0 0.007 0.0", " 9.0 20.0 0.007 0.0"), {3263}},
       {"SI stiff clay with k c high", si_soil("4 1.0 30.0", " 9.0 400.0 0.004 0.0", " 9.0 400.0 0.004 0.0"), {3264}},
       {"SI weak rock qu low", si_soil("8 1.0 30.0", " 20.0 500.0 100000.0 50.0 0.0001", " 20.0 500.0 100000.0 50.0 0.0001"),
-       {3073}},
+       {3073, 380}},
       {"SI weak rock qu high",
-       si_soil("8 1.0 30.0", " 20.0 9000.0 1000000.0 50.0 0.0001", " 20.0 9000.0 1000000.0 50.0 0.0001"), {3074}},
+       si_soil("8 1.0 30.0", " 20.0 9000.0 1000000.0 50.0 0.0001", " 20.0 9000.0 1000000.0 50.0 0.0001"), {3074, 380}},
       {"SI unit weight 2 kN/m3", si_soil("1 1.0 30.0", " 2.0 10.0 0.020", " 2.0 40.0 0.010"), {352}},
       {"generic units", test::read_source_file("examples/rectangular_concrete_pile_generic.inp"), {353}},
       {"lightly reinforced shaft", lightly_reinforced, {305, 355}},
@@ -149,6 +149,12 @@ std::vector<Case> cases() {
        example_edit("examples/drilled_shaft_soft_clay.inp", "2 1 30000.0 900000.0 50000.0 1",
                     "2 1 21000.0 630000.0 50000.0 1"),
        {371}},
+      // Rock from the ground surface (above: weak rock, and a very stiff clay)
+      // has an initial modulus for which 100 increments are coarse: 380.
+      // A 0.3 in deflection limit, above the load cases' head deflections
+      // (0.072 and 0.023 in) and below the stiffness steps' 0.5 in.
+      {"stiffness matrix beyond the deflection limit",
+       example_edit("examples/rock_socket_shaft_stiffness.inp", "MaxDefl 100.0", "MaxDefl 0.3"), {381}},
       // With a deflection limit of 0.45 m both series stop at step 12 of 15
       // (0.459 m).
       {"push-over series ended early",

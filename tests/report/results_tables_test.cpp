@@ -267,7 +267,7 @@ TEST_F(ResultsPieces, ZeroDeflectionPointsAndMaxima) {
   const double M[] = {0.0, 30.0, -30.0, 10.0, 0.0};
   const double V[] = {100.0, -100.0, 50.0, 0.0, 0.0};
   for (int m = 1; m <= 5; ++m) nodes.M[m] = M[m - 1], nodes.V[m] = V[m - 1];
-  Record_Load_Case_Results(1, false);
+  Record_Case_Results(1, load_case.hc, 0);
   const CaseResults& c = case_results[1];
   EXPECT_EQ(c.ZeroDeflectionPoints, 1);  // touching zero is no sign change
   EXPECT_EQ(c.MaxMoment, 30.0);          // ties keep the shallowest node
@@ -283,7 +283,8 @@ TEST_F(ResultsPieces, ZeroDeflectionPointsAndMaxima) {
 TEST_F(ResultsPieces, EquilibriumFailureIsReported) {
   // A moment at node 3 that no shear or load carries.
   nodes.M[3] = 500.0;
-  Record_Load_Case_Results(1, true);
+  Record_Case_Results(1, load_case.hc, 0);
+  Write_Load_Case_Results(1);
   EXPECT_FALSE(fn_Equilibrium_Verified(1));
   EXPECT_EQ(case_results[1].MomentImbalance, 500.0);
   EXPECT_EQ(case_results[1].MomentImbalanceNode, 4);  // segment (2, 3) reported as node j + 2

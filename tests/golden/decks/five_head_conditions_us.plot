@@ -482,7 +482,7 @@
   0.4740000E+03  0.3006230E-03 -0.1273315E+04  0.3971959E+03 -0.6152458E+02  0.2339231E+11              Line 10( 80) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.4800000E+03  0.4215086E-03  0.0000000E+00  0.2520091E+01 -0.7003402E+02  0.2339231E+11              Line 10( 81) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 4
-  0.0000000E+00  0.1600000E+01 -0.4999511E+07  0.6523783E+05 -0.0000000E+00  0.2339231E+11              Line 10(  1) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.1600000E+01 -0.4999511E+07  0.6514597E+05 -0.0000000E+00  0.2339231E+11              Line 10(  1) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.1590153E+01 -0.4607727E+07  0.6529111E+05 -0.2911909E+02  0.2339231E+11              Line 10(  2) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.1573215E+01 -0.4215482E+07  0.6523203E+05 -0.6457550E+02  0.2339231E+11              Line 10(  3) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.1549789E+01 -0.3824136E+07  0.6494007E+05 -0.1027421E+03  0.2339231E+11              Line 10(  4) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -568,6 +568,6 @@
   0.1500000E+05  0.8772273E+00 -0.1741907E+07  0.1811217E+05 -0.1295260E-15                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.1500000E+05  0.9940552E+00 -0.1166138E+07  0.1558676E+05 -0.2332277E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
  -0.1280166E+05  0.6000000E+00 -0.8284259E+06 -0.1280166E+05  0.8687328E-03                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  0.6523783E+05  0.1600000E+01 -0.4999511E+07  0.6529111E+05 -0.1000000E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.6514597E+05  0.1600000E+01 -0.4999511E+07  0.6529111E+05 -0.1000000E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop

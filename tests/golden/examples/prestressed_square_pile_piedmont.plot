@@ -527,7 +527,7 @@
   0.8340000E+03  0.6164260E-05 -0.8245310E+00  0.2864752E+00 -0.4589168E-01  0.3009881E+11              Line 10(140) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.8400000E+03  0.6619394E-05  0.0000000E+00  0.0000000E+00 -0.4960006E-01  0.3009881E+11              Line 10(141) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
-  0.0000000E+00  0.5000000E+00 -0.3676239E+07  0.8445736E+05 -0.0000000E+00  0.1034271E+11              Line 10(  1) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  0.5000000E+00 -0.3676239E+07  0.8397755E+05 -0.0000000E+00  0.1034271E+11              Line 10(  1) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.6000000E+01  0.4936020E+00 -0.3171414E+07  0.8349773E+05 -0.1599376E+03  0.1034271E+11              Line 10(  2) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1200000E+02  0.4761653E+00 -0.2670691E+07  0.8235884E+05 -0.2196942E+03  0.2156578E+11              Line 10(  3) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   0.1800000E+02  0.4542703E+00 -0.2177208E+07  0.8083626E+05 -0.2878331E+03  0.3033752E+11              Line 10(  4) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -671,7 +671,7 @@
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 3
   0.1500000E+05  0.1157243E+00  0.5821348E+06  0.1500000E+05 -0.1604379E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
   0.3000000E+05  0.2449438E+00  0.1224382E+07  0.3000000E+05 -0.3358892E-02                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  0.8445736E+05  0.5000000E+00 -0.3676239E+07  0.8445736E+05  0.0000000E+00                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  0.8397755E+05  0.5000000E+00 -0.3676239E+07  0.8397755E+05  0.0000000E+00                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
    10  0.8000000E+06  0.4113264E-06  0.3221431E-08                                                      Line 17: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept
   0.0000000E+00  0.1565289E-01  0.7541057E+05  0.2000000E+04                                            Line 18: axial thrust (lbs), Ytop (in), Max Moment(in-lb), Max Shear(lbs)
