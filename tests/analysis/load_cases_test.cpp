@@ -1044,7 +1044,10 @@ TEST(HeadShear, SoilReactionsBalanceTheHeadShear) {
                                                      std::to_string(c.bottom_diameter) + "\n0.5\n");
     ASSERT_FALSE(text.empty());
     const KgoRun r = run_kgo(text);
-    ASSERT_EQ(r.status, 0) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
+    // The tapered pipes keep the 24 in pipe's given area and moment of
+    // inertia, which their top diameter no longer gives: warning 372.
+    const int expected = c.top_diameter != c.bottom_diameter ? -372 : 0;
+    ASSERT_EQ(r.status, expected) << r.report.substr(r.report.size() > 3000 ? r.report.size() - 3000 : 0);
     const auto rec = test::plot_record_numbers(r.plot, "Line 10(");
     ASSERT_EQ(rec.size(), 101u);
     const double head_shear = rec[0][3];

@@ -412,7 +412,7 @@ TEST_P(ReferenceRun, HeadDeflectionAndLargestMomentMatchTheReference) {
   ASSERT_FALSE(run.crashed);
   // Rock taken from the ground surface has an initial modulus so high that
   // 100 increments are coarse for it (beta h above 0.3): warning 380.
-  const bool rock = f.layer.code == 8 || f.layer.code == 9;
+  const bool rock = f.layers.front().code == 8 || f.layers.front().code == 9;
   if (rock && run.status == -380) {
     EXPECT_NE(run.report.find("**** Warning - Pile Increments Too Long for the Soil Stiffness ****"), std::string::npos);
   } else {
