@@ -97,7 +97,7 @@ bool open_files(const std::string& deck, const std::string& stem) {
 }
 
 // Reading, echo, conversion and section analysis of the deck.
-void read_model(double p_multiplier, double batter) {
+void read_model(double p_multiplier, double batter, std::string& refusal) {
   std::string token;
   input::ReadResult r = input::ListRead(model.src).text(token, 7).run();
   pm.run.InputHeader = r.ok() ? token : std::string("3      ");
@@ -126,13 +126,7 @@ void read_model(double p_multiplier, double batter) {
   else
     convert_si();
   if (pm.options.i_Analysis_Type != kAnalysisConventional || !(pm.pile.PileLength > 0.0)) {
-    for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
-      u->blank(2);
-      u->put("**** Input Data Error: the deck does not describe a pile response analysis ****");
-      u->put("A pile of a group needs sections of non-zero length and the analysis of the pile response");
-      u->put("(ComputeEIOnly NO).");
-    }
-    pm.FatalErrorValue = 100 + input::kErrNoPile;
+    refusal = "the deck does not describe a pile response analysis (it needs pile sections and ComputeEIOnly NO)";
     return;
   }
   // The loads of a group come from the cap: the deck's LRFD data are not used.
@@ -154,15 +148,9 @@ void read_model(double p_multiplier, double batter) {
     Section_Driver(k);
     if (stopped()) return;
   }
-  if (p_multiplier != 1.0 && !scale_p_multipliers(p_multiplier)) {
-    for (OutputUnit* u : {&runtime_unit(), &report_unit()}) {
-      u->blank(2);
-      u->put("**** Input Data Error: too many rows of p-y modification factors ****");
-      u->line().text("A pile's own p-multiplier takes four rows of the table of ").i0(kMaxPYModifierRows)
-          .text(" rows; the deck uses ").i0(pm.data.NumPYModifierRows).text(".").end();
-    }
-    pm.FatalErrorValue = 100 + input::kErrNoPile;
-  }
+  if (p_multiplier != 1.0 && !scale_p_multipliers(p_multiplier))
+    refusal = "the deck's table of p-y modification factors has " + std::to_string(pm.data.NumPYModifierRows) +
+              " rows; a pile's own p-multiplier needs four more of the " + std::to_string(kMaxPYModifierRows);
 }
 
 }  // namespace
@@ -179,9 +167,15 @@ int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem,
     message = "cannot read the deck \"" + deck_path + "\" or write the files \"" + files_stem + ".*\"";
     return 218;
   }
-  read_model(p_multiplier, batter);
+  std::string refusal;
+  read_model(p_multiplier, batter, refusal);
   check_finite_output();
   model.warned = any_warning_registered();
+  if (!refusal.empty() && pm.FatalErrorValue == 0) {
+    Close_Pile_Model();
+    message = refusal;
+    return kPileModelRefused;
+  }
   if (pm.FatalErrorValue > 0) {
     const int status = pm.FatalErrorValue;
     Close_Pile_Model();

@@ -34,9 +34,12 @@ struct PileHeadAnswer {
 // every depth (on top of the deck's own p-multipliers); `batter` (radians,
 // the deck's sign convention) replaces the deck's batter angle. Returns 0, or the
 // status KGO would return for the deck's input errors (100 + n, 200 + n, 999)
-// with `message` holding the lines of the error block. The deck's loads and
+// with `message` holding the lines of the error block, or kPileModelRefused
+// for a deck that cannot serve (bending properties only, no room for the
+// p-multiplier rows) with `message` saying why. The deck's loads and
 // analysis modes are not used. Warnings of the reading leave the status 0;
 // see Pile_Model_Warned.
+inline constexpr int kPileModelRefused = -1;
 int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem, double p_multiplier, double batter,
                     std::string& message);
 

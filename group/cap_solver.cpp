@@ -97,7 +97,8 @@ class Solver {
       int first = 0;
       for (std::size_t i = 0; i < piles_.size(); ++i)
         if (piles_[i].model == k) { first = int(i); break; }
-      error = pile_name(first) + ": the deck fails its own check:\n" + message;
+      error = pile_name(first) + (rc == kPileModelRefused ? ": the deck cannot serve a group: "
+                                                          : ": the deck fails its own check:\n") + message;
       status = rc;
       return false;
     }
@@ -247,8 +248,12 @@ class Solver {
       const Pile& p = piles_[i];
       const Vec3 loc = local(p, U);
       const double sgn_y = loc[1] < 0 ? -1.0 : 1.0, sgn_s = -loc[2] < 0 ? -1.0 : 1.0;
-      const double dy = sgn_y * std::max(1e-3 * std::fabs(loc[1]), 100.0 * p.tol);
-      const double dS = sgn_s * std::max(1e-3 * std::fabs(loc[2]), 100.0 * p.tol / (0.1 * p.length));
+      // Steps: 1 % of the displacement, at least 1/1000 of the pile width
+      // (a secant at rest, where the p-y curves of clays have no finite
+      // tangent) and 100 times the deck's deflection tolerance.
+      const double ymin = std::max(1e-3 * p.width, 100.0 * p.tol);
+      const double dy = sgn_y * std::max(1e-2 * std::fabs(loc[1]), ymin);
+      const double dS = sgn_s * std::max(1e-2 * std::fabs(loc[2]), ymin / (0.05 * p.length));
       const PileState a = analyse(p, loc, dy, 0, nullptr);
       if (!a.ok) {
         why = a.message;
