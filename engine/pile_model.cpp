@@ -199,6 +199,7 @@ bool Pile_Model_Warned() { return model.warned || any_warning_registered(); }
 
 double Pile_Model_Head_Width() { return PileWidthAtX(0.0); }
 double Pile_Model_Length() { return pm.pile.PileLength; }
+int Pile_Model_Units() { return pm.options.IUNITS; }
 double Pile_Model_Tolerance() { return fn_Convergence_Tolerance(); }
 
 PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, PileProfiles* profiles) {

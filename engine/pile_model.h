@@ -52,6 +52,8 @@ bool Pile_Model_Warned();
 // Pile width at the head and pile length of the loaded model (computation units).
 double Pile_Model_Head_Width();
 double Pile_Model_Length();
+// Unit system of the loaded model: 1 US customary, 2 SI, 3 generic.
+int Pile_Model_Units();
 // Convergence tolerance on deflection of the loaded model.
 double Pile_Model_Tolerance();
 

@@ -59,7 +59,10 @@ class Solver {
 
   GroupResult run() {
     GroupResult g;
-    if (!prepare(g)) return g;
+    if (!prepare(g)) {
+      Close_Pile_Model();
+      return g;
+    }
     for (const LoadSpec& l : d_.loads) g.loads.push_back(solve(l));
     g.warnings = warned_;
     Close_Pile_Model();
@@ -133,6 +136,16 @@ class Solver {
       if (!use_model(int(k), error, status)) {
         g.exit_status = 2;
         g.error = error;
+        return false;
+      }
+      if (Pile_Model_Units() != (d_.si ? 2 : 1)) {
+        int first = 0;
+        for (std::size_t i = 0; i < piles_.size(); ++i)
+          if (piles_[i].model == int(k)) { first = int(i); break; }
+        g.exit_status = 2;
+        g.error = "piles[" + std::to_string(first) + "].deck: the deck \"" + d_.piles[first].deck +
+                  "\" is not in the description's units (" + (d_.si ? "SI" : "US") + ")";
+        Close_Pile_Model();
         return false;
       }
       for (Pile& p : piles_) {

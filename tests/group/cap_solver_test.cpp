@@ -359,6 +359,10 @@ TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
           {"deck": "broken.inp", "x": 8, "head": "fixed", "axial": {"stiffness": 1e5}}],
           "loads": [{"name": "a"}]})",
        "pile 2 (piles[1], deck \"broken.inp\"): the deck fails its own check:\n****"},
+      {"deck in other units", R"({"units": "SI", "piles": [
+          {"deck": "pile.inp", "x": 0, "head": "fixed", "axial": {"stiffness": 1e5}}],
+          "loads": [{"name": "a"}]})",
+       "piles[0].deck: the deck \"pile.inp\" is not in the description's units (SI)"},
       {"one pinned pile cannot hold the cap's rotation", R"({"units": "US", "piles": [
           {"deck": "pile.inp", "x": 0, "head": "pinned", "axial": {"stiffness": 1e5}}],
           "loads": [{"name": "a", "horizontal": 10}]})",
