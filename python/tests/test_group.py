@@ -1,0 +1,83 @@
+"""kavro.group: the group command from Python, with a description given as a
+file or as a dict (deck paths and deck objects), its tables and its plan view."""
+from __future__ import annotations
+
+import math
+from pathlib import Path
+
+import pytest
+
+import kavro
+
+ROOT = Path(__file__).resolve().parents[2]
+BENT = ROOT / "examples" / "group_bent" / "bent.json"
+PIPE = ROOT / "examples" / "group_bent" / "pipe_pile.inp"
+
+
+@pytest.fixture(scope="module")
+def bent(kavro_bin, tmp_path_factory):
+    return kavro.group(BENT, out=tmp_path_factory.mktemp("bent"), kavro=kavro_bin)
+
+
+def test_example_bent_balances_every_load_case(bent):
+    assert bent.status == 0, bent.stderr
+    cap = bent.cap
+    assert list(cap["load"]) == ["dead", "dead + wind", "dead + braking"]
+    assert (cap["status"] == "converged").all()
+    piles = bent.piles
+    assert len(piles) == 3 * 4
+    # The cap's equilibrium from the table, by hand: each pile's axial force
+    # along (-sin b, cos b), its head shear along (cos b, sin b), moments about x = 0.
+    for _, row in cap.iterrows():
+        rows = piles[piles["load"] == row["load"]]
+        H = V = M = 0.0
+        for _, p in rows.iterrows():
+            b = math.radians(p["batter"])
+            fx = -math.sin(b) * p["axial_force"] + math.cos(b) * p["head_shear"]
+            fz = math.cos(b) * p["axial_force"] + math.sin(b) * p["head_shear"]
+            H, V, M = H + fx, V + fz, M + 12 * p["x"] * fz + p["head_moment"]
+        scale = abs(row["applied_vertical"]) + abs(row["applied_horizontal"])
+        assert H == pytest.approx(row["applied_horizontal"], abs=1e-4 * scale)
+        assert V == pytest.approx(row["applied_vertical"], abs=1e-4 * scale)
+        assert M == pytest.approx(row["applied_moment"], abs=1e-4 * scale * 90)
+    # The symmetric layout under the dead load alone: mirrored piles share equally.
+    dead = piles[piles["load"] == "dead"].set_index("pile")
+    assert dead.loc[1, "axial_force"] == pytest.approx(dead.loc[4, "axial_force"], rel=1e-4)
+    assert dead.loc[2, "axial_force"] == pytest.approx(dead.loc[3, "axial_force"], rel=1e-4)
+    assert dead.loc[1, "head_shear"] == pytest.approx(-dead.loc[4, "head_shear"], rel=1e-3)
+    prof = bent.profile("dead + wind", 2)
+    assert list(prof.columns) == ["depth", "deflection", "moment", "shear", "soil_reaction"]
+    assert prof["deflection"].iloc[0] == pytest.approx(piles.iloc[5]["head_deflection"])
+
+
+def test_plan_view_draws_the_cap_and_every_pile(bent, tmp_path):
+    import matplotlib
+
+    matplotlib.use("Agg")
+    fig = bent.plan("dead + wind")
+    path = tmp_path / "plan.png"
+    fig.savefig(path)
+    assert path.stat().st_size > 5000
+    assert len(fig.axes[0].lines) >= 1 + 2 * 4  # the cap, each pile's axis and head
+
+
+def test_dict_description_with_deck_objects_and_a_field_error(kavro_bin, tmp_path):
+    import kavro.deck
+
+    deck = kavro.deck.read(PIPE)
+    desc = {
+        "units": "US",
+        "piles": [
+            {"deck": deck, "x": -4, "head": "fixed", "axial": {"stiffness": 4e5}},
+            {"deck": str(PIPE), "x": 4, "head": "pinned", "axial": {"stiffness": 4e5}},
+        ],
+        "loads": [{"name": "push", "horizontal": 10000, "vertical": 100000}],
+    }
+    g = kavro.group(desc, out=tmp_path / "ok", kavro=kavro_bin)
+    assert g.status == 0, g.stderr
+    assert g.piles["head_moment"].iloc[1] == 0.0
+    assert g.cap["horizontal"].iloc[0] > 0
+    desc["piles"][1]["head"] = "hinged"
+    bad = kavro.group(desc, out=tmp_path / "bad", kavro=kavro_bin)
+    assert bad.status == 2
+    assert "piles[1].head" in bad.error
