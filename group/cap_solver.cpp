@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -24,6 +25,10 @@ struct Pile {
   double ka = 0;       // axial stiffness
   double tol = 0;      // its deck's deflection tolerance
   double length = 0, width = 0;
+  double count = 1;    // identical piles of its row across the plane
+  bool aashto = false; // p-multiplier from its row and the row spacing
+  std::string deck;
+  double p_multiplier = 1, batter = 0;
 };
 
 struct ModelKey {
@@ -110,8 +115,61 @@ class Solver {
     return true;
   }
 
+  std::map<ModelKey, int> index_;
+
+  int model_index(const ModelKey& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+      it = index_.emplace(key, int(keys_.size())).first;
+      keys_.push_back(key);
+    }
+    return it->second;
+  }
+
+  // The piles in the order of their models, so that a model is loaded once
+  // per evaluation of the group.
+  void order_piles() {
+    order_.clear();
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+      for (const Pile& p : piles_)
+        if (p.model == int(k)) order_.push_back(p.index);
+  }
+
+  // Rows of the layout: the distinct positions, ascending, and the least
+  // distance between neighbours.
+  std::vector<double> rows() const {
+    std::vector<double> xs;
+    for (const Pile& p : piles_) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+  }
+  double row_gap() const {
+    const std::vector<double> xs = rows();
+    double gap = 0;
+    for (std::size_t k = 1; k < xs.size(); ++k) gap = k == 1 ? xs[1] - xs[0] : std::min(gap, xs[k] - xs[k - 1]);
+    return gap;
+  }
+
+  // The models of a load case whose horizontal load points toward +x
+  // (forward) or -x: AASHTO piles take the multiplier of their row.
+  void assign_models(bool forward) {
+    const std::vector<double> xs = rows();
+    const double gap = row_gap();
+    for (Pile& p : piles_) {
+      if (!p.aashto) continue;
+      double pm = 1.0;
+      if (xs.size() > 1) {
+        const int rank = int(std::lower_bound(xs.begin(), xs.end(), p.x) - xs.begin());  // 0: smallest x
+        const int row = forward ? int(xs.size()) - rank : rank + 1;
+        pm = AASHTO_P_Multiplier(row, gap / p.width);
+      }
+      p.model = model_index({p.deck, pm, p.batter});
+    }
+    order_piles();
+  }
+
   bool prepare(GroupResult& g) {
-    std::map<ModelKey, int> index;
     for (std::size_t i = 0; i < d_.piles.size(); ++i) {
       const PileSpec& ps = d_.piles[i];
       Pile p;
@@ -121,13 +179,12 @@ class Solver {
       p.s = std::sin(b), p.c = std::cos(b);
       p.fixed = ps.head == HeadFixity::Fixed;
       p.ka = ps.axial_stiffness;
-      const ModelKey key{ps.deck_path, ps.p_multiplier, b};
-      auto it = index.find(key);
-      if (it == index.end()) {
-        it = index.emplace(key, int(keys_.size())).first;
-        keys_.push_back(key);
-      }
-      p.model = it->second;
+      p.count = ps.count;
+      p.aashto = ps.aashto_p_multiplier;
+      p.deck = ps.deck_path;
+      p.batter = b;
+      p.p_multiplier = p.aashto ? 1.0 : ps.p_multiplier;
+      p.model = model_index({ps.deck_path, p.p_multiplier, b});
       piles_.push_back(p);
     }
     for (std::size_t k = 0; k < keys_.size(); ++k) {
@@ -153,9 +210,9 @@ class Solver {
         p.tol = Pile_Model_Tolerance();
         p.length = Pile_Model_Length();
         p.width = Pile_Model_Head_Width();
-        order_.push_back(p.index);
       }
     }
+    order_piles();
     // Overlapping heads: closer than half the sum of their widths.
     for (std::size_t i = 0; i < piles_.size(); ++i)
       for (std::size_t j = i + 1; j < piles_.size(); ++j) {
@@ -168,6 +225,16 @@ class Solver {
           return false;
         }
       }
+    for (const Pile& p : piles_) {
+      if (!p.aashto || rows().size() < 2) continue;
+      const double spacing = row_gap() / p.width;
+      if (!(spacing >= 3.0)) {
+        g.exit_status = 2;
+        g.error = "piles[" + std::to_string(p.index) + "].p_multiplier: AASHTO's table covers rows from 3 pile widths "
+                  "apart; the nearest rows of this layout are " + fmt(spacing) + " widths apart";
+        return false;
+      }
+    }
     double span = 0, width = 0;
     for (const Pile& p : piles_) span = std::max(span, std::fabs(p.x)), width = std::max(width, p.width);
     Ls_ = std::max(span, width);
@@ -247,7 +314,7 @@ class Solver {
     Vec3 f{0, 0, 0};
     for (std::size_t i = 0; i < piles_.size(); ++i) {
       const Vec3 g = global(piles_[i], states[i].P, states[i].V, states[i].M);
-      for (int k = 0; k < 3; ++k) f[k] += g[k];
+      for (int k = 0; k < 3; ++k) f[k] += piles_[i].count * g[k];
     }
     return f;
   }
@@ -289,7 +356,7 @@ class Solver {
           double sum = 0;
           for (int a1 = 0; a1 < 3; ++a1)
             for (int b1 = 0; b1 < 3; ++b1) sum += T[a1][r] * k[a1][b1] * T[b1][c];
-          K[r][c] += sum;
+          K[r][c] += p.count * sum;
         }
     }
     return true;
@@ -338,6 +405,7 @@ class Solver {
     res.name = l.name;
     analyses_ = 0;
     const Vec3 F{l.horizontal, l.vertical, l.moment};
+    assign_models(l.horizontal >= 0.0);
     Vec3 U{0, 0, 0};
     std::vector<PileState> states;
     std::string why;
@@ -437,6 +505,14 @@ class Solver {
 };
 
 }  // namespace
+
+double AASHTO_P_Multiplier(int row, double spacing) {
+  if (!(spacing >= 3.0)) return std::nan("");
+  static const double at3[3] = {0.8, 0.4, 0.3}, at5[3] = {1.0, 0.85, 0.7};
+  const int k = row <= 1 ? 0 : row == 2 ? 1 : 2;
+  if (spacing >= 5.0) return at5[k];
+  return at3[k] + (at5[k] - at3[k]) * (spacing - 3.0) / 2.0;
+}
 
 GroupResult Solve_Group(const Description& d, const std::string& work_dir) {
   Solver s(d, work_dir);

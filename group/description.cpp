@@ -57,7 +57,7 @@ struct Reader {
 
   bool pile(const Value& v, const std::string& where, const std::string& folder, PileSpec& p) {
     if (!v.is_object()) return fail(where, std::string("must be an object, not ") + json::kind_name(v.kind));
-    if (!only_fields(v, where, {"deck", "x", "batter", "head", "axial", "p_multiplier"})) return false;
+    if (!only_fields(v, where, {"deck", "x", "batter", "head", "axial", "p_multiplier", "count"})) return false;
     if (!text(v, where, "deck", p.deck)) return false;
     if (p.deck.empty()) return fail(where + ".deck", "is empty");
     fs::path path(p.deck);
@@ -81,8 +81,20 @@ struct Reader {
     if (!only_fields(*axial, aw, {"stiffness"})) return false;
     if (!number(*axial, aw, "stiffness", true, 0, p.axial_stiffness)) return false;
     if (!(p.axial_stiffness > 0)) return fail(aw + ".stiffness", "must be positive");
-    if (!number(v, where, "p_multiplier", false, 1.0, p.p_multiplier)) return false;
-    if (!(p.p_multiplier > 0)) return fail(where + ".p_multiplier", "must be positive");
+    const Value* pmv = v.find("p_multiplier");
+    if (pmv && pmv->is_string()) {
+      if (pmv->text != "AASHTO")
+        return fail(where + ".p_multiplier", "must be a number or \"AASHTO\", not \"" + pmv->text + "\"");
+      p.aashto_p_multiplier = true;
+    } else {
+      if (!number(v, where, "p_multiplier", false, 1.0, p.p_multiplier)) return false;
+      if (!(p.p_multiplier > 0)) return fail(where + ".p_multiplier", "must be positive");
+    }
+    double count = 1;
+    if (!number(v, where, "count", false, 1.0, count)) return false;
+    if (!(count >= 1 && count <= 1000 && count == std::floor(count)))
+      return fail(where + ".count", "must be a whole number from 1 to 1000");
+    p.count = int(count);
     return true;
   }
 

@@ -20,6 +20,11 @@ struct PileSpec {
   HeadFixity head = HeadFixity::Fixed;
   double axial_stiffness = 0; // lb/in or kN/m
   double p_multiplier = 1;
+  // "p_multiplier": "AASHTO": from the pile's row in the direction of each
+  // load case's horizontal load and the spacing of the rows (see
+  // AASHTO_P_Multiplier); p_multiplier is then unused.
+  bool aashto_p_multiplier = false;
+  int count = 1;              // identical piles the entry stands for (a row across the plane)
 };
 
 struct LoadSpec {

@@ -339,6 +339,72 @@ TEST(NonlinearGroup, EveryPileShareIsWhatASinglePileRunOfItsHeadGives) {
   }
 }
 
+TEST(AashtoPMultipliers, TableValuesInterpolatedBySpacing) {
+  const struct {
+    int row;
+    double spacing, expected;
+  } cases[] = {{1, 3.0, 0.8}, {2, 3.0, 0.4}, {3, 3.0, 0.3}, {7, 3.0, 0.3}, {1, 5.0, 1.0}, {2, 5.0, 0.85},
+               {3, 5.0, 0.7},  {1, 4.0, 0.9}, {2, 4.0, 0.625}, {3, 4.5, 0.6}, {2, 8.0, 0.85}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(AASHTO_P_Multiplier(c.row, c.spacing), c.expected) << c.row << " " << c.spacing;
+  EXPECT_TRUE(std::isnan(AASHTO_P_Multiplier(1, 2.99)));
+}
+
+// Three rows 9 ft apart (4.5 widths of the 24-in pile): the AASHTO rows
+// follow the direction of each load case's horizontal load, and give the
+// answer of the same multipliers written out.
+TEST(AashtoPMultipliers, RowsFollowTheDirectionOfTheLoad) {
+  Folder f;
+  f.write("clay.inp", clay_pile().text());
+  auto layout = [](const std::string& left, const std::string& mid, const std::string& right) {
+    return R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -9, "head": "fixed", "axial": {"stiffness": 5e5}, "p_multiplier": )" + left + R"(},
+      {"deck": "clay.inp", "x": 0, "head": "fixed", "axial": {"stiffness": 5e5}, "p_multiplier": )" + mid + R"(},
+      {"deck": "clay.inp", "x": 9, "head": "fixed", "axial": {"stiffness": 5e5}, "p_multiplier": )" + right + R"(}],
+      "loads": [{"name": "east", "horizontal": 40000}, {"name": "west", "horizontal": -40000}]})";
+  };
+  const GroupResult a = solve_ok(f, parse_ok(f, layout("\"AASHTO\"", "\"AASHTO\"", "\"AASHTO\"")));
+  const GroupResult east = solve_ok(f, parse_ok(f, layout("0.6", "0.7375", "0.95")));
+  const GroupResult west = solve_ok(f, parse_ok(f, layout("0.95", "0.7375", "0.6")));
+  ASSERT_EQ(a.loads.size(), 2u);
+  const LoadResult* expected[2] = {&east.loads.at(0), &west.loads.at(1)};
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(a.loads[k].name);
+    // (0.3 + 0.4 x 0.75 is not the double 0.6: agreement to rounding.)
+    EXPECT_NEAR(a.loads[k].u, expected[k]->u, 1e-9 * std::fabs(expected[k]->u));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(a.loads[k].piles[i].head_shear, expected[k]->piles[i].head_shear,
+                  1e-9 * std::fabs(expected[k]->piles[i].head_shear));
+  }
+  // The leading row carries the most.
+  EXPECT_GT(a.loads[0].piles[2].head_shear, a.loads[0].piles[0].head_shear);
+  EXPECT_LT(a.loads[1].piles[0].head_shear, a.loads[1].piles[2].head_shear);
+}
+
+// An entry standing for a row of n identical piles across the plane: the
+// group of rows of 2 under twice the loads moves as the group of single piles.
+TEST(RowsAcrossThePlane, CountScalesTheRowsStiffness) {
+  Folder f;
+  f.write("clay.inp", clay_pile().text());
+  auto layout = [](int count, double scale) {
+    const std::string c = std::to_string(count);
+    return R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -5, "batter": 8, "head": "fixed", "axial": {"stiffness": 5e5}, "count": )" + c + R"(},
+      {"deck": "clay.inp", "x": 5, "head": "pinned", "axial": {"stiffness": 5e5}, "count": )" + c + R"(}],
+      "loads": [{"name": "a", "horizontal": )" + std::to_string(30000 * scale) + R"(, "vertical": )" +
+           std::to_string(200000 * scale) + R"(, "moment": )" + std::to_string(1e6 * scale) + "}]}";
+  };
+  const GroupResult one = solve_ok(f, parse_ok(f, layout(1, 1.0)));
+  const GroupResult two = solve_ok(f, parse_ok(f, layout(2, 2.0)));
+  ASSERT_EQ(one.loads.size(), 1u);
+  ASSERT_EQ(two.loads.size(), 1u);
+  EXPECT_NEAR(two.loads[0].u, one.loads[0].u, 1e-3 * std::fabs(one.loads[0].u));
+  EXPECT_NEAR(two.loads[0].w, one.loads[0].w, 1e-3 * std::fabs(one.loads[0].w));
+  EXPECT_NEAR(two.loads[0].theta, one.loads[0].theta, 1e-3 * std::fabs(one.loads[0].theta));
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NEAR(two.loads[0].piles[i].axial_force, one.loads[0].piles[i].axial_force,
+                1e-3 * std::fabs(one.loads[0].piles[i].axial_force));
+}
+
 // Input faults found when the decks are loaded: named, status 2.
 TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
   Folder f;
@@ -363,6 +429,12 @@ TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
           {"deck": "pile.inp", "x": 0, "head": "fixed", "axial": {"stiffness": 1e5}}],
           "loads": [{"name": "a"}]})",
        "piles[0].deck: the deck \"pile.inp\" is not in the description's units (SI)"},
+      {"AASHTO rows closer than 3 widths", R"({"units": "US", "piles": [
+          {"deck": "pile.inp", "x": 0, "head": "fixed", "axial": {"stiffness": 1e5}, "p_multiplier": "AASHTO"},
+          {"deck": "pile.inp", "x": 4, "head": "fixed", "axial": {"stiffness": 1e5}, "p_multiplier": "AASHTO"}],
+          "loads": [{"name": "a"}]})",
+       "piles[0].p_multiplier: AASHTO's table covers rows from 3 pile widths apart; the nearest rows of this layout "
+       "are 2 widths apart"},
       {"one pinned pile cannot hold the cap's rotation", R"({"units": "US", "piles": [
           {"deck": "pile.inp", "x": 0, "head": "pinned", "axial": {"stiffness": 1e5}}],
           "loads": [{"name": "a", "horizontal": 10}]})",
