@@ -34,6 +34,10 @@ struct LoadedModel {
   bool warned = false;
   std::string messages_path;
   input::LineSource src;
+  // The deck's own p-y modification table, restored before each setting.
+  int rows = 0;
+  Indexed<double, kMaxPYModifierRows> X, P, Y;
+  double ground_slope = 0;
 };
 LoadedModel model;
 
@@ -97,7 +101,7 @@ bool open_files(const std::string& deck, const std::string& stem) {
 }
 
 // Reading, echo, conversion and section analysis of the deck.
-void read_model(double p_multiplier, double batter, std::string& refusal) {
+void read_model(std::string& refusal) {
   std::string token;
   input::ReadResult r = input::ListRead(model.src).text(token, 7).run();
   pm.run.InputHeader = r.ok() ? token : std::string("3      ");
@@ -131,8 +135,6 @@ void read_model(double p_multiplier, double batter, std::string& refusal) {
   }
   // The loads of a group come from the cap: the deck's LRFD data are not used.
   pm.options.UseLRFD = false;
-  pm.data.BatterAngle = batter;
-  pm.data.EffectiveSlopeAngle = pm.data.GroundSlopeAngle - batter;
   SoilLayers& s = pm.soil;
   for (int k = 1; k <= s.i_Number_of_Layers && k < kMaxLayerBoundaries; ++k) s.XLayerTop[k + 1] = s.XLayerBottom[k];
   s.XLayerTop[1] = s.GroundSurfaceDepth;
@@ -148,15 +150,16 @@ void read_model(double p_multiplier, double batter, std::string& refusal) {
     Section_Driver(k);
     if (stopped()) return;
   }
-  if (p_multiplier != 1.0 && !scale_p_multipliers(p_multiplier))
-    refusal = "the deck's table of p-y modification factors has " + std::to_string(pm.data.NumPYModifierRows) +
-              " rows; a pile's own p-multiplier needs four more of the " + std::to_string(kMaxPYModifierRows);
+  model.rows = pm.data.NumPYModifierRows;
+  model.X = pm.data.PMultiplierX;
+  model.P = pm.data.PMultiplier;
+  model.Y = pm.data.YMultiplier;
+  model.ground_slope = pm.data.GroundSlopeAngle;
 }
 
 }  // namespace
 
-int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem, double p_multiplier, double batter,
-                    std::string& message) {
+int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem, std::string& message) {
   Close_Pile_Model();
   message.clear();
   pm.run.ProgramVersion = kProgramVersion;
@@ -168,7 +171,7 @@ int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem,
     return 218;
   }
   std::string refusal;
-  read_model(p_multiplier, batter, refusal);
+  read_model(refusal);
   check_finite_output();
   model.warned = any_warning_registered();
   if (!refusal.empty() && pm.FatalErrorValue == 0) {
@@ -202,12 +205,25 @@ double Pile_Model_Length() { return pm.pile.PileLength; }
 int Pile_Model_Units() { return pm.options.IUNITS; }
 double Pile_Model_Tolerance() { return fn_Convergence_Tolerance(); }
 
-PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, PileProfiles* profiles) {
+PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, const PileSetting& setting,
+                                 PileProfiles* profiles) {
   PileHeadAnswer a;
   if (!model.loaded) {
     a.message = "no pile model is loaded";
     return a;
   }
+  AnalysisData& d = pm.data;
+  d.NumPYModifierRows = model.rows;
+  d.PMultiplierX = model.X;
+  d.PMultiplier = model.P;
+  d.YMultiplier = model.Y;
+  if (setting.p_multiplier != 1.0 && !scale_p_multipliers(setting.p_multiplier)) {
+    a.message = "the deck's table of p-y modification factors has " + std::to_string(model.rows) +
+                " rows; a pile's own p-multiplier needs four more of the " + std::to_string(kMaxPYModifierRows);
+    return a;
+  }
+  d.BatterAngle = setting.batter;
+  d.EffectiveSlopeAngle = model.ground_slope - setting.batter;
   const HeadCondition hc = fixed ? HeadCondition{5, y, slope, Q} : HeadCondition{4, y, 0.0, Q};
   auto fail = [&](const std::string& why) {
     a.ok = false;

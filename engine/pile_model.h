@@ -30,18 +30,15 @@ struct PileHeadAnswer {
 
 // Reads the deck at `deck_path` and prepares it for head analyses; the
 // report, plot and message files of the reading go to `files_stem` + ".report",
-// ".plot" and ".messages". `p_multiplier` multiplies the soil resistance at
-// every depth (on top of the deck's own p-multipliers); `batter` (radians,
-// the deck's sign convention) replaces the deck's batter angle. Returns 0, or the
+// ".plot" and ".messages". Returns 0, or the
 // status KGO would return for the deck's input errors (100 + n, 200 + n, 999)
 // with `message` holding the lines of the error block, or kPileModelRefused
-// for a deck that cannot serve (bending properties only, no room for the
-// p-multiplier rows) with `message` saying why. The deck's loads and
+// for a deck that cannot serve (bending properties only) with `message`
+// saying why. The deck's loads and
 // analysis modes are not used. Warnings of the reading leave the status 0;
 // see Pile_Model_Warned.
 inline constexpr int kPileModelRefused = -1;
-int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem, double p_multiplier, double batter,
-                    std::string& message);
+int Load_Pile_Model(const std::string& deck_path, const std::string& files_stem, std::string& message);
 
 // Closes the files of the loaded model (nothing when none is loaded).
 void Close_Pile_Model();
@@ -57,9 +54,19 @@ int Pile_Model_Units();
 // Convergence tolerance on deflection of the loaded model.
 double Pile_Model_Tolerance();
 
+// How a pile of the group differs from its deck: `p_multiplier` multiplies
+// the soil resistance at every depth (on top of the deck's own
+// p-multipliers); `batter` (radians, the deck's sign convention) replaces
+// the deck's batter angle. Neither needs the deck read again.
+struct PileSetting {
+  double p_multiplier = 1.0;
+  double batter = 0.0;
+};
+
 // Analyses the loaded pile with head deflection y and, when `fixed`, head
 // slope `slope` (dy/dx, x down the pile), else zero head moment; axial
 // thrust Q (compression positive). Fills `profiles` when given.
-PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, PileProfiles* profiles = nullptr);
+PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, const PileSetting& setting = {},
+                                 PileProfiles* profiles = nullptr);
 
 }  // namespace kavro

@@ -31,12 +31,11 @@ struct Pile {
   double p_multiplier = 1, batter = 0;
 };
 
+// Piles of one deck share its model: their p-multipliers and batters are
+// set per analysis.
 struct ModelKey {
   std::string deck;
-  double p_multiplier, batter;
-  bool operator<(const ModelKey& o) const {
-    return std::tie(deck, p_multiplier, batter) < std::tie(o.deck, o.p_multiplier, o.batter);
-  }
+  bool operator<(const ModelKey& o) const { return deck < o.deck; }
 };
 
 // Local displacements of a pile head from the cap's: along the axis, across it, rotation.
@@ -99,7 +98,7 @@ class Solver {
     if (current_ == k) return true;
     std::string message;
     const std::string stem = work_ + "/pile_model_" + std::to_string(k + 1);
-    const int rc = Load_Pile_Model(keys_[k].deck, stem, keys_[k].p_multiplier, keys_[k].batter, message);
+    const int rc = Load_Pile_Model(keys_[k].deck, stem, message);
     if (rc != 0) {
       current_ = -1;
       int first = 0;
@@ -151,9 +150,9 @@ class Solver {
     return gap;
   }
 
-  // The models of a load case whose horizontal load points toward +x
+  // The p-multipliers of a load case whose horizontal load points toward +x
   // (forward) or -x: AASHTO piles take the multiplier of their row.
-  void assign_models(bool forward) {
+  void assign_multipliers(bool forward) {
     const std::vector<double> xs = rows();
     const double gap = row_gap();
     for (Pile& p : piles_) {
@@ -164,9 +163,8 @@ class Solver {
         const int row = forward ? int(xs.size()) - rank : rank + 1;
         pm = AASHTO_P_Multiplier(row, gap / p.width);
       }
-      p.model = model_index({p.deck, pm, p.batter});
+      p.p_multiplier = pm;
     }
-    order_piles();
   }
 
   bool prepare(GroupResult& g) {
@@ -184,7 +182,7 @@ class Solver {
       p.deck = ps.deck_path;
       p.batter = b;
       p.p_multiplier = p.aashto ? 1.0 : ps.p_multiplier;
-      p.model = model_index({ps.deck_path, p.p_multiplier, b});
+      p.model = model_index({ps.deck_path});
       piles_.push_back(p);
     }
     for (std::size_t k = 0; k < keys_.size(); ++k) {
@@ -284,7 +282,7 @@ class Solver {
     st.P = p.ka * loc[0];
     const double y = loc[1] + dy, S = -loc[2] + dS;
     ++analyses_;
-    st.answer = Analyse_Pile_Head(y, S, p.fixed, st.P, prof);
+    st.answer = Analyse_Pile_Head(y, S, p.fixed, st.P, PileSetting{p.p_multiplier, p.batter}, prof);
     if (Pile_Model_Warned()) warned_ = true;
     if (!st.answer.ok) {
       st.message = pile_name(p.index) + ": " + st.answer.message;
@@ -405,7 +403,7 @@ class Solver {
     res.name = l.name;
     analyses_ = 0;
     const Vec3 F{l.horizontal, l.vertical, l.moment};
-    assign_models(l.horizontal >= 0.0);
+    assign_multipliers(l.horizontal >= 0.0);
     Vec3 U{0, 0, 0};
     std::vector<PileState> states;
     std::string why;
