@@ -407,7 +407,9 @@ class Solver {
     Vec3 U{0, 0, 0};
     std::vector<PileState> states;
     std::string why;
+    int it = 0;
     auto failed = [&](const std::string& status, const std::string& message) {
+      res.iterations = it;
       res.status = status;
       res.message = message;
       res.u = U[0], res.w = U[1], res.theta = U[2];
@@ -419,7 +421,6 @@ class Solver {
     for (const Pile& p : piles_) ytol = std::max(ytol, p.tol);
     Vec3 step{0, 0, 0};
     bool converged = false;
-    int it = 0;
     for (;; ++it) {
       const Vec3 G = internal(states);
       const Vec3 R{F[0] - G[0], F[1] - G[1], F[2] - G[2]};

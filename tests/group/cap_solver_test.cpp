@@ -405,6 +405,31 @@ TEST(RowsAcrossThePlane, CountScalesTheRowsStiffness) {
                 1e-3 * std::fabs(one.loads[0].piles[i].axial_force));
 }
 
+// A load beyond what the piles can carry within their decks' deflection
+// limit: the load case fails with the pile named, keeps no pile results,
+// and the other load cases keep theirs.
+TEST(GroupFailure, APileBeyondItsLimitIsNamedAndTheCaseHasNoAnswer) {
+  Folder f;
+  PileDeck weak = clay_pile();
+  weak.max_deflection = 0.5;
+  f.write("weak.inp", weak.text());
+  const Description d = parse_ok(f, R"({"units": "US", "piles": [
+      {"deck": "weak.inp", "x": -4, "head": "fixed", "axial": {"stiffness": 5e5}},
+      {"deck": "weak.inp", "x": 4, "head": "pinned", "axial": {"stiffness": 5e5}}],
+      "loads": [{"name": "service", "horizontal": 10000}, {"name": "overload", "horizontal": 400000}]})");
+  const GroupResult r = Solve_Group(d, f.path());
+  EXPECT_EQ(r.exit_status, 3);
+  ASSERT_EQ(r.loads.size(), 2u);
+  EXPECT_EQ(r.loads[0].status, "converged");
+  EXPECT_EQ(r.loads[0].piles.size(), 2u);
+  EXPECT_EQ(r.loads[1].status, "pile failed");
+  EXPECT_TRUE(r.loads[1].piles.empty());
+  EXPECT_NE(r.loads[1].message.find("(piles["), std::string::npos) << r.loads[1].message;
+  EXPECT_NE(r.loads[1].message.find("deck \"weak.inp\"): the head deflection reached the deck's deflection limit"),
+            std::string::npos)
+      << r.loads[1].message;
+}
+
 // Input faults found when the decks are loaded: named, status 2.
 TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
   Folder f;
