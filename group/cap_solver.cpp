@@ -22,7 +22,27 @@ struct Pile {
   double x = 0;        // in or m
   double s = 0, c = 1; // sine and cosine of the batter
   bool fixed = true;
-  double ka = 0;       // axial stiffness
+  double ka = 0;       // axial stiffness (no curve)
+  std::vector<std::pair<double, double>> curve;  // load-settlement curve, when given
+
+  // Axial force and its tangent at settlement a (along the axis).
+  double axial_force(double a) const {
+    if (curve.empty()) return ka * a;
+    const std::size_t k = segment(a);
+    const auto &p0 = curve[k], &p1 = curve[k + 1];
+    return p0.second + (a - p0.first) * (p1.second - p0.second) / (p1.first - p0.first);
+  }
+  double axial_tangent(double a) const {
+    if (curve.empty()) return ka;
+    const std::size_t k = segment(a);
+    return (curve[k + 1].second - curve[k].second) / (curve[k + 1].first - curve[k].first);
+  }
+  // The segment holding a: the first whose end lies beyond a (the end segments beyond the curve).
+  std::size_t segment(double a) const {
+    std::size_t k = 0;
+    while (k + 2 < curve.size() && a >= curve[k + 1].first) ++k;
+    return k;
+  }
   double tol = 0;      // its deck's deflection tolerance
   double length = 0, width = 0;
   double count = 1;    // identical piles of its row across the plane
@@ -177,6 +197,7 @@ class Solver {
       p.s = std::sin(b), p.c = std::cos(b);
       p.fixed = ps.head == HeadFixity::Fixed;
       p.ka = ps.axial_stiffness;
+      p.curve = ps.axial_curve;
       p.count = ps.count;
       p.aashto = ps.aashto_p_multiplier;
       p.deck = ps.deck_path;
@@ -279,7 +300,7 @@ class Solver {
       st.message = error;
       return st;
     }
-    st.P = p.ka * loc[0];
+    st.P = p.axial_force(loc[0]);
     const double y = loc[1] + dy, S = -loc[2] + dS;
     ++analyses_;
     st.answer = Analyse_Pile_Head(y, S, p.fixed, st.P, PileSetting{p.p_multiplier, p.batter}, prof);
@@ -347,7 +368,7 @@ class Solver {
         kys = (b.V - base[i].V) / dS, kms = (b.M - base[i].M) / dS;
       }
       // Local stiffness against (axial, lateral, rotation); the slope is -rotation.
-      const double k[3][3] = {{p.ka, 0, 0}, {0, kyy, -kys}, {0, kmy, -kms}};
+      const double k[3][3] = {{p.axial_tangent(loc[0]), 0, 0}, {0, kyy, -kys}, {0, kmy, -kms}};
       const double T[3][3] = {{-p.s, p.c, p.x * p.c}, {p.c, p.s, p.x * p.s}, {0, 0, 1}};
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {

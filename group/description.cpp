@@ -1,5 +1,6 @@
 #include "group/description.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -78,9 +79,15 @@ struct Reader {
     const std::string aw = where + ".axial";
     if (!axial) return fail(aw, "missing (an object such as {\"stiffness\": k} is required)");
     if (!axial->is_object()) return fail(aw, std::string("must be an object, not ") + json::kind_name(axial->kind));
-    if (!only_fields(*axial, aw, {"stiffness"})) return false;
-    if (!number(*axial, aw, "stiffness", true, 0, p.axial_stiffness)) return false;
-    if (!(p.axial_stiffness > 0)) return fail(aw + ".stiffness", "must be positive");
+    if (!only_fields(*axial, aw, {"stiffness", "curve"})) return false;
+    const Value* curve = axial->find("curve");
+    if (curve && axial->find("stiffness")) return fail(aw, "give either \"stiffness\" or \"curve\", not both");
+    if (!curve) {
+      if (!number(*axial, aw, "stiffness", true, 0, p.axial_stiffness)) return false;
+      if (!(p.axial_stiffness > 0)) return fail(aw + ".stiffness", "must be positive");
+    } else if (!axial_curve(*curve, aw + ".curve", p.axial_curve)) {
+      return false;
+    }
     const Value* pmv = v.find("p_multiplier");
     if (pmv && pmv->is_string()) {
       if (pmv->text != "AASHTO")
@@ -95,6 +102,34 @@ struct Reader {
     if (!(count >= 1 && count <= 1000 && count == std::floor(count)))
       return fail(where + ".count", "must be a whole number from 1 to 1000");
     p.count = int(count);
+    return true;
+  }
+
+  bool axial_curve(const Value& v, const std::string& where, std::vector<std::pair<double, double>>& pts) {
+    if (!v.is_array() || v.items.empty())
+      return fail(where, "must be a list of [settlement, force] points");
+    bool origin = false;
+    for (std::size_t k = 0; k < v.items.size(); ++k) {
+      const std::string at = where + "[" + std::to_string(k) + "]";
+      const Value& p = v.items[k];
+      if (!p.is_array() || p.items.size() != 2 || !p.items[0].is_number() || !p.items[1].is_number())
+        return fail(at, "must be a point [settlement, force] of two numbers");
+      const double s = p.items[0].number, f = p.items[1].number;
+      if (!pts.empty() && !(s > pts.back().first)) return fail(at, "settlements must increase along the curve");
+      if (!pts.empty() && f < pts.back().second) return fail(at, "forces must not decrease along the curve");
+      if (s == 0.0 && f != 0.0) return fail(at, "the curve passes through (0, 0)");
+      origin = origin || s == 0.0;
+      pts.emplace_back(s, f);
+    }
+    if (!origin) {
+      if (pts.front().first > 0.0 && pts.front().second < 0.0) return fail(where, "forces must not decrease along the curve");
+      pts.emplace_back(0.0, 0.0);
+      std::sort(pts.begin(), pts.end());
+      for (std::size_t k = 1; k < pts.size(); ++k)
+        if (pts[k].second < pts[k - 1].second) return fail(where, "forces must not decrease along the curve (through (0, 0))");
+    }
+    if (pts.size() < 2) return fail(where, "needs a point besides (0, 0)");
+    if (!(pts.back().second > pts.front().second)) return fail(where, "carries no force");
     return true;
   }
 

@@ -6,6 +6,7 @@
 // forces in kN, moments in kN-m, axial stiffness in kN/m. Angles in degrees.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kavro::group {
@@ -18,7 +19,12 @@ struct PileSpec {
   double x = 0;               // position along the cap (ft or m)
   double batter = 0;          // degrees; positive: the tip lies toward -x of the head
   HeadFixity head = HeadFixity::Fixed;
-  double axial_stiffness = 0; // lb/in or kN/m
+  double axial_stiffness = 0; // lb/in or kN/m (when no curve is given)
+  // Load-settlement curve along the axis: (settlement in in or m, axial
+  // force in lb or kN, compression positive), settlements increasing,
+  // forces not decreasing, through (0, 0) (added when not given); extended
+  // beyond its ends along its end segments.
+  std::vector<std::pair<double, double>> axial_curve;
   double p_multiplier = 1;
   // "p_multiplier": "AASHTO": from the pile's row in the direction of each
   // load case's horizontal load and the spacing of the rows (see

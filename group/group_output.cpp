@@ -52,7 +52,16 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
     const PileSpec& p = d.piles[i];
     o += std::string(i ? "," : "") + "\n    {\"deck\": " + quote(p.deck) + ", \"x\": " + number(p.x) +
          ", \"batter\": " + number(p.batter) + ", \"head\": " + quote(p.head == HeadFixity::Fixed ? "fixed" : "pinned") +
-         ", \"axial_stiffness\": " + number(p.axial_stiffness) + ", \"p_multiplier\": " + number(p.p_multiplier) + "}";
+         ", \"axial_stiffness\": " + number(p.axial_stiffness) + ", \"p_multiplier\": " +
+         (p.aashto_p_multiplier ? std::string("\"AASHTO\"") : number(p.p_multiplier)) + ", \"count\": " +
+         std::to_string(p.count);
+    if (!p.axial_curve.empty()) {
+      o += ", \"axial_curve\": [";
+      for (std::size_t k = 0; k < p.axial_curve.size(); ++k)
+        o += std::string(k ? ", " : "") + "[" + number(p.axial_curve[k].first) + ", " + number(p.axial_curve[k].second) + "]";
+      o += "]";
+    }
+    o += "}";
   }
   o += "\n  ],\n  \"loads\": [";
   for (std::size_t k = 0; k < r.loads.size(); ++k) {

@@ -292,6 +292,31 @@ TEST(HandFormulas, PureVerticalLoadAndPureMomentOnPinnedVerticalPiles) {
   }
 }
 
+// Load-settlement curves: two pinned vertical piles, mirrored, under
+// vertical loads on the first segment, the second and beyond the last
+// point, where the curve goes on along its last segment.
+TEST(HandFormulas, VerticalLoadOnLoadSettlementCurves) {
+  Folder f;
+  f.write("clay.inp", clay_pile().text());
+  const Description d = parse_ok(f, R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -5, "head": "pinned", "axial": {"curve": [[0.2, 100000], [1.0, 150000]]}},
+      {"deck": "clay.inp", "x": 5, "head": "pinned", "axial": {"curve": [[0, 0], [0.2, 100000], [1.0, 150000]]}}],
+      "loads": [{"name": "first", "vertical": 100000}, {"name": "second", "vertical": 240000},
+                {"name": "beyond", "vertical": 340000}, {"name": "uplift", "vertical": -50000}]})");
+  const GroupResult r = solve_ok(f, d);
+  ASSERT_EQ(r.loads.size(), 4u);
+  // Settlement of a pile carrying half the load: 0.2 P/100 kips on the first
+  // segment, 0.2 + 0.8 (P - 100)/50 beyond it (P in kips).
+  const double expected[4] = {0.1, 0.2 + 0.8 * 20.0 / 50.0, 1.0 + 0.8 * 20.0 / 50.0, -0.05};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(r.loads[k].name);
+    EXPECT_NEAR(r.loads[k].w, expected[k], 1e-6);
+    EXPECT_NEAR(r.loads[k].theta, 0.0, 1e-9);
+    ASSERT_EQ(r.loads[k].piles.size(), 2u);
+    EXPECT_NEAR(r.loads[k].piles[0].axial_force, r.loads[k].piles[1].axial_force, 1e-3);
+  }
+}
+
 TEST(NonlinearGroup, EveryPileShareIsWhatASinglePileRunOfItsHeadGives) {
   Folder f;
   const PileDeck deck = clay_pile();
