@@ -455,6 +455,53 @@ TEST(GroupFailure, APileBeyondItsLimitIsNamedAndTheCaseHasNoAnswer) {
       << r.loads[1].message;
 }
 
+// The same nonlinear group described in SI units (decks and description)
+// gives the US answer, converted.
+TEST(UnitTwins, SiGroupGivesTheUsAnswer) {
+  constexpr double kFt = 0.3048, kIn = 0.0254, kLb = 0.0044482216152605;
+  Folder f;
+  PileDeck us = clay_pile();
+  us.increments = 120;
+  us.tolerance = "1.0E-5";
+  PileDeck si = us;
+  si.units = test::Units::SI;
+  si.tolerance = "2.54E-7";
+  si.max_deflection = 100.0 * kIn;
+  si.length = 60.0 * kFt;
+  si.diameter = 24.0 * 25.4;
+  si.wall = 0.5 * 25.4;
+  si.modulus = 29.0e6 * kLb / (kIn * kIn);
+  const double gamma = kLb / std::pow(kFt, 3), c = kLb / (kFt * kFt);
+  si.soil = "1\n1 0.0 " + std::to_string(70.0 * kFt) + "\n " + std::to_string(50.0 * gamma) + " " +
+            std::to_string(400.0 * c) + " 0.01\n " + std::to_string(50.0 * gamma) + " " + std::to_string(1200.0 * c) +
+            " 0.01\n";
+  f.write("us.inp", us.text());
+  f.write("si.inp", si.text());
+  auto layout = [](const char* deck, double ft, double k, double lb, double inlb) {
+    auto n = [](double v) { return std::to_string(v); };
+    return std::string(R"({"units": ")") + (ft == 1.0 ? "US" : "SI") + R"(", "piles": [
+      {"deck": ")" + deck + R"(", "x": )" + n(-4 * ft) + R"(, "batter": 6, "head": "fixed", "axial": {"stiffness": )" +
+           n(5e5 * k) + R"(}},
+      {"deck": ")" + deck + R"(", "x": )" + n(4 * ft) + R"(, "head": "pinned", "axial": {"stiffness": )" + n(5e5 * k) +
+           R"(}}],
+      "loads": [{"name": "a", "horizontal": )" + n(30000 * lb) + R"(, "vertical": )" + n(150000 * lb) +
+           R"(, "moment": )" + n(8e5 * inlb) + "}]}";
+  };
+  const GroupResult a = solve_ok(f, parse_ok(f, layout("us.inp", 1.0, 1.0, 1.0, 1.0)));
+  const GroupResult b = solve_ok(f, parse_ok(f, layout("si.inp", kFt, kLb / kIn, kLb, kLb * kIn)));
+  ASSERT_EQ(a.loads.size(), 1u);
+  ASSERT_EQ(b.loads.size(), 1u);
+  const LoadResult &A = a.loads[0], &B = b.loads[0];
+  EXPECT_NEAR(B.u / kIn, A.u, 1e-3 * std::fabs(A.u));
+  EXPECT_NEAR(B.w / kIn, A.w, 1e-3 * std::fabs(A.w));
+  EXPECT_NEAR(B.theta, A.theta, 1e-3 * std::fabs(A.theta));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(B.piles[i].axial_force / kLb, A.piles[i].axial_force, 1e-3 * std::fabs(A.piles[i].axial_force));
+    EXPECT_NEAR(B.piles[i].head_shear / kLb, A.piles[i].head_shear, 1e-3 * std::fabs(A.piles[i].head_shear));
+    EXPECT_NEAR(B.piles[i].max_moment / (kLb * kIn), A.piles[i].max_moment, 1e-3 * std::fabs(A.piles[i].max_moment));
+  }
+}
+
 // Input faults found when the decks are loaded: named, status 2.
 TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
   Folder f;
