@@ -19,7 +19,7 @@ import it.
 from .plotfile import PlotFileError
 from .result import LRFD_COLUMNS, SUMMARY_COLUMNS, Case, Head, Message, Result, read, status_words, summarize
 from .runner import KavroNotFoundError, find_kavro, run, run_many
-from .group import GroupResult, read_group  # noqa: E402  (the module, before its function takes the name)
+from .group import GroupResult, group_many, read_group, summarize_groups  # noqa: E402  (the module first)
 from .group import group  # noqa: E402
 
 __version__ = "0.1.0"
@@ -27,7 +27,7 @@ __version__ = "0.1.0"
 __all__ = [
     "run", "read", "run_many", "summarize", "find_kavro", "status_words",
     "Result", "Case", "Head", "Message", "PlotFileError", "KavroNotFoundError",
-    "SUMMARY_COLUMNS", "LRFD_COLUMNS", "group", "read_group", "GroupResult",
+    "SUMMARY_COLUMNS", "LRFD_COLUMNS", "group", "group_many", "summarize_groups", "read_group", "GroupResult",
 ]
 
 

@@ -24,7 +24,7 @@ from pathlib import Path
 
 from .runner import find_kavro
 
-__all__ = ["group", "read_group", "GroupResult", "GROUP_STATUS"]
+__all__ = ["group", "group_many", "summarize_groups", "read_group", "GroupResult", "GROUP_STATUS"]
 
 GROUP_STATUS = {0: "normal", 1: "warnings", 2: "input error", 3: "no answer for every load case"}
 
@@ -249,3 +249,67 @@ def group(description, out=None, *, name: str | None = None, kavro: str | None =
     r = read_group(json_path, status=cp.returncode)
     r.stderr = cp.stderr
     return r
+
+
+def _group_task(args):
+    description, out, name, kavro, timeout = args
+    try:
+        return group(description, out=out, name=name, kavro=kavro, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return GroupResult({"error": f"the group analysis took longer than {timeout} s and was stopped", "loads": []},
+                           "", "", 3)
+
+
+def group_many(descriptions, workers: int | None = None, executor=None, *, out=None, kavro: str | None = None,
+               timeout: float | None = None) -> list[GroupResult]:
+    """Runs many group analyses (a study) and returns their GroupResults in
+    input order.
+
+    ``descriptions``: iterable of descriptions (dicts or paths, as for
+    :func:`group`). ``workers``: analyses run at once on this machine
+    (default one per core); each is a ``kavro group`` process.
+    ``executor``: any ``concurrent.futures.Executor`` to run on instead,
+    for example ``dask.distributed.Client(...).get_executor()`` (the
+    ``kavro`` command and the decks must exist at the same paths on its
+    workers); it is not shut down. ``out``: folder of the studies' files,
+    one subfolder ``groupNNNNN`` per description (a temporary folder when
+    None). ``timeout``: seconds per group analysis; one over it gets status
+    3 and an error, and never stops the others."""
+    import concurrent.futures as cf
+
+    kavro = kavro or find_kavro()
+    base = Path(out) if out is not None else Path(tempfile.mkdtemp(prefix="kavro_groups_"))
+    tasks = []
+    for k, d in enumerate(descriptions):
+        folder = base / f"group{k + 1:05d}"
+        name = None if not isinstance(d, dict) else "group"
+        tasks.append((d, str(folder), name, kavro, timeout))
+    if executor is not None:
+        return list(executor.map(_group_task, tasks))
+    with cf.ThreadPoolExecutor(max_workers=workers or os.cpu_count() or 1) as pool:
+        return list(pool.map(_group_task, tasks))
+
+
+def summarize_groups(results, params=None):
+    """DataFrame of a study, one row per group analysis and load case: its
+    index in the study, the parameters given for it (``params``: a list of
+    dicts, one per result), the load case, its status, the cap's
+    displacements and rotation, and the largest magnitudes over the piles
+    of the axial force, head shear, head moment and maximum moment."""
+    import pandas as pd
+
+    rows = []
+    for k, r in enumerate(results):
+        extra = dict(params[k]) if params is not None else {}
+        if not r.data.get("loads"):
+            rows.append({"study": k, **extra, "load": None, "status": r.status_text, "error": r.error})
+            continue
+        for L in r.data["loads"]:
+            piles = L.get("piles", [])
+            big = lambda key: max((abs(p[key]) for p in piles), default=float("nan"))  # noqa: E731
+            c = L.get("cap", {})
+            rows.append({"study": k, **extra, "load": L["name"], "status": L["status"], "error": L.get("message"),
+                         "horizontal": c.get("horizontal"), "vertical": c.get("vertical"), "rotation": c.get("rotation"),
+                         "max_axial_force": big("axial_force"), "max_head_shear": big("head_shear"),
+                         "max_head_moment": big("head_moment"), "max_moment": big("max_moment")})
+    return pd.DataFrame(rows)

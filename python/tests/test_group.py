@@ -81,3 +81,22 @@ def test_dict_description_with_deck_objects_and_a_field_error(kavro_bin, tmp_pat
     bad = kavro.group(desc, out=tmp_path / "bad", kavro=kavro_bin)
     assert bad.status == 2
     assert "piles[1].head" in bad.error
+
+
+def test_study_of_growing_horizontal_loads(kavro_bin, tmp_path):
+    def bent(h):
+        return {"units": "US",
+                "piles": [{"deck": str(PIPE), "x": x, "head": "fixed", "axial": {"stiffness": 4e5}} for x in (-5, 5)],
+                "loads": [{"name": "push", "horizontal": h, "vertical": 100000}]}
+
+    loads = [5000, 20000, 40000]
+    results = kavro.group_many([bent(h) for h in loads], workers=2, out=tmp_path, kavro=kavro_bin)
+    assert [r.status for r in results] == [0, 0, 0]
+    table = kavro.summarize_groups(results, params=[{"H": h} for h in loads])
+    assert list(table["H"]) == loads
+    u = list(table["horizontal"])
+    assert u[0] < u[1] < u[2]
+    # Softening soil: the cap moves more than in proportion to the load.
+    assert u[2] / u[0] > loads[2] / loads[0]
+    # Each group's files in its own folder.
+    assert (tmp_path / "group00003" / "group.group.json").is_file()
