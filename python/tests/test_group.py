@@ -100,3 +100,67 @@ def test_study_of_growing_horizontal_loads(kavro_bin, tmp_path):
     assert u[2] / u[0] > loads[2] / loads[0]
     # Each group's files in its own folder.
     assert (tmp_path / "group00003" / "group.group.json").is_file()
+
+
+def _pile_run(kavro_bin, tmp_path, text, load_line):
+    """One single-pile run of the example pipe pile with one load case:
+    (head shear, head moment) in lb and in-lb."""
+    head, _ = text.split("LOADING\n", 1)
+    deck = head + "LOADING\n1\n" + load_line + "\n0\nEND\n"
+    r = kavro.run(deck, out=tmp_path, name="indep", kavro=kavro_bin)
+    assert r.status == 0, r.status_text
+    prof = r.case(1).profile
+    return float(r.summary["head_shear"].iloc[0]), float(prof["moment"].iloc[0])
+
+
+def _independent_cap(kavro_bin, tmp_path, xs_ft, fixed, k, F):
+    """The cap solution of vertical piles rebuilt from single-pile runs: its
+    own Newton iteration on (u, w, theta) with a Jacobian by central
+    differences of the whole residual, every pile analysed by `kavro run`
+    (load type 5 with the head deflection and slope, or 4 with zero moment)
+    and its axial force k (w + x theta) as thrust."""
+    import numpy as np
+
+    text = PIPE.read_text()
+
+    def forces(U):
+        u, w, t = U
+        H = V = M = 0.0
+        for x in xs_ft:
+            P = k * (w + 12 * x * t)
+            line = (f"1 5 {u:.12E} {-t:.12E} {P:.12E} 1" if fixed else f"1 4 {u:.12E} 0.0 {P:.12E} 1")
+            Vh, Mh = _pile_run(kavro_bin, tmp_path, text, line)
+            H, V, M = H + Vh, V + P, M + 12 * x * P + (Mh if fixed else 0.0)
+        return np.array([H, V, M])
+
+    F = np.array(F, float)
+    U = np.zeros(3)
+    steps = np.array([1e-3, 1e-3, 1e-5])
+    for _ in range(12):
+        R = F - forces(U)
+        if np.all(np.abs(R) <= 1e-5 * np.abs(F).max() * np.array([1, 1, 100])):
+            break
+        J = np.column_stack([(forces(U + d) - forces(U - d)) / (2 * d[j])
+                             for j, d in enumerate(np.diag(steps))])
+        U = U + np.linalg.solve(J, R)
+    return U
+
+
+@pytest.mark.parametrize("fixed", [True, False], ids=["fixed", "pinned"])
+def test_group_equals_an_independent_cap_solution_on_single_pile_runs(kavro_bin, tmp_path, fixed):
+    xs, k = (-4.0, 4.0), 4.0e5
+    F = (30000.0, 100000.0, 0.0)
+    head = "fixed" if fixed else "pinned"
+    desc = {"units": "US",
+            "piles": [{"deck": str(PIPE), "x": x, "head": head, "axial": {"stiffness": k}} for x in xs],
+            "loads": [{"name": "push", "horizontal": F[0], "vertical": F[1], "moment": F[2]}]}
+    g = kavro.group(desc, out=tmp_path / "g", kavro=kavro_bin)
+    assert g.status == 0, g.stderr
+    U = _independent_cap(kavro_bin, tmp_path / "indep", xs, fixed, k, F)
+    cap = g.cap.iloc[0]
+    assert cap["horizontal"] == pytest.approx(U[0], rel=0.01)
+    assert cap["vertical"] == pytest.approx(U[1], rel=0.01)
+    if fixed:
+        assert cap["rotation"] == pytest.approx(U[2], rel=0.01)
+    else:
+        assert abs(cap["rotation"]) < 1e-9 and abs(U[2]) < 1e-9
