@@ -502,6 +502,29 @@ TEST(UnitTwins, SiGroupGivesTheUsAnswer) {
   }
 }
 
+// A deck whose reading registers a warning (a soft clay stronger than the
+// model's range) gives a group that ends with warnings: status 1.
+TEST(GroupStatus, WarningsOfAPileDeckGiveStatusOne) {
+  Folder f;
+  PileDeck strong = clay_pile();
+  strong.soil = "1\n1 0.0 70.0\n 50.0 400.0 0.01\n 50.0 2400.0 0.01\n";
+  f.write("strong.inp", strong.text());
+  f.write("clay.inp", clay_pile().text());
+  const std::string text = R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -4, "head": "fixed", "axial": {"stiffness": 5e5}},
+      {"deck": "DECK", "x": 4, "head": "fixed", "axial": {"stiffness": 5e5}}],
+      "loads": [{"name": "a", "horizontal": 20000}]})";
+  for (const char* deck : {"clay.inp", "strong.inp"}) {
+    SCOPED_TRACE(deck);
+    std::string t = text;
+    t.replace(t.find("DECK"), 4, deck);
+    const GroupResult r = solve_ok(f, parse_ok(f, t));
+    const bool warned = std::string(deck) == "strong.inp";
+    EXPECT_EQ(r.warnings, warned);
+    EXPECT_EQ(r.exit_status, warned ? 1 : 0);
+  }
+}
+
 // Input faults found when the decks are loaded: named, status 2.
 TEST(GroupInput, LayoutAndDeckFaultsAreNamed) {
   Folder f;

@@ -135,6 +135,32 @@ TEST_F(DescriptionTest, MalformedFilesNameTheField) {
   }
 }
 
+// Every prefix of a valid file, and the file with each character replaced
+// by a quote or a brace, is read or refused with a message: never a crash.
+TEST_F(DescriptionTest, TruncatedAndGarbledFilesAreRefusedWithAMessage) {
+  const std::string text = R"({"units": "US", "piles": [{"deck": "pile.inp", "x": -2.5e0, "batter": 5,
+    "head": "fixed", "axial": {"curve": [[0.1, 100], [1, 150]]}, "p_multiplier": "AASHTO", "count": 2}],
+    "loads": [{"name": "a\u0041", "horizontal": -1, "vertical": 2, "moment": 3}]})";
+  Description d;
+  std::string error;
+  ASSERT_TRUE(Parse_Description(text, dir_, d, error)) << error;
+  int refused = 0;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    if (!Parse_Description(text.substr(0, n), dir_, d, error)) {
+      ++refused;
+      EXPECT_FALSE(error.empty());
+    }
+    for (const char c : {'"', '{', ']', '\\'}) {
+      std::string garbled = text;
+      garbled[n] = c;
+      if (!Parse_Description(garbled, dir_, d, error)) {
+        EXPECT_FALSE(error.empty());
+      }
+    }
+  }
+  EXPECT_EQ(refused, int(text.size()));
+}
+
 TEST(Json, NumbersWrittenReadBackToTheSameValue) {
   for (const double v : {0.0, 1.0, -2.5, 0.1, 1.0 / 3.0, 6.02214076e23, -1.2345678901234567e-300}) {
     json::Value parsed;
