@@ -391,12 +391,12 @@ class Solver {
       for (int c = 0; c < 3; ++c) A[r][c] = K0[r][c] / (sc[r] * sc[c]), kmax = std::max(kmax, std::fabs(A[r][c]));
       A[r][3] = b0[r] / sc[r];
     }
-    int perm[3] = {0, 1, 2};
     for (int k = 0; k < 3; ++k) {
       int best = k;
       for (int r = k + 1; r < 3; ++r)
         if (std::fabs(A[r][k]) > std::fabs(A[best][k])) best = r;
-      if (!(std::fabs(A[best][k]) > 1e-10 * kmax)) return perm[k];
+      // Rows are exchanged, columns never: column k is displacement k.
+      if (!(std::fabs(A[best][k]) > 1e-10 * kmax)) return k;
       if (best != k) {
         for (int c = 0; c < 4; ++c) std::swap(A[k][c], A[best][c]);
       }
@@ -411,7 +411,6 @@ class Solver {
       x[k] = s / A[k][k];
     }
     for (int k = 0; k < 3; ++k) x[k] /= sc[k];
-    (void)perm;
     return -1;
   }
 
