@@ -107,12 +107,21 @@ std::string Group_Report(const std::string& source, const Description& d, const 
   o += "Group description: " + source + "\n";
   o += std::string("Units: ") + (d.si ? "SI (m, kN, kN-m, rad)" : "US customary (in, lb, in-lb, rad; positions in ft)") + "\n\n";
   o += "Piles (positions along the cap, batter in degrees)\n\n";
-  o += line("  Pile  %12s  %8s  %-6s  %14s  %9s  %s", (std::string("x (") + u.position + ")").c_str(), "Batter", "Head",
-            (std::string("k axial (") + u.force + "/" + u.length + ")").c_str(), "p-mult", "Deck");
+  o += line("  Pile  %12s  %8s  %-6s  %5s  %14s  %9s  %s", (std::string("x (") + u.position + ")").c_str(), "Batter",
+            "Head", "Count", (std::string("k axial (") + u.force + "/" + u.length + ")").c_str(), "p-mult", "Deck");
   for (std::size_t i = 0; i < d.piles.size(); ++i) {
     const PileSpec& p = d.piles[i];
-    o += line("  %4zu  %12.4f  %8.3f  %-6s  %14.6g  %9.4f  %s", i + 1, p.x, p.batter,
-              p.head == HeadFixity::Fixed ? "fixed" : "pinned", p.axial_stiffness, p.p_multiplier, p.deck.c_str());
+    char k[32], pm[32];
+    if (p.axial_curve.empty())
+      std::snprintf(k, sizeof k, "%14.6g", p.axial_stiffness);
+    else
+      std::snprintf(k, sizeof k, "%14s", "curve");
+    if (p.aashto_p_multiplier)
+      std::snprintf(pm, sizeof pm, "%9s", "AASHTO");
+    else
+      std::snprintf(pm, sizeof pm, "%9.4f", p.p_multiplier);
+    o += line("  %4zu  %12.4f  %8.3f  %-6s  %5d  %s  %s  %s", i + 1, p.x, p.batter,
+              p.head == HeadFixity::Fixed ? "fixed" : "pinned", p.count, k, pm, p.deck.c_str());
   }
   if (!r.error.empty()) o += "\nThe group analysis stopped: " + r.error + "\n";
   for (std::size_t k = 0; k < r.loads.size(); ++k) {
