@@ -203,6 +203,17 @@ bool Pile_Model_Warned() { return model.warned || any_warning_registered(); }
 double Pile_Model_Head_Width() { return PileWidthAtX(0.0); }
 double Pile_Model_Length() { return pm.pile.PileLength; }
 int Pile_Model_Units() { return pm.options.IUNITS; }
+
+std::vector<double> Pile_Model_Table_Thrusts() {
+  std::vector<double> t;
+  bool tabulated = false;
+  for (int k = 1; k <= pm.pile.NumSections && k <= kMaxSections; ++k)
+    tabulated = tabulated || pm.pile.Section[k].SectionType != 11;
+  if (!tabulated) return t;
+  const double unit = pm.options.IUNITS == kUnitsUS ? 1000.0 : 1.0;  // the list holds kips in US customary runs
+  for (int j = 1; j <= pm.loads.NumEIThrusts && j <= kMaxEIThrusts; ++j) t.push_back(pm.loads.EIThrustList[j] * unit);
+  return t;
+}
 double Pile_Model_Tolerance() { return fn_Convergence_Tolerance(); }
 
 PileHeadAnswer Analyse_Pile_Head(double y, double slope, bool fixed, double Q, const PileSetting& setting,

@@ -51,6 +51,11 @@ double Pile_Model_Head_Width();
 double Pile_Model_Length();
 // Unit system of the loaded model: 1 US customary, 2 SI, 3 generic.
 int Pile_Model_Units();
+// Thrusts (lb or kN, ascending) at which the bending stiffness tables of the
+// loaded model's sections were computed; empty when every section is
+// elastic (whose stiffness no thrust changes). An analysis at a thrust
+// outside their range uses the table of the nearest end.
+std::vector<double> Pile_Model_Table_Thrusts();
 // Convergence tolerance on deflection of the loaded model.
 double Pile_Model_Tolerance();
 

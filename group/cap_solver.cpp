@@ -47,6 +47,7 @@ struct Pile {
   double length = 0, width = 0;
   double count = 1;    // identical piles of its row across the plane
   bool aashto = false; // p-multiplier from its row and the row spacing
+  std::vector<double> thrusts;  // of its deck's bending stiffness tables (none: elastic)
   std::string deck;
   double p_multiplier = 1, batter = 0;
 };
@@ -91,7 +92,10 @@ class Solver {
     g.warnings = warned_;
     Close_Pile_Model();
     bool all = true;
-    for (const LoadResult& r : g.loads) all = all && r.status == "converged";
+    for (const LoadResult& r : g.loads) {
+      all = all && r.status == "converged";
+      if (!r.notes.empty()) g.warnings = true;
+    }
     g.exit_status = !all ? 3 : g.warnings ? 1 : 0;
     return g;
   }
@@ -229,6 +233,7 @@ class Solver {
         p.tol = Pile_Model_Tolerance();
         p.length = Pile_Model_Length();
         p.width = Pile_Model_Head_Width();
+        p.thrusts = Pile_Model_Table_Thrusts();
       }
     }
     order_piles();
@@ -510,6 +515,17 @@ class Solver {
       pr.max_moment_depth = s.answer.max_moment_depth;
       pr.profiles = std::move(prof[i]);
       res.piles.push_back(std::move(pr));
+      const std::vector<double>& T = piles_[i].thrusts;
+      const double tol = 1e-9 * (T.empty() ? 0.0 : std::max(std::fabs(T.front()), std::fabs(T.back())));
+      if (!T.empty() && (s.P < T.front() - tol || s.P > T.back() + tol)) {
+        const bool above = s.P > T.back();
+        const std::string unit = d_.si ? " kN" : " lb";
+        res.notes.push_back(pile_name(int(i)) + ": its axial force " + fmt(s.P) + unit +
+                            (above ? " lies above the largest" : " lies below the smallest") + " thrust (" +
+                            fmt(above ? T.back() : T.front()) + unit +
+                            ") of its deck's bending stiffness tables, whose end table was used; give the deck load "
+                            "cases with thrusts that span the axial forces");
+      }
     }
     res.pile_analyses = analyses_;
     if (converged) {

@@ -37,6 +37,9 @@ struct LoadResult {
   std::string name;
   std::string status;   // "converged", "not converged", "pile failed"
   std::string message;  // for a load case that did not converge: why, with the pile named
+  // Warnings of the answer, each naming its pile: an axial force outside the
+  // thrusts of its deck's bending stiffness tables.
+  std::vector<std::string> notes;
   double u = 0, w = 0, theta = 0;
   // Applied load minus the sum of the piles' head forces on the cap.
   double residual_horizontal = 0, residual_vertical = 0, residual_moment = 0;

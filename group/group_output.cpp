@@ -71,6 +71,11 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
     o += "      \"name\": " + quote(L.name) + ",\n";
     o += "      \"status\": " + quote(L.status) + ",\n";
     if (!L.message.empty()) o += "      \"message\": " + quote(L.message) + ",\n";
+    if (!L.notes.empty()) {
+      o += "      \"notes\": [";
+      for (std::size_t n = 0; n < L.notes.size(); ++n) o += (n ? ", " : "") + quote(L.notes[n]);
+      o += "],\n";
+    }
     o += "      \"applied\": {\"horizontal\": " + number(spec.horizontal) + ", \"vertical\": " + number(spec.vertical) +
          ", \"moment\": " + number(spec.moment) + "},\n";
     o += "      \"cap\": {\"horizontal\": " + number(L.u) + ", \"vertical\": " + number(L.w) +
@@ -136,6 +141,7 @@ std::string Group_Report(const std::string& source, const Description& d, const 
     o += "\n";
     o += "Status: " + L.status + (L.message.empty() ? "" : " - " + L.message) + "\n";
     o += line("Newton iterations = %d, single-pile analyses = %d", L.iterations, L.pile_analyses);
+    for (const std::string& n : L.notes) o += "Warning: " + n + "\n";
     if (L.piles.empty()) continue;
     o += "\n";
     o += line("Cap horizontal displacement = %14.6g %s", L.u, u.length);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -523,6 +524,35 @@ TEST(GroupStatus, WarningsOfAPileDeckGiveStatusOne) {
     EXPECT_EQ(r.warnings, warned);
     EXPECT_EQ(r.exit_status, warned ? 1 : 0);
   }
+}
+
+// A drilled shaft of nonlinear section whose deck computes its bending
+// stiffness tables at thrusts of 0 to 300 kips: axial forces outside that
+// range are answered with the end table and a warning naming the pile.
+TEST(GroupStatus, AxialForcesOutsideTheThrustsOfTheStiffnessTablesAreWarned) {
+  Folder f;
+  std::ifstream in(std::string(KAVRO_SOURCE_DIR) + "/bench/decks/group_shaft_layered.inp");
+  std::ostringstream deck;
+  deck << in.rdbuf();
+  f.write("shaft.inp", deck.str());
+  const Description d = parse_ok(f, R"({"units": "US", "piles": [
+      {"deck": "shaft.inp", "x": -6, "head": "fixed", "axial": {"stiffness": 2e6}},
+      {"deck": "shaft.inp", "x": 6, "head": "fixed", "axial": {"stiffness": 2e6}}],
+      "loads": [{"name": "within", "horizontal": 20000, "vertical": 400000},
+                {"name": "above", "horizontal": 20000, "vertical": 800000},
+                {"name": "uplift", "horizontal": 20000, "vertical": -200000}]})");
+  const GroupResult r = solve_ok(f, d);
+  ASSERT_EQ(r.loads.size(), 3u);
+  EXPECT_TRUE(r.loads[0].notes.empty());
+  ASSERT_EQ(r.loads[1].notes.size(), 2u);
+  EXPECT_EQ(r.loads[1].notes[1].rfind("pile 2 (piles[1], deck \"shaft.inp\"): its axial force 4.", 0), 0u)
+      << r.loads[1].notes[1];
+  EXPECT_NE(r.loads[1].notes[1].find("e+05 lb lies above the largest thrust (3e+05 lb)"), std::string::npos)
+      << r.loads[1].notes[1];
+  ASSERT_EQ(r.loads[2].notes.size(), 2u);
+  EXPECT_NE(r.loads[2].notes[0].find("lies below the smallest thrust (0 lb)"), std::string::npos) << r.loads[2].notes[0];
+  EXPECT_TRUE(r.warnings);
+  EXPECT_EQ(r.exit_status, 1);
 }
 
 // Input faults found when the decks are loaded: named, status 2.
