@@ -1106,6 +1106,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cmd == "run") return cmd_run(argc, argv);
+  if (cmd == "group") { int cmd_group(int, char**); return cmd_group(argc, argv); }
   if (cmd == "check") return cmd_check(argc, argv);
   if (cmd == "worker" && argc == 2) return cmd_worker();
   std::fprintf(stderr, "kavro: unknown command %s\n%s", cmd.c_str(), kUsage);

@@ -21,6 +21,7 @@ FLOORS = [
     ["analysis"],          # solver, load cases, analysis modes
     ["report"],            # header and echo, results tables and summaries
     ["engine"],            # KGO, KCHECK, the run sequence, run files
+    ["group"],             # pile groups under a rigid cap: description, cap iteration, output
     ["cli"],               # the kavro command
 ]
 NOT_ENGINE = {"tests", "bench", "fuzz", "python", "docs", "examples", "scripts", "web"}

@@ -25,6 +25,8 @@ from .plotfile import PlotFileError
 from .loadcurve import LOAD_CURVE_COLUMNS, load_curve
 from .result import LRFD_COLUMNS, SUMMARY_COLUMNS, Case, Head, Message, Result, read, status_words, summarize, to_csv
 from .runner import KavroNotFoundError, find_kavro, run, run_many
+from .group import GroupResult, group_many, read_group, summarize_groups  # noqa: E402  (the module first)
+from .group import group  # noqa: E402
 
 __version__ = "0.1.0"
 
@@ -32,6 +34,7 @@ __all__ = [
     "run", "read", "run_many", "summarize", "find_kavro", "status_words", "load_curve", "to_csv",
     "Result", "Case", "Head", "Message", "PlotFileError", "KavroNotFoundError",
     "SUMMARY_COLUMNS", "LRFD_COLUMNS", "LOAD_CURVE_COLUMNS",
+    "group", "group_many", "summarize_groups", "read_group", "GroupResult",
 ]
 
 
