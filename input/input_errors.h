@@ -41,6 +41,7 @@ enum InputErrorNumber : int {
   kErrSoilValue = 58,          // a negative effective unit weight
   kErrModeData = 59,           // control data of an analysis mode outside its codes
   kErrModeWithoutData = 64,    // an analysis mode or LRFD asked for without its data section
+  kErrLRFDFactorRange = 39,    // a negative LRFD load factor or a resistance factor above 1
   kErrLRFDFactorField = 54,    // an LRFD factor too large for its printed field          // a value beyond the physically meaningful magnitude of its quantity
 };
 
