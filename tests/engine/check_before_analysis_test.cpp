@@ -59,6 +59,13 @@ Edits thin_layer(int increments) {
           {54, " 60.0 1500.0 0.007\n1 31.4 60.0\n 55.0 900.0 0.010\n 60.0 1500.0 0.007"}};
 }
 
+// kShaft as an interaction run whose second axial thrust load is `thrust`
+// (lbs), the first 1.0E5.
+Edits interaction(const std::string& thrust) {
+  return {{24, "ComputeInteraction YES\nInteractionCode ACI318"},
+          {55, "AXIAL THRUST LOADS\n2\n2 " + thrust + "\n1 1.0E5\nLOADING"}};
+}
+
 struct Case {
   const char* name;
   const char* deck;
@@ -74,6 +81,11 @@ const Case kCases[] = {
      "exceeds the axial structural capacity in compression.", 58, {{58, "2 1 30000.0 900000.0 4.0E6 1"}}},
     {"thrust below the tension capacity", kShaft, {{58, "2 1 30000.0 900000.0 -5.0E7 1"}}, 225,
      "exceeds the axial structural capacity in tension.", 58, {{58, "2 1 30000.0 900000.0 -7.0E5 1"}}},
+    // An interaction run takes its thrusts from AXIAL THRUST LOADS, sorted:
+    // the line named is that of the thrust (the first of the section, after
+    // the inserted interaction code), not that of its place in the order.
+    {"axial thrust load of an interaction run above the compression capacity", kShaft,
+     interaction("9.0E6"), 224, "exceeds the axial structural capacity in compression.", 58, interaction("4.0E6")},
     // Combination 3 (factor 1.00 on the dead load) gives the smallest of the
     // factored thrusts, the first the section analysis checks.
     {"factored thrust above the compression capacity", kLRFD, {{84, "1 1 5000.0 240000.0 4.5E7 0"}}, 226,
