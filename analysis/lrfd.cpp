@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/output_unit.h"
+#include "input/input_errors.h"
 #include "model/problem_model.h"
 #include "pile/nodes.h"
 #include "section/moment_curvature.h"
@@ -120,6 +121,14 @@ void Prepare_LRFD_Analysis() {
   }
   lrfd_thrusts.NumThrusts = std::min(f.NumThrusts, kMaxCurveThrusts);
   for (int i = 1; i <= lrfd_thrusts.NumThrusts; ++i) lrfd_thrusts.Thrust[i] = us() ? f.Thrust[i] / 1000.0 : f.Thrust[i];
+  // The line of the first combination of each factored thrust, for the
+  // section analysis's checks against the axial capacities.
+  for (int j = 1; j <= f.NumCombinations && j <= kMaxLoadCases; ++j) {
+    const int i = f.ThrustIndex[j];
+    if (i < 1 || i > lrfd_thrusts.NumThrusts) continue;
+    const std::string key = input::value_key("LRFD thrust", lrfd_thrusts.Thrust[i]);
+    if (input::kept_record(key).line == 0) input::keep_record(key, input::kept_record("LRFD combination " + std::to_string(j)));
+  }
 }
 
 // ---------------------------------------------------------------- echo

@@ -11,6 +11,7 @@ bool OutputUnit::open(const std::string& path) {
   close();
   f_ = std::fopen(path.c_str(), "w");
   lines_ = 0;
+  muted_ = false;
   fields_seen_ = fmt::non_finite_fields();
   non_finite_line_ = 0;
   non_finite_text_.clear();
@@ -47,6 +48,7 @@ inline void put_chars(std::FILE* out, const char* text, std::size_t n) {
 
 // One unit is written by one thread: the stream's lock is not needed.
 void OutputUnit::emit(const std::string& text) {
+  if (muted_) return;
   std::FILE* out = f_ ? f_ : stderr;
   put_chars(out, text.data(), text.size());
   putc_unlocked('\n', out);
@@ -54,6 +56,7 @@ void OutputUnit::emit(const std::string& text) {
 }
 
 void OutputUnit::emit_line(const char* text, std::size_t size) {
+  if (muted_) return;
   written(text, size);
   put_chars(f_ != nullptr ? f_ : stderr, text, size + 1);  // the line and its newline
 }

@@ -35,6 +35,9 @@ class OutputUnit final : public fmt::LineSink {
   // Writes each text as a line; an empty text is an empty line.
   void lines(std::initializer_list<std::string_view> texts);
   void flush();
+  // While muted the unit writes nothing (the check of the input keeps the
+  // report of the steps past the echo to itself).
+  void mute(bool on) { muted_ = on; }
 
   void emit(const std::string& line) override;
   void emit_line(const char* text, std::size_t size) override;
@@ -60,6 +63,7 @@ class OutputUnit final : public fmt::LineSink {
   long fields_seen_ = 0;     // fmt::non_finite_fields() at the last line
   long non_finite_line_ = 0;
   std::string non_finite_text_;
+  bool muted_ = false;
 };
 
 OutputUnit& report_unit();   // unit 6

@@ -1,6 +1,8 @@
 // The run sequence of one analysis.
 #include "engine/kgo.h"
 
+#include <algorithm>
+
 #include "analysis/analysis_modes.h"
 #include "analysis/load_cases.h"
 #include "base/errors.h"
@@ -37,7 +39,9 @@ void write_section_heading() {
 
 // Bending stiffness of every section, with its progress lines and headings.
 // `what` is "EI only section " or "section ".
-void compute_sections(const char* what) {
+// With `curves` false (the check of the input) each section stops after its
+// capacities and thrust checks.
+void compute_sections(const char* what, bool curves = true) {
   for (int n = 1; n <= pm.pile.NumSections; ++n) {
     runtime_unit().line().text("Start computing nonlinear bending stiffness of ").text(what).i0(n).end();
     if (n == 1) {
@@ -46,7 +50,7 @@ void compute_sections(const char* what) {
     }
     report_unit().line().text("Pile Section No. ").i0(n).text(":").end();
     report_unit().put(std::string(19, '-'));
-    Section_Driver(n);
+    Section_Driver(n, curves);
     if (stopped()) return;
     runtime_unit().line().text("Completed computing nonlinear bending stiffness of ").text(what).i0(n).end();
   }
@@ -87,7 +91,10 @@ bool pile_present() {
   return true;
 }
 
-void conventional_analysis() {
+// The steps of a conventional analysis before its load cases: layer
+// boundaries, discretisation and the sections' bending stiffness (with
+// `curves` false, their capacities and thrust checks only).
+void prepare_pile(bool curves) {
   SoilLayers& s = pm.soil;
   // Layer boundaries from the top of layer 1 down.
   for (int k = 1; k <= s.i_Number_of_Layers && k < kMaxLayerBoundaries; ++k) s.XLayerTop[k + 1] = s.XLayerBottom[k];
@@ -105,10 +112,40 @@ void conventional_analysis() {
   for (int i = 0; i <= n && i <= kMaxIncrements; ++i) pm.PileStation[i] = i * pm.IncrementLength;
   if (n >= 0 && n <= kMaxIncrements) pm.PileStation[n] = pm.pile.PileLength;
 
-  if (pm.options.i_Analysis_Type == kAnalysisConventional && pm.pile.NumSections > 0) {
-    compute_sections("section ");
+  if (pm.options.i_Analysis_Type == kAnalysisConventional && pm.pile.NumSections > 0) compute_sections("section ", curves);
+}
+
+// The number of load cases the analysis runs.
+int load_case_count() { return pm.options.UseLRFD ? pm.lrfd.NumLRFDCombinations : pm.loads.NumLoadCases; }
+
+// The check of the input past the echo: the run's own steps up to its first
+// iteration (unit conversion, LRFD factoring, discretisation, the sections'
+// capacities and thrust checks, and for every load case the node table, the
+// layers' nodes, the starting soil moduli and the first p-y sweep), so that
+// every stop these make on the data is met here with the run's number and
+// message. No curve is computed and no load case is iterated.
+void check_to_first_iteration() {
+  if (pm.options.i_Analysis_Type == kAnalysisEIOnly) {
+    Plot_Line_2();
+    compute_sections("EI only section ", false);
+    return;
+  }
+  prepare_pile(false);
+  if (stopped()) return;
+  // As the load cases of the run: no p-y curves printed while they are
+  // prepared, and the LRFD combinations counted as load cases.
+  const int count = load_case_count();
+  if (pm.options.UseLRFD) pm.loads.NumLoadCases = count;
+  pm.options.PrintPYCurvesInt = 0;
+  for (int k = 1; k <= std::min(count, kMaxLoadCases); ++k) {
+    Prepare_Solution(pm.pile.PileLength, pm.options.UseLRFD ? k : 0);
     if (stopped()) return;
   }
+}
+
+void conventional_analysis() {
+  prepare_pile(true);
+  if (stopped()) return;
 
   const int saved_py = pm.options.PrintPYCurvesInt;
   pm.options.PrintPYCurvesInt = 0;
@@ -204,12 +241,6 @@ void run(input::LineSource& src, bool analyse) {
     Write_Input_Echo();
   }
   if (stopped()) return;
-  if (!analyse) {
-    // The checks the run makes on the data before its first analysis.
-    pile_present();
-    return;
-  }
-
   if (pm.options.IUNITS == kUnitsUS)
     convert_us_customary();
   else
@@ -223,6 +254,14 @@ void run(input::LineSource& src, bool analyse) {
     if (stopped()) return;
   }
 
+  if (!analyse) {
+    // The check keeps no report: the steps past the echo write theirs to
+    // no file, and their messages reach the runtime message file.
+    report_unit().mute(true);
+    check_to_first_iteration();
+    report_unit().mute(false);
+    return;
+  }
   if (pm.options.i_Analysis_Type == kAnalysisEIOnly) {
     Plot_Line_2();
     compute_sections("EI only section ");

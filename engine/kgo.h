@@ -21,15 +21,19 @@
 // run with warnings. The engine's state is process-wide: one call at a time.
 extern "C" KAVRO_EXPORT int32_t KGO(int32_t version);
 
-// Validates a deck without analysing it: the same sequence as KGO up to and
-// including the report header and the input echo with its checks (no unit
-// conversion, no section or pile analysis), then the run's own check that
-// load cases have a pile, then the ending lines. Every value the readers
-// refuse and every error of the bar generator (runtime errors 39 to 44) is
-// found here as in the run, with the same message and line. Returns the
-// status KGO would return for the checks made so far: 99 for a wrong
-// version, 100+n after input error n, 200+n after one of the runtime errors
-// raised while reading, a warning status, or 0.
+// Validates a deck without analysing it: the same sequence as KGO up to its
+// first iteration, with no curve computed and no load case iterated: the
+// input with its echo and checks, the unit conversion, the factoring of LRFD
+// loads, the discretisation, each section's axial capacities and the check
+// of its thrusts against them, and for every load case the node table, the
+// layers' nodes, the starting soil moduli and the first p-y sweep; then the
+// ending lines. Every stop these steps make on the data (input errors, the
+// bar generator's runtime errors 39 to 44, a prestressed section's 14 and
+// 15, a thrust beyond a capacity 24 to 27, a layer without a node 29, a soil
+// model's error at its first sweep) is found here as in the run, with the
+// same message and line. Returns the status KGO would return for the steps
+// made: 99 for a wrong version, 100+n after input error n, 200+n after
+// runtime error n, a warning status, or 0.
 extern "C" KAVRO_EXPORT int32_t KCHECK(int32_t version);
 
 namespace kavro {

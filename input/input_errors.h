@@ -42,6 +42,7 @@ enum InputErrorNumber : int {
   kErrModeData = 59,           // control data of an analysis mode outside its codes
   kErrModeWithoutData = 64,    // an analysis mode or LRFD asked for without its data section
   kErrKmatrixWithoutLoadCase = 46,  // the pile-head stiffness matrix asked for without a load case
+  kErrLRFDFactorRange = 39,    // a negative LRFD load factor or a resistance factor above 1
   kErrLRFDFactorField = 54,    // an LRFD factor too large for its printed field          // a value beyond the physically meaningful magnitude of its quantity
 };
 

@@ -39,6 +39,7 @@ void Read_Loading(LineSource& src) {
     if (!read_ok(line, "pile-head load case " + fmt::I0(i) + " (case number, load type, two load values, axial thrust, flag)"))
       return;
     if (!load_type_ok(i, L.LoadType[i], line) || !load_values_ok(i, line)) return;
+    keep_record("load case " + fmt::I0(i), {line.first_line_number, line.first_line});
     // Deflection versus pile length is computed unless the flag is 1.
     L.ComputeYtopVsLength[i] = c != 1;
   }
@@ -75,6 +76,8 @@ void Read_Axial_Thrust_Loads(LineSource& src) {
     for (int i = 1; i <= count; ++i) {
       int n = 0;
       if (!read_ok(ListRead(src).integer(n).real(L.AxialThrust[i]).run(), "axial thrust load line")) return;
+      const std::string key = value_key("axial thrust load", L.AxialThrust[i]);
+      if (kept_record(key).line == 0) keep_record(key, last_record());
     }
     exchange_sort(
         count, [&](int i, int j) { return L.AxialThrust[i] > L.AxialThrust[j]; },
@@ -237,6 +240,13 @@ void Prepare_Thrust_List() {
   for (int i = 1; i <= count; ++i) {
     const double p = input ? L.InputThrust[i] : lrfd ? pm.lrfd.LRFDAxial[i] : L.AxialThrust[i];
     L.EIThrustList[i] = kips ? p / 1000.0 : p;
+    // The line of each listed thrust (its first source), for the section
+    // analysis's checks against the axial capacities.
+    const std::string key = value_key("thrust", L.EIThrustList[i]);
+    if (kept_record(key).line == 0)
+      keep_record(key, input ? kept_record(value_key("axial thrust load", p))
+                       : lrfd ? InputRecord{}
+                              : kept_record("load case " + fmt::I0(i)));
   }
   exchange_sort(
       count, [&](int i, int j) { return L.EIThrustList[i] > L.EIThrustList[j]; },

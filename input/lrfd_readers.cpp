@@ -138,6 +138,7 @@ void Read_LRFD_Factors_And_Cases(LineSource& src) {
     line.real(d.LRFDResistanceFactorM[i]).real(d.LRFDResistanceFactorV[i]);
     if (!read_ok(line.run(), "LRFD load and resistance factors")) return;
     const InputRecord factors = last_record();
+    keep_record("LRFD combination " + num(i), factors);
     // The factor table prints each factor as F7.2: a larger one would print
     // as asterisks (and no real load or resistance factor comes near it).
     for (int t = 1; t <= kLRFDLoadTypes + 2; ++t) {
@@ -156,6 +157,30 @@ void Read_LRFD_Factors_And_Cases(LineSource& src) {
                              ", more than the factor table can print (9999.99).",
                          "Solution: Check the factor; the line holds the combination number, 13 load factors and the",
                          "          moment and shear resistance factors."});
+      return;
+    }
+    // A load enters a combination with a factor of zero or more, and a
+    // resistance factor reduces a capacity: at most 1 (one not above zero
+    // takes the default 0.75, below).
+    for (int t = 1; t <= kLRFDLoadTypes + 2; ++t) {
+      const bool load = t <= kLRFDLoadTypes;
+      const double g = load ? d.LRFDFactor[i][t]
+                       : t == kLRFDLoadTypes + 1 ? d.LRFDResistanceFactorM[i]
+                                                 : d.LRFDResistanceFactorV[i];
+      if (load ? g >= 0.0 : !(g > 1.0)) continue;
+      const std::string which = load ? "load factor " + num(t) + " (" + kLoadTypeNames[t - 1] + ")"
+                                : t == kLRFDLoadTypes + 1 ? std::string("moment resistance factor")
+                                                          : std::string("shear resistance factor");
+      char b[40];
+      std::snprintf(b, sizeof b, "%.8g", g);
+      expect_at(factors, which + " of LRFD combination " + num(i), b,
+                load ? "a factor of 0 or more" : "a factor of at most 1 (0 or less takes the default 0.75)");
+      input_error_block(kErrLRFDFactorRange,
+                        {"Problem:  The " + which + " of LRFD load combination " + num(i) + " is " + b +
+                             (g < 0.0 ? ", below zero." : ", above 1."),
+                         load ? "Solution: Give the load factor as 0 or more; a load acting the other way is input "
+                                "with its own sign."
+                              : "Solution: Give a resistance factor of at most 1 (0 or less takes the default 0.75)."});
       return;
     }
     if (!text_line_ok(src, d.LRFDCombinationName[i], "LRFD load combination name")) return;

@@ -484,6 +484,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     if (!strand_size_ok(s, sec, sec.StrandSizeCode, record_of("strand size code"))) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
+    keep_record("strands of section " + fmt::I0(s), record_of("number of prestressing strands"));
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
                        {&sec.PrestressLossFraction, "fraction of prestress loss"},
                        {&sec.StrandCover, "concrete cover over the strands"}}))
@@ -503,6 +504,7 @@ void Read_Strands(LineSource& src, PileSection& sec, int s) {
     if (!strand_type_read(src, sec, s)) return;
     if (!get(src, sec.NumStrands, "number of prestressing strands")) return;
     if (!count_ok(sec.NumStrands, kMaxBars, "number of prestressing strands")) return;
+    keep_record("strands of section " + fmt::I0(s), record_of("number of prestressing strands"));
     if (!get_all(src, {{&sec.InitialPrestressForce, "initial prestressing force"},
                        {&sec.PrestressLossFraction, "fraction of prestress loss"}}))
       return;
@@ -1020,6 +1022,7 @@ void Read_Sections(LineSource& src) {
     const ReadResult type_line = ListRead(src).integer(code).run();
     if (!read_ok(type_line, "section type")) return;
     if (!section_type_ok(s, code, type_line)) return;
+    keep_record("section " + fmt::I0(s), {type_line.first_line_number, type_line.first_line});
     if (code == 3) {
       sec.b_FillCoreWithConcrete = true;
     } else if (code == -3) {

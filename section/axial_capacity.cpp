@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 #include "base/errors.h"
 #include "base/output_unit.h"
+#include "input/input_errors.h"
 #include "model/problem_model.h"
 #include "section/section_driver.h"
 #include "section/working_section.h"
@@ -300,20 +303,39 @@ void Calculate_Strains_Due_To_Prestressing() {
     Ac += ws.ConcreteArea[i];
     As += ws.BarSliceArea[i];
   }
-  if (Ac <= 0) {
-    rep.put("**** Runtime Error No. 14 ****");
-    rep.blank();
-    rep.put("An error occurred in prestressing computations");
-    rep.line().text("The computed area of concrete in the section is less than 0.0 = ").f(15, 5, Ac).end();
-    Error_Stop("RUN00014", 214);
-    return;
-  }
-  if (As <= 0) {
-    rep.put("**** Runtime Error No. 15 ****");
-    rep.blank();
-    rep.put("An error occurred in prestressing computations");
-    rep.line().text("The computed area of steel in the section is less than 0.0 = ").f(15, 5, As).end();
-    Error_Stop("RUN00015", 215);
+  if (Ac <= 0 || As <= 0) {
+    // The block in the report and the runtime message file, then the
+    // locating lines of the section's line (of its number of strands for
+    // the steel).
+    const bool concrete = Ac <= 0;
+    const int n = pm.pile.CurrentSection;
+    for (OutputUnit* u : {&rep, &runtime_unit()}) {
+      u->put(concrete ? "**** Runtime Error No. 14 ****" : "**** Runtime Error No. 15 ****");
+      u->blank();
+      u->put("An error occurred in prestressing computations");
+      if (concrete)
+        u->line().text("The computed area of concrete in the section is less than 0.0 = ").f(15, 5, Ac).end();
+      else
+        u->line().text("The computed area of steel in the section is less than 0.0 = ").f(15, 5, As).end();
+    }
+    const input::InputRecord where =
+        input::kept_record((concrete ? "section " : "strands of section ") + std::to_string(n));
+    if (where.line > 0) {
+      input::LocatingErrors locating(false);
+      char found[64];
+      std::snprintf(found, sizeof found, "%s area of %.6g", concrete ? "a concrete" : "a strand", concrete ? Ac : As);
+      input::expect_at(where,
+                       concrete ? "type of pile section " + std::to_string(n) + " (a prestressed section)"
+                                : "number of prestressing strands of section " + std::to_string(n),
+                       found,
+                       concrete ? "a section whose concrete area is more than 0"
+                                : "1 or more strands (a prestressed section needs its strands)");
+      input::write_locating_lines();
+    }
+    if (concrete)
+      Error_Stop("RUN00014", 214);
+    else
+      Error_Stop("RUN00015", 215);
     return;
   }
 

@@ -14,6 +14,7 @@
 #include "base/output_unit.h"
 #include "base/plot_records.h"
 #include "base/warnings.h"
+#include "input/input_errors.h"
 #include "model/problem_model.h"
 #include "section/section_driver.h"
 #include "section/section_forces.h"
@@ -53,19 +54,38 @@ double pipe_axial_strain(double P) {
 // A multiple k of the pipe's yield strain, k·Fy/E in that order.
 double pipe_yield_strain(double k) { return ws.CasingModulus != 0 ? k * ws.CasingYield / ws.CasingModulus : 0.0; }
 
+// The block of a thrust beyond an axial capacity, in the report and the
+// runtime message file, then the locating lines of the input line the
+// thrust comes from (the load case, the axial thrust load or the LRFD
+// combination).
 void error_block(int number, const std::string& problem, const char* first, double thrust, const char* second,
                  double capacity) {
-  OutputUnit& r = report_unit();
   const SectionUnitLabels& L = section_labels;
-  r.blank();
-  r.line().text("**** Runtime Error No. ").i0(number).text(" ****").end();
-  r.blank();
-  r.put(problem);
-  r.line().text(first).f(15, 3, thrust).text(L.Force).end();
-  r.line().text(second).f(15, 3, capacity).text(L.Force).end();
-  r.blank();
-  r.put("SOLUTION: Change the properties of the section to increase the axial structural capacity.");
-  r.blank();
+  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
+    u->blank();
+    u->line().text("**** Runtime Error No. ").i0(number).text(" ****").end();
+    u->blank();
+    u->put(problem);
+    u->line().text(first).f(15, 3, thrust).text(L.Force).end();
+    u->line().text(second).f(15, 3, capacity).text(L.Force).end();
+    u->blank();
+    u->put("SOLUTION: Change the properties of the section to increase the axial structural capacity.");
+    u->blank();
+  }
+  const bool lrfd = number == 26 || number == 27;
+  const bool compression = number == 24 || number == 26;
+  const input::InputRecord where = input::kept_record(input::value_key(lrfd ? "LRFD thrust" : "thrust", thrust));
+  if (where.line > 0) {
+    input::LocatingErrors locating(false);
+    char found[64], accepted[96];
+    std::snprintf(found, sizeof found, "%.3f%s", thrust, input::trim_right(L.Force).c_str());
+    std::snprintf(accepted, sizeof accepted, "%s %.3f%s (the section's nominal axial %s capacity)",
+                  compression ? "at most" : "at least", capacity, input::trim_right(L.Force).c_str(),
+                  compression ? "compression" : "tension");
+    input::expect_at(where, std::string(lrfd ? "factored axial thrust of this LRFD combination" : "axial thrust"), found,
+                     accepted);
+    input::write_locating_lines();
+  }
   stop_runtime_error(number);
 }
 
@@ -683,7 +703,7 @@ int fn_Mode_Table_Index(double q) {
   return 0;
 }
 
-void Compute_Moment_Curvature(int n) {
+void Compute_Moment_Curvature(int n, bool curves) {
   if (n < 1 || n > kMaxSections) return;
   for (int j = 1; j <= kMaxCurveThrusts; ++j) mct.NumPoints[n][j] = 0;
   if (ws.Layout == kLayoutNone) return;
@@ -702,7 +722,7 @@ void Compute_Moment_Curvature(int n) {
 
   Copy_Thrust_List();
   Select_And_Check_Thrusts(n);
-  if (stopped()) return;
+  if (stopped() || !curves) return;
   write_definitions();
 
   for (int j = 1; j <= mc.NumThrusts; ++j) {

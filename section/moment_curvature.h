@@ -115,7 +115,9 @@ void Set_Curvature_Schedule(int j, double dphi);
 // 27), one curve per thrust with its report table, nominal moment capacities,
 // summary, tables, plot records and curve files. Sections without a slice
 // layout (micropiles) get no curves. Returns at once when the run stops.
-void Compute_Moment_Curvature(int n);
+// With `curves` false (the check of the input) it stops after the thrust
+// checks against the axial capacities: no curve is computed or stored.
+void Compute_Moment_Curvature(int n, bool curves = true);
 
 // Steps of Compute_Moment_Curvature, usable on their own.
 void Copy_Thrust_List();              // LRFD thrusts (pile analysis) or EIThrustList into mc

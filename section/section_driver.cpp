@@ -456,7 +456,7 @@ double fn_Edge_To_Edge_Bar_Spacing(int bars_per_bundle, double db) {
 
 // ---------------------------------------------------------------- driver
 
-void Section_Driver(int n) {
+void Section_Driver(int n, bool curves) {
   if (n < 1 || n > kMaxSections) {
     stop_cannot_set_up(n, -1);
     return;
@@ -510,7 +510,7 @@ void Section_Driver(int n) {
     Load_Prestressing_Strands(n);
     if (stopped()) return;
   }
-  Compute_Moment_Curvature(n);
+  Compute_Moment_Curvature(n, curves);
 }
 
 }  // namespace kavro

@@ -12,7 +12,11 @@
 
 namespace kavro {
 
-void Section_Driver(int n);
+// With `curves` false (the check of the input) a sliced section is set up,
+// its capacities computed and its thrusts checked against them, and no
+// curve is computed: every stop the section analysis makes on its data
+// before the first curve point is met, at a fraction of the cost.
+void Section_Driver(int n, bool curves = true);
 
 // Unit labels of the section report, set by the driver for every section:
 // 8 characters each, blank-padded (the input-stress label has 4). US

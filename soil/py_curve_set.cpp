@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <numbers>
 
 #include "base/errors.h"
 #include "base/output_unit.h"
 #include "base/plot_records.h"
+#include "input/input_errors.h"
 #include "model/same_bits.h"
 #include "pile/nodes.h"
 #include "soil/py_models.h"
@@ -26,6 +29,26 @@ void Reset_Layering_State() {
 }
 
 namespace {
+
+// The locating lines of runtime error 29: the line of the layer that holds
+// no node, its thickness and the increment length.
+void locate_thin_layer(int L) {
+  const input::InputRecord where = input::kept_record("layer " + std::to_string(L));
+  if (where.line <= 0) return;
+  const double thickness = pm.soil.XLayerBottom[L] - pm.soil.XLayerTop[L];
+  const int increments = nodes.NumNodes - 1;
+  const double increment = increments > 0 ? nodes.PileLength / increments : 0.0;
+  const std::string unit = input::trim_right(pm.labels.ComputationLength);
+  char found[128], accepted[160];
+  std::snprintf(found, sizeof found, "a layer %.6g %s thick, with pile increments of %.6g %s (%d increments)",
+                thickness, unit.c_str(), increment, unit.c_str(), increments);
+  std::snprintf(accepted, sizeof accepted,
+                "a layer that holds a node (one at least an increment thick always does): more increments or a "
+                "thicker layer");
+  input::LocatingErrors locating(false);
+  input::expect_at(where, "soil layer " + std::to_string(L) + ", its top and bottom depths", found, accepted);
+  input::write_locating_lines();
+}
 
 void call_model(SoilModel m, int L) {
   switch (m) {
@@ -116,6 +139,7 @@ void sweep(bool first_pass) {
         pm.soil.XLayerTop[L] < nodes.xv[nodes.NumNodes] && EquivalentTopDepth()[L] == kEquivalentDepthUnset &&
         LayerBelowExempt()[L] == 0) {
       Report_Layer_Too_Thin(L);
+      locate_thin_layer(L);
       return;
     }
   }

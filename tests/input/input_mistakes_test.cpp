@@ -255,7 +255,7 @@ TEST(RangeChecks, JustInsideAcceptedJustOutsideRefused) {
   const std::string gamma =
       replace_line(readme, " 50.0 400.0 0.02       / top: buoyant unit weight pcf, c psf, eps50", " @ 400.0 0.02");
   const std::string factor = replace_line(lrfd, "1 1.25 1.75 0.0 0.0 0.0 0.0 0.0 1.50 0.0 0.0 0.0 0.0 0.0 0.90 0.75",
-                                          "1 1.25 1.75 0.0 0.0 0.0 0.0 0.0 1.50 0.0 0.0 0.0 0.0 0.0 @ 0.75");
+                                          "1 1.25 1.75 @ 0.0 0.0 0.0 0.0 1.50 0.0 0.0 0.0 0.0 0.0 0.90 0.75");
   const std::string modifier = replace_line(readme, "LOADING", "GROUPEFF\n2\n1 0.0 1.0 1.0\n2 @ 1.0 1.0\nLOADING");
   const Bound cases[] = {
       // A pipe wall of half the diameter (a solid bar) is the largest; SI in mm.
@@ -267,6 +267,8 @@ TEST(RangeChecks, JustInsideAcceptedJustOutsideRefused) {
       {"push-over fixity below", pushover("0", "0"), pushover("-1", "0"), 159},
       {"push-over fixity far out", pushover("1", "0"), pushover("123456", "0"), 159},
       {"push-over spacing", pushover("2", "2"), pushover("2", "3"), 159},
+      // The factor of a load type the deck has no load of (a resistance
+      // factor above 1 is refused on its own, input error 39).
       {"LRFD factor field", at(factor, "9999.99"), at(factor, "10000.0"), 154},
       {"p-y modifier depth", at(modifier, "10000.0"), at(modifier, "10000.01"), 169},
   };

@@ -115,9 +115,11 @@ const Case kCases[] = {
      "PROBLEM: Soil layer 1 is a loess and the input value for the number of cycles of loading =         20.0",
      "Loading CYCLIC    10", true},
     // A void as wide as the section leaves no section (input error 57's
-    // bound is strict).
+    // bound is strict). A void of 899 mm leaves the strands no concrete:
+    // the check stops on it as the run does (runtime error 14, see
+    // tests/engine/check_before_analysis_test.cpp); 898 mm passes.
     {"void as wide as the section", kHollow, 49, "900.0", 157,
-     "Problem:  The void diameter of section 2 is 900 mm, with a section diameter of 900 mm.", "899.0", false},
+     "Problem:  The void diameter of section 2 is 900 mm, with a section diameter of 900 mm.", "898.0", false},
     // Input error 69 bounds a soil movement's depth; its movement may be
     // large (5 m of mudslide) without an error.
     {"soil movement point below any pile", kMovement, 81, "2 4000.0 60.0", 169,
