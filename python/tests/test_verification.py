@@ -39,7 +39,7 @@ def test_a_wrong_reference_value_fails_the_check(kavro_bin):
 
 # -- the document's own reference computations ------------------------------
 
-import importlib.util  # noqa: E402
+import importlib  # noqa: E402
 import math  # noqa: E402
 
 import pytest  # noqa: E402
@@ -47,11 +47,11 @@ import pytest  # noqa: E402
 
 @pytest.fixture(scope="module")
 def v():
-    module_spec = importlib.util.spec_from_file_location("verification", SCRIPT)
-    mod = importlib.util.module_from_spec(module_spec)
-    sys.modules["verification"] = mod          # dataclasses look their module up
-    module_spec.loader.exec_module(mod)
-    return mod
+    sys.path.insert(0, str(ROOT / "scripts"))
+    try:
+        return importlib.import_module("verification.reference")
+    finally:
+        sys.path.remove(str(ROOT / "scripts"))
 
 
 def test_beam_on_elastic_foundation_reduces_to_the_long_pile_formulas(v):
