@@ -30,12 +30,13 @@ from .nonlinear import section3
 from .sections import section4
 from .modes import section5
 from .field import section6
+from .groups import section7
 
 
 # ============================================================ main
 
 
-SECTION_BUILDERS = [section1, section2, section3, section4, section5, section6]
+SECTION_BUILDERS = [section1, section2, section3, section4, section5, section6, section7]
 
 
 def build(kavro: str, deck_dir: Path, fig_dir: Path, overrides: dict) -> tuple[str, list]:

@@ -37,7 +37,7 @@ def section3(R: Runner):
         "3. Nonlinear piles against an independent solution",
         "A 36 in elastic steel pipe (wall 0.75 in, E = 29,000,000 psi), 60 ft long with its head at the "
         "ground surface, carries a head shear in a single layer of each p-y family. The reference is a "
-        "second solver written for this document (`solve_pile` in `scripts/verification.py`): the same "
+        "second solver written for this document (`solve_pile` in `scripts/verification/reference.py`): the same "
         "beam-column equation by central finite differences on the same 120 increments, but assembled as "
         "one linear system with the fictitious nodes and solved by numpy, with the p-y curves of section 2 "
         "(the published formulas) and its own secant iteration run to 1E-10 of the deflection. Both solve "

@@ -29,7 +29,7 @@ def section2(R: Runner):
         "Each p-y family is printed by Kavro (`PrintPYCurves YES`) at 2, 6 and 15 ft below the ground "
         "surface for a 36 in pile in a single layer from the pile head down (no layering correction, no "
         "multipliers, flat ground), and every printed point (y, p) is compared with p(y) from the published "
-        "formula, coded independently in `scripts/verification.py` (functions `py_*`, each naming its source). "
+        "formula, coded independently in `scripts/verification/reference.py` (functions `py_*`, each naming its source). "
         "One row per printed curve (17 points) gives the largest p of the curve by the formula and by Kavro, "
         "and the largest difference over all its points as a percentage of that largest p (tolerance 0.1 %, which absorbs the "
         "single-precision constants Kavro carries and the seven digits of the plot file). Units: lb, in "

@@ -22,7 +22,7 @@ def section4(R: Runner):
         "drilled shaft (f'c = 4,000 psi, 12 #9 bars, fy = 60 ksi, 3 in cover), a 24 in x 18 in rectangular "
         "concrete pile (f'c = 5,000 psi, 8 #8 bars) and a 24 in x 0.5 in steel pipe (Fy = 50 ksi). The "
         "reference points come from a strain-compatibility computation written for this document "
-        "(`FiberSection` in `scripts/verification.py`: 2,000 strips against Kavro's 100 slices, bars as "
+        "(`FiberSection` in `scripts/verification/reference.py`: 2,000 strips against Kavro's 100 slices, bars as "
         "points, and the material laws of Kavro's internal curves: Ec = 57,000·√f'c psi, a parabola to "
         "f'c at ε0 = 1.7·f'c/Ec, a straight line to 0.85·f'c at 0.0038, the same parabola in tension up to "
         "the modulus of rupture 7.5·√f'c psi and nothing beyond, elastic-perfectly plastic steel): the cracking point (extreme fibre at the modulus "
