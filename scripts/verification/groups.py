@@ -159,7 +159,7 @@ def section7(R: Runner):
     clay = R.add("group_clay_pipe", clay_deck(loading_block([(1, 10000.0, 0.0, 0.0)])))
 
     def finish():
-        work = Path(os.environ.get("KAVRO_VERIFICATION_KEEP", R.work)) / "groups"
+        work = R.work / "groups"
         lin_path, clay_path = str(R.deck_dir / f"{lin}.inp"), str(R.deck_dir / f"{clay}.inp")
 
         # (a) the linear group against the exact assembly
