@@ -27,19 +27,20 @@ def test_a_wrong_reference_value_fails_the_check(kavro_bin):
     # The published independent computation gives 0.446 in at 4.3 kips;
     # 0.50 in is wrong by 12 %: the check must fail on the cases made wrong,
     # and only on them (the document then also differs from the committed one).
-    # A p-y curve whose formula is 1 % stronger than printed fails too (tolerance 0.1 % of its largest p).
+    # A p-y curve whose formula is 1 % stronger than printed fails too (tolerance 0.1 % of its largest p),
+    # and so does a cap displacement of a group 1.6 % off its single-pile cap solution (tolerance 1 %).
     cp = run_check(kavro_bin, "--override", "6-sabine-0.02-1=0.50", "--override", "1-convergence-order=1.0",
-                   "--override", "2-py_api_sand_static-6ft=1191.0")
+                   "--override", "2-py_api_sand_static-6ft=1191.0", "--override", "7-indep-fixed-h=0.1020")
     assert cp.returncode == 1, cp.stdout + cp.stderr
     failed = [l for l in cp.stdout.splitlines() if l.startswith("verification: case ")]
     assert [l.split()[2] for l in failed] == ["1-convergence-order", "2-py_api_sand_static-6ft",
-                                              "6-sabine-0.02-1"], cp.stdout
+                                              "6-sabine-0.02-1", "7-indep-fixed-h"], cp.stdout
     assert "docs/verification.md differs" in cp.stdout
 
 
 # -- the document's own reference computations ------------------------------
 
-import importlib.util  # noqa: E402
+import importlib  # noqa: E402
 import math  # noqa: E402
 
 import pytest  # noqa: E402
@@ -47,11 +48,11 @@ import pytest  # noqa: E402
 
 @pytest.fixture(scope="module")
 def v():
-    module_spec = importlib.util.spec_from_file_location("verification", SCRIPT)
-    mod = importlib.util.module_from_spec(module_spec)
-    sys.modules["verification"] = mod          # dataclasses look their module up
-    module_spec.loader.exec_module(mod)
-    return mod
+    sys.path.insert(0, str(ROOT / "scripts"))
+    try:
+        return importlib.import_module("verification.reference")
+    finally:
+        sys.path.remove(str(ROOT / "scripts"))
 
 
 def test_beam_on_elastic_foundation_reduces_to_the_long_pile_formulas(v):
@@ -103,3 +104,40 @@ def test_fiber_section_of_a_pipe_is_elastic_then_plastic(v):
     phi = 0.5 * Fy / E / (D / 2)
     assert fs.moment(phi)[0] == pytest.approx(E * I * phi, rel=5e-4)   # 2,000 strips across a thin wall
     assert fs.moment(50 * phi)[0] == pytest.approx(Fy * Z, rel=2e-3)
+
+
+@pytest.fixture(scope="module")
+def groups():
+    sys.path.insert(0, str(ROOT / "scripts"))
+    try:
+        return importlib.import_module("verification.groups")
+    finally:
+        sys.path.remove(str(ROOT / "scripts"))
+
+
+def test_closed_form_head_stiffness_of_a_long_pile(groups):
+    # Fixed head: V = 4EIb^3 y - 2EIb^2 s, M = -2EIb^2 y + 2EIb s with the deck's
+    # signs (slope s, M = EI y''); pinned: V = 2EIb^3 y.
+    EI, k = 7.393e10, 2400.0
+    b = (k / (4 * EI)) ** 0.25
+    fixed = groups.hetenyi_head(EI, k, 14.0 / b, True)
+    pinned = groups.hetenyi_head(EI, k, 14.0 / b, False)
+    for got, want in [(fixed(1.0, 0.0), (4 * EI * b ** 3, -2 * EI * b ** 2)),
+                      (fixed(0.0, 1.0), (2 * EI * b ** 2, -2 * EI * b)),
+                      (pinned(1.0, 0.0), (2 * EI * b ** 3, 0.0))]:
+        assert got == pytest.approx(want, rel=1e-6, abs=1e-6)
+
+
+@pytest.mark.parametrize("U, F", [
+    # settlement w = 1: axial a = cos b = 0.866 (P = 0.866), lateral y = sin b = 0.5 (V = 1);
+    # horizontal -sin b P + cos b V, vertical cos b P + sin b V = 1.25, moment 120 in x 1.25
+    ((0.0, 1.0, 0.0), (0.25 * 3 ** 0.5, 1.25, 150.0)),
+    # slide u = 1: a = -sin b = -0.5, y = cos b (V = 3 ** 0.5)
+    ((1.0, 0.0, 0.0), (1.75, 0.25 * 3 ** 0.5, 30.0 * 3 ** 0.5)),
+    # rotation 0.01 rad: the head at 120 in settles 1.2 in (as w = 1.2) and the head is turned
+    ((0.0, 0.0, 0.01), (0.3 * 3 ** 0.5, 1.5, 180.0)),
+])
+def test_cap_forces_of_a_battered_pile_follow_the_rigid_body_map(groups, U, F):
+    # One pile at x = 10 ft, batter 30 degrees, axial spring 1, lateral spring 2, no moment.
+    pile = dict(x=10.0, batter=30.0, k=1.0, head=lambda y, s: (2.0 * y, 0.0))
+    assert list(groups.cap_forces([pile], U)) == pytest.approx(F, rel=1e-12, abs=1e-12)

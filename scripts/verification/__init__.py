@@ -1,0 +1,1 @@
+"""The verification document docs/verification.md: see document.py."""
