@@ -116,9 +116,13 @@ def test_two_pile_group_built_run_and_shown(browser, live):
         assert float(row[3]) == pytest.approx(p["head_moment"], rel=1e-3)
     assert sum(float(r[2]) for r in piles) == pytest.approx(25000, rel=1e-3)
     assert "head shear (lb)" in tid(d, "group-pile-table").text
-    for c in ("group-chart-shear", "group-chart-moment", "group-chart-axial"):
+    for c in ("group-chart-shear", "group-chart-moment", "group-chart-axial", "group-chart-deflection",
+              "group-chart-bending"):
         assert d.find_elements(By.CSS_SELECTOR, f"[data-testid={c}] svg path"), c
         assert tid(d, c).size["height"] > 200
+    words = " ".join(t.get_attribute("textContent") for t in
+                     d.find_elements(By.CSS_SELECTOR, "[data-testid=group-chart-bending] svg text"))
+    assert "pile 1" in words and "pile 2" in words and "depth (ft)" in words, words
     plan = tid(d, "group-plan").text
     assert "axial" in plan and "shear" in plan and "Load 1: cap moves" in plan
     # piles on top of each other: refused, the message naming the piles, the old results kept

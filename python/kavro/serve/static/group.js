@@ -25,6 +25,7 @@ const svg = (tag, attrs = {}, text) => {
 const fmt = (v, p = 4) => (v === null || v === undefined || !Number.isFinite(v)) ? "" :
   (v === 0 || (Math.abs(v) >= 1e-3 && Math.abs(v) < 1e7) ? +v.toPrecision(p) : v.toExponential(p - 1)).toString();
 
+const axisFmt = (v) => (Math.abs(v) >= 1e5 ? v.toExponential(1) : fmt(v, 3));
 const CURRENT = "";  // the deck of the text view
 const UNITS = {
   US: { x: "ft", force: "lb", moment: "in-lb", stiffness: "lb/in" },
@@ -182,8 +183,30 @@ function barChart(id, title, unit, values) {
     grid: { left: 70, right: 20, top: 40, bottom: 40 },
     tooltip: { trigger: "axis" },
     xAxis: { type: "category", name: "pile", nameLocation: "middle", nameGap: 26, data: values.map((_, i) => `${i + 1}`) },
-    yAxis: { type: "value", name: unit, axisLabel: { formatter: (v) => fmt(v, 3) } },
+    yAxis: { type: "value", name: unit, axisLabel: { formatter: axisFmt } },
     series: [{ type: "bar", data: values, itemStyle: { color: "#1f6fb2" } }],
+  });
+  g.charts[id] = chart;
+  div.dataset.drawn = "1";
+}
+
+// A quantity along every pile of the load case shown: depth downward, one line per pile.
+function profileChart(id, title, xName, piles, key) {
+  const div = $(id);
+  if (g.charts[id]) g.charts[id].dispose();
+  if (!window.echarts) return;
+  const chart = window.echarts.init(div, null, { renderer: "svg" });
+  chart.setOption({
+    animation: false,
+    title: { text: title, left: "center", textStyle: { fontSize: 13 } },
+    legend: { bottom: 0, type: "scroll" },
+    grid: { left: 60, right: 20, top: 40, bottom: 70 },
+    tooltip: { trigger: "item" },
+    xAxis: { type: "value", name: xName, nameLocation: "middle", nameGap: 24, splitNumber: 4, axisLabel: { formatter: axisFmt } },
+    yAxis: { type: "value", name: g.result?.unit_labels?.depth ? `depth (${g.result.unit_labels.depth})` : "depth", inverse: true,
+      nameLocation: "start" },
+    series: piles.map((p, i) => ({ type: "line", name: `pile ${i + 1}`, showSymbol: false,
+      data: (p.profiles?.depth || []).map((z, k) => [p.profiles[key][k], z]) })),
   });
   g.charts[id] = chart;
   div.dataset.drawn = "1";
@@ -211,6 +234,8 @@ function showResults() {
   barChart("group-chart-shear", "Head shear per pile", u.force, load.piles.map((p) => p.head_shear));
   barChart("group-chart-moment", "Head moment per pile", u.moment, load.piles.map((p) => p.head_moment));
   barChart("group-chart-axial", "Axial force per pile (+ compression)", u.force, load.piles.map((p) => p.axial_force));
+  profileChart("group-chart-deflection", "Deflection along the piles", `deflection (${u.displacement})`, load.piles, "deflection");
+  profileChart("group-chart-bending", "Bending moment along the piles", `moment (${u.moment})`, load.piles, "moment");
   drawPlan();
 }
 
@@ -267,7 +292,9 @@ async function start() {
     el("div", { class: "charts" },
       el("div", { class: "chart", id: "group-chart-shear", "data-testid": "group-chart-shear" }),
       el("div", { class: "chart", id: "group-chart-moment", "data-testid": "group-chart-moment" }),
-      el("div", { class: "chart", id: "group-chart-axial", "data-testid": "group-chart-axial" })));
+      el("div", { class: "chart", id: "group-chart-axial", "data-testid": "group-chart-axial" }),
+      el("div", { class: "chart", id: "group-chart-deflection", "data-testid": "group-chart-deflection" }),
+      el("div", { class: "chart", id: "group-chart-bending", "data-testid": "group-chart-bending" })));
   renderAll();
   document.querySelector('.tabs button[data-tab="group"]')?.addEventListener("click", () => Object.values(g.charts).forEach((c) => c.resize()));
   window.addEventListener("resize", () => Object.values(g.charts).forEach((c) => c.resize()));
