@@ -111,3 +111,21 @@ def test_group_body_must_be_json(server):
     assert r.status_code == 415
     r = server.post("/api/group", content=b"{not json", headers={"Content-Type": "application/json"})
     assert r.status_code == 400 and "not JSON" in r.json()["detail"]
+
+
+def test_group_waits_for_an_engine_slot_and_stops_with_the_server(kavro_bin, tmp_path):
+    """The group takes its turn in the server's one queue of analyses: with
+    the only slot busy and no room to wait it is turned away, and once the
+    server stops it is refused; neither leaves a folder behind."""
+    work = tmp_path / "work"
+    with TestClient(create_app(ServerConfig(kavro=kavro_bin, workdir=str(work), jobs=1, max_waiting=0))) as c:
+        engine = c.app.state.engine
+        engine.running = 1  # an analysis holds the one slot
+        r = c.post("/api/group", json={"description": two_piles()})
+        assert r.status_code == 503 and "busy" in r.json()["detail"]
+        engine.running = 0
+        assert c.post("/api/group", json={"description": two_piles()}).status_code == 200
+        engine.stop()
+        r = c.post("/api/group", json={"description": two_piles()})
+        assert r.status_code == 503 and "stopping" in r.json()["detail"]
+        assert list(work.iterdir()) == []
