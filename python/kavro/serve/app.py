@@ -679,6 +679,7 @@ def create_app(cfg: ServerConfig | None = None):
     app.router.lifespan_context = lifespan  # (this FastAPI takes no lifespan argument; its router does)
     app.state.engine = engine
     app.include_router(__import__("kavro.serve.extras", fromlist=["router"]).router)  # load curves, PDF, conversion
+    app.include_router(__import__("kavro.serve.group_api", fromlist=["router"]).router)  # pile groups
     if cfg.allowed_hosts is not None:
         app.add_middleware(HostCheck, allowed=cfg.allowed_hosts)
 

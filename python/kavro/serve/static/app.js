@@ -822,7 +822,7 @@ async function runStudy() {
 
 function showTab(name) {
   for (const b of document.querySelectorAll(".tabs button")) b.classList.toggle("active", b.dataset.tab === name);
-  for (const t of ["forms", "text", "study"]) $(`tab-${t}`).hidden = t !== name;
+  for (const t of ["forms", "text", "study", "group"]) $(`tab-${t}`).hidden = t !== name;
   if (name === "study" && charts["study-chart"]) charts["study-chart"].resize();
 }
 
