@@ -1,0 +1,127 @@
+#include "cli/job.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace kavro::cli {
+
+const char* const kUsage =
+    "Usage: kavro run DECK... [--out DIR] [--jobs N] [--timeout SECONDS]\n"
+    "       kavro check DECK...\n"
+    "       kavro worker   (engine process of the Python package's studies)\n"
+    "       kavro --help | --version\n"
+    "\n"
+    "Analyses the pile described by each input data file DECK and writes\n"
+    "  DIR/STEM.report    the output report\n"
+    "  DIR/STEM.plot      the plot output file\n"
+    "  DIR/STEM.messages  the runtime message file\n"
+    "where STEM is the deck's file name without its extension and DIR defaults\n"
+    "to the deck's own folder (the outputs are then written next to the deck).\n"
+    "N engine processes analyse the decks (default: one per processor); a line\n"
+    "per deck gives its status as it ends, and with several decks a closing\n"
+    "line counts them. A failing deck never stops the others: an engine that\n"
+    "crashes costs only its deck and is replaced. A deck still running after\n"
+    "--timeout SECONDS is stopped and its partial files removed. A deck whose\n"
+    "output file would be an input deck of the run is refused (nothing runs).\n"
+    "Ctrl-C or SIGTERM stops every engine; a deck interrupted while running\n"
+    "leaves no file, and no working folder remains.\n"
+    "\n"
+    "`kavro check` reads each deck and runs the input echo with all its checks,\n"
+    "without analysing and without writing any file, and prints its status and\n"
+    "the error message, if any. Ctrl-C or SIGTERM stops it (status 3) and\n"
+    "leaves no working folder.\n"
+    "\n"
+    "Exit status (the worst of the decks): 0 completed normally, 1 completed\n"
+    "with warnings, 2 stopped on an input error, 3 any other stop or a usage\n"
+    "error.\n";
+
+std::string status_words(int s) {
+  if (s == 0) return "completed normally";
+  if (s < 0) return s == -300 ? "completed with warnings" : "completed with warnings (warning " + std::to_string(-s) + ")";
+  // 99 is the wrong-version status, and also the stop of a pile reaching a
+  // massive-rock layer, whose message is in the report.
+  if (s == 99) return "stopped (status 99: see the report; a massive-rock layer or an engine version mismatch)";
+  if (s > 100 && s < 200) return "stopped on input error " + std::to_string(s - 100);
+  if (s > 200 && s < 300) return "stopped on runtime error " + std::to_string(s - 200);
+  if (s == 999) return "stopped on internal error";
+  return "ended with status " + std::to_string(s);
+}
+
+int exit_code(int s) {
+  if (s == 0) return 0;
+  if (s < 0) return 1;
+  if (s > 100 && s < 200) return 2;
+  return 3;
+}
+
+// Folder of the private working directories: TMPDIR when set, else the
+// memory-backed /dev/shm when it is a writable folder (a working directory
+// and its NAMES.DAT then never reach a disk, whose freeing of blocks can cost
+// more than a short analysis), else the system's temporary folder.
+const fs::path& work_root() {
+  static const fs::path root = [] {
+    std::error_code ec;
+    const char* tmpdir = std::getenv("TMPDIR");
+    if ((tmpdir == nullptr || *tmpdir == '\0') && fs::is_directory("/dev/shm", ec) &&
+        access("/dev/shm", W_OK | X_OK) == 0)
+      return fs::path("/dev/shm");
+    fs::path p = fs::temp_directory_path(ec);
+    return ec ? fs::path("/tmp") : p;
+  }();
+  return root;
+}
+
+volatile std::sig_atomic_t g_interrupted = 0;
+namespace {
+extern "C" void on_interrupt(int sig) { g_interrupted = sig; }
+}  // namespace
+
+// Ctrl-C, SIGTERM and a closed terminal end the run in order: no further deck
+// starts, the running engines are stopped and their partial files removed,
+// the working folders are removed and the decks are counted.
+void catch_interruptions() {
+  struct sigaction sa {};
+  sa.sa_handler = on_interrupt;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &sa, nullptr);
+  signal(SIGPIPE, SIG_IGN);  // a closed pipe is seen as a failed write
+}
+
+double now_seconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+bool read_full(int fd, void* to, std::size_t n) {
+  auto* p = static_cast<char*>(to);
+  while (n > 0) {
+    const ssize_t got = read(fd, p, n);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    p += got;
+    n -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool write_full(int fd, const void* from, std::size_t n) {
+  const auto* p = static_cast<const char*>(from);
+  while (n > 0) {
+    const ssize_t put = write(fd, p, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put;
+    n -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+std::string incomplete_note(const std::string& why) {
+  return "\n\nThe analysis was stopped abnormally (" + why + "): this file is incomplete.\n";
+}
+
+}  // namespace kavro::cli
