@@ -16,6 +16,7 @@
 
 #include "cli/commands.h"
 #include "cli/job.h"
+#include "base/output_unit.h"
 #include "engine/kgo.h"
 #include "engine/run_state.h"
 
@@ -70,13 +71,16 @@ bool start(Job& job) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // the engine ends with the command
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
+    signal(SIGXFSZ, SIG_IGN);  // a file size limit is a failed write, not the end of the engine
     if (chdir(job.work.c_str()) != 0) _exit(120);
     // This process is a fresh copy of one that never ran the engine: its
     // tables hold their initial values and need no clearing.
     kavro::assume_fresh_engine_state();
     int32_t status = job.check ? KCHECK(KAVRO_INTERFACE_VERSION) : KGO(KAVRO_INTERFACE_VERSION);
-    ssize_t w = write(fds[1], &status, sizeof status);
-    _exit(w == sizeof status ? 0 : 121);
+    // The status, then the words of a failed write of the check's files, if any.
+    std::string answer(reinterpret_cast<const char*>(&status), sizeof status);
+    answer.append(kavro::write_failure(), 0, 4000);
+    _exit(write_full(fds[1], answer.data(), answer.size()) ? 0 : 121);
   }
   close(fds[1]);
   job.pid = pid;
@@ -89,7 +93,10 @@ bool start(Job& job) {
 // returns its exit code.
 int finish(Job& job, int wstatus, bool said_out) {
   int32_t status = 0;
-  const ssize_t got = read(job.fd, &status, sizeof status);
+  const ssize_t got = read_full(job.fd, &status, sizeof status) ? sizeof status : 0;
+  std::string failure;  // the words of a failed write of the check's files
+  char buf[512];
+  for (ssize_t n; got == sizeof status && (n = read(job.fd, buf, sizeof buf)) > 0;) failure.append(buf, static_cast<std::size_t>(n));
   close(job.fd);
   job.fd = -1;
   job.pid = -1;
@@ -123,7 +130,8 @@ int finish(Job& job, int wstatus, bool said_out) {
     return 3;
   }
   if (job.check) {
-    std::printf("kavro: %s: input check %s (status %d)\n", job.input.c_str(), status_words(status).c_str(), status);
+    std::printf("kavro: %s: input check %s (status %d)%s%s\n", job.input.c_str(), status_words(status).c_str(), status,
+                failure.empty() ? "" : ": ", failure.c_str());
     for (const std::string& line : block) std::printf("    %s\n", line.c_str());
   } else {
     std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,

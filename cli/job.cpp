@@ -1,10 +1,16 @@
 #include "cli/job.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+
+#include "engine/run_files.h"
+#include "model/problem_model.h"
 
 namespace kavro::cli {
 
@@ -122,6 +128,42 @@ bool write_full(int fd, const void* from, std::size_t n) {
 
 std::string incomplete_note(const std::string& why) {
   return "\n\nThe analysis was stopped abnormally (" + why + "): this file is incomplete.\n";
+}
+
+namespace {
+
+std::string g_hold_dir;
+
+void hold_here() {
+  std::string name = pm.run.InputFileName;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  const std::string stem = fs::path(name).stem().string();
+  const std::string base = g_hold_dir + "/" + stem;
+  const std::string pid = std::to_string(getpid()) + "\n";
+  // Written whole before it appears: a test never reads half a number.
+  const std::string part = base + ".arrived.part";
+  const int fd = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    const bool ok = write_full(fd, pid.data(), pid.size());
+    if (close(fd) == 0 && ok) rename(part.c_str(), (base + ".arrived").c_str());
+  }
+  struct stat st {};
+  const std::string hold = base + ".hold";
+  if (stat(hold.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+    int h;
+    while ((h = open(hold.c_str(), O_RDONLY | O_CLOEXEC)) < 0 && errno == EINTR) {
+    }
+    if (h >= 0) close(h);
+  }
+}
+
+}  // namespace
+
+void hold_engines_for_tests() {
+  const char* dir = std::getenv("KAVRO_TEST_HOLD");
+  if (dir == nullptr || *dir == '\0') return;
+  g_hold_dir = dir;
+  kavro::set_run_files_open_hook(hold_here);
 }
 
 }  // namespace kavro::cli

@@ -45,6 +45,14 @@ double now_seconds();
 bool read_full(int fd, void* to, std::size_t n);
 bool write_full(int fd, const void* from, std::size_t n);
 
+// Process tests: with KAVRO_TEST_HOLD=DIR in the environment, an engine
+// process whose run has opened its files writes DIR/STEM.arrived (its
+// process id; STEM: the input deck's name without its extension), and then,
+// when DIR/STEM.hold is a named pipe, waits until a writer opens it. The
+// tests learn so when a deck has arrived and hold an engine at a known point
+// without timing windows. Without the variable nothing changes.
+void hold_engines_for_tests();
+
 // The closing line of a begun file whose analysis was stopped abnormally.
 std::string incomplete_note(const std::string& why);
 

@@ -26,6 +26,7 @@
 #include "cli/job.h"
 #include "engine/kgo.h"
 #include "engine/run_state.h"
+#include "base/output_unit.h"
 
 namespace kavro::cli {
 namespace {
@@ -78,7 +79,8 @@ struct Engine {
 };
 
 // One request: a 32-bit length, then the four lines of NAMES.DAT. The
-// answer: the status, 32-bit.
+// answer: the status, 32-bit, then a 32-bit length and the words of a failed
+// write of the run's files (none: length 0).
 [[noreturn]] void engine_loop(int in, int out) {
   bool fresh = true;  // nothing ran in this process yet
   std::string names;
@@ -94,7 +96,13 @@ struct Engine {
     if (fresh) kavro::assume_fresh_engine_state();  // tables still hold their initial values
     fresh = false;
     const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
-    if (!write_full(out, &status, sizeof status)) _exit(0);
+    const std::string& failure = kavro::write_failure();
+    std::string answer(sizeof status + 4, '\0');
+    const uint32_t len = static_cast<uint32_t>(std::min<std::size_t>(failure.size(), 4000));
+    std::memcpy(answer.data(), &status, sizeof status);
+    std::memcpy(answer.data() + sizeof status, &len, 4);
+    answer.append(failure, 0, len);
+    if (!write_full(out, answer.data(), answer.size())) _exit(0);
   }
 }
 
@@ -135,6 +143,7 @@ bool spawn_engine(Engine& e) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(0);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(s, SIG_DFL);
+    signal(SIGXFSZ, SIG_IGN);  // a file size limit is a failed write, not the end of the engine
     const int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) dup2(devnull, 0);
     // Its own pipe ends at 3 and 4; every other descriptor (other engines'
@@ -189,10 +198,15 @@ bool send_deck(Engine& e, const std::string& in, const std::string& report, cons
   return write_full(e.to, req.data(), req.size());
 }
 
-// The answer of an engine whose pipe is readable: true with the status,
-// false when the engine died; `wstatus` then tells how.
-bool take_answer(Engine& e, int32_t& status, int& wstatus) {
-  if (read_full(e.from, &status, sizeof status)) return true;
+// The answer of an engine whose pipe is readable: true with the status (and
+// the words of a failed write, if any), false when the engine died;
+// `wstatus` then tells how.
+bool take_answer(Engine& e, int32_t& status, std::string& failure, int& wstatus) {
+  uint32_t len = 0;
+  if (read_full(e.from, &status, sizeof status) && read_full(e.from, &len, sizeof len) && len <= 4000) {
+    failure.resize(len);
+    if (len == 0 || read_full(e.from, failure.data(), len)) return true;
+  }
   wstatus = 0;
   while (waitpid(e.pid, &wstatus, 0) < 0 && errno == EINTR) {
   }
@@ -212,26 +226,46 @@ bool is_interruption(int wstatus) {
 }
 
 // Removes the files of a deck whose analysis was stopped before its end
-// (interrupted or over its time limit): no half-written report remains.
-void remove_outputs(const Job& job) {
-  for (const fs::path& p : {job.report, job.plot, job.msgs}) unlink(p.c_str());
-}
-
-// Marks the files of a deck whose engine died as incomplete.
-void mark_incomplete(const Job& job, const std::string& why) {
-  for (const fs::path& p : {job.report, job.msgs}) {
-    const int fd = open(p.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) continue;
-    const std::string note = incomplete_note(why);
-    write_full(fd, note.data(), note.size());
-    close(fd);
+// (interrupted or over its time limit) by the engine process `engine`: its
+// staging files, and any file under the final names (of an earlier run).
+void remove_outputs(const Job& job, pid_t engine) {
+  for (const fs::path& p : {job.report, job.plot, job.msgs}) {
+    if (engine > 0) unlink(kavro::staging_path(p.string(), engine).c_str());
+    unlink(p.c_str());
   }
 }
 
+// The files of a deck whose engine process `engine` died: the report and
+// message file it had begun are published with a closing line that says
+// they are incomplete; its plot file, which has no place for such a line,
+// is removed, and so is any file of an earlier run under these names.
+void mark_incomplete(const Job& job, pid_t engine, const std::string& why) {
+  for (const fs::path& p : {job.report, job.msgs}) {
+    const std::string staged = kavro::staging_path(p.string(), engine);
+    const int fd = open(staged.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+      unlink(p.c_str());
+      continue;
+    }
+    const std::string note = incomplete_note(why);
+    const bool ok = write_full(fd, note.data(), note.size()) && fsync(fd) == 0;
+    if (close(fd) == 0 && ok && rename(staged.c_str(), p.c_str()) == 0) continue;
+    unlink(staged.c_str());
+    unlink(p.c_str());
+  }
+  unlink(kavro::staging_path(job.plot.string(), engine).c_str());
+  unlink(job.plot.c_str());
+}
+
 // The status line of a deck whose engine answered; returns its exit code.
-int say_status(const Job& job, int32_t status, bool said_out) {
-  std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
-              job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+int say_status(const Job& job, int32_t status, const std::string& failure, bool said_out) {
+  if (!failure.empty()) {
+    std::printf("kavro: %s %s (status %d): %s; none of its output files was kept\n", job.input.c_str(),
+                status_words(status).c_str(), status, failure.c_str());
+  } else {
+    std::printf("kavro: %s %s (status %d); report: %s%s\n", job.input.c_str(), status_words(status).c_str(), status,
+                job.report.c_str(), said_out ? "" : " (next to the input; --out DIR writes elsewhere)");
+  }
   std::fflush(stdout);
   return exit_code(status);
 }
@@ -369,6 +403,7 @@ int cmd_run(int argc, char** argv) {
   std::vector<bool> ran(jobs.size(), false);
   std::vector<pollfd> fds;
   std::vector<std::size_t> fd_engine;
+  std::string failure;  // the words of a failed write in an engine's answer
   std::size_t next = 0;
   int stopped_early = 0;  // decks interrupted while running
   for (;;) {
@@ -425,29 +460,31 @@ int cmd_run(int argc, char** argv) {
       if (fds[f].revents != 0) {
         int32_t status = 0;
         int wstatus = 0;
-        if (take_answer(e, status, wstatus)) {
+        const pid_t engine = e.pid;
+        if (take_answer(e, status, failure, wstatus)) {
           e.job = Engine::kIdle;
-          codes[i] = say_status(jobs[i], status, said_out);
+          codes[i] = say_status(jobs[i], status, failure, said_out);
           ran[i] = true;
           continue;
         }
         stop_engine(e, true);
         if (is_interruption(wstatus)) {  // the terminal's Ctrl-C reached the engine first
           g_interrupted = WTERMSIG(wstatus);
-          remove_outputs(jobs[i]);
+          remove_outputs(jobs[i], engine);
           std::printf("kavro: %s: interrupted; its partial output files were removed\n", jobs[i].input.c_str());
           ++stopped_early;
           continue;
         }
         const std::string why = death_words(wstatus);
-        mark_incomplete(jobs[i], why);
+        mark_incomplete(jobs[i], engine, why);
         std::printf("kavro: %s: the engine stopped abnormally (%s)\n", jobs[i].input.c_str(), why.c_str());
         std::fflush(stdout);
         codes[i] = 3;
         ran[i] = true;
       } else if (e.deadline > 0 && now_seconds() >= e.deadline) {
+        const pid_t engine = e.pid;
         stop_engine(e, true);
-        remove_outputs(jobs[i]);
+        remove_outputs(jobs[i], engine);
         std::printf("kavro: %s: stopped after the time limit of %g s; its partial output files were removed\n",
                     jobs[i].input.c_str(), args.timeout);
         std::fflush(stdout);
@@ -461,8 +498,9 @@ int cmd_run(int argc, char** argv) {
   for (Engine& e : engines) {
     if (g_interrupted && e.job != Engine::kIdle) {
       const std::size_t i = e.job;
+      const pid_t engine = e.pid;
       stop_engine(e, true);
-      remove_outputs(jobs[i]);
+      remove_outputs(jobs[i], engine);
       std::printf("kavro: %s: interrupted; its partial output files were removed\n", jobs[i].input.c_str());
       ++stopped_early;
     }

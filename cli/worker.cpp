@@ -22,6 +22,7 @@
 #include "cli/commands.h"
 #include "cli/job.h"
 #include "cli/plot_numbers.h"
+#include "base/output_unit.h"
 #include "engine/kgo.h"
 #include "engine/run_state.h"
 
@@ -76,8 +77,13 @@ uint32_t read_back(const std::string (&file)[4], int32_t status, bool remove, st
 //   X REASON          the analysis did not end and the worker ends with it: it
 //                     ran over its time limit (its partial files removed) or
 //                     the engine stopped abnormally (its report and message
-//                     file marked incomplete). Requests sent after it are
-//                     not read.
+//                     file marked incomplete, its plot file removed).
+//                     Requests sent after it are not read.
+// The deck's files are written under staging names and renamed into place
+// when the run ends (see OutputUnit): a file under its name is complete. A
+// run whose files could not be written whole ends with status 272 (runtime
+// error 72) and keeps none of them; the file and the reason go to the
+// standard error.
 // The end of the standard input, SIGINT, SIGTERM or SIGHUP, and the end of
 // the caller while an analysis runs, stop the analysis at once (its partial
 // files removed), remove the private folder and end the worker. A worker
@@ -89,6 +95,7 @@ namespace worker {
 char folder[4096];
 int folder_fd = -1;
 char files[4][4096];  // input, report, plot, messages
+char staged[4][4096];  // their staging names in this process (see staging_path)
 char timeout_answer[] = "X the analysis ran over its time limit and was stopped; its partial files were removed\n";
 char crash_answer[65][160];
 char crash_note[65][160];
@@ -99,8 +106,10 @@ alignas(16) char alt_stack[1 << 16];
 // (write_full, which handlers use too: it only calls write.)
 void write_text(int fd, const char* text) { write_full(fd, text, std::strlen(text)); }
 
+// The files of a deck stopped before its end: the staging files and any
+// file of an earlier run under the final names.
 void remove_partial_files() {
-  for (int k = 1; k < 4; ++k) unlink(files[k]);
+  for (int k = 1; k < 4; ++k) unlink(staged[k]), unlink(files[k]);
 }
 
 // Empties and removes the private folder (its files only: it holds no folder).
@@ -150,10 +159,21 @@ extern "C" void on_input(int) {
 
 extern "C" void on_crash(int sig) {
   if (in_deck && sig > 0 && sig < 65) {
+    // The report and message file begun are published with a line that
+    // says they are incomplete; the plot file is removed.
     for (int k : {1, 3}) {
-      const int fd = open(files[k], O_WRONLY | O_APPEND | O_CLOEXEC);
-      if (fd >= 0) write_text(fd, crash_note[sig]), close(fd);
+      const int fd = open(staged[k], O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+      if (fd < 0) {
+        unlink(files[k]);
+        continue;
+      }
+      write_text(fd, crash_note[sig]);
+      fsync(fd);
+      close(fd);
+      if (rename(staged[k], files[k]) != 0) unlink(staged[k]), unlink(files[k]);
     }
+    unlink(staged[2]);
+    unlink(files[2]);
     write_text(answer_fd, crash_answer[sig]);
   }
   remove_folder();
@@ -176,6 +196,7 @@ void install_handlers() {
   sa.sa_handler = on_input;
   sigaction(SIGIO, &sa, nullptr);
   signal(SIGPIPE, SIG_IGN);  // a closed pipe is seen as a failed write
+  signal(SIGXFSZ, SIG_IGN);  // a file size limit is a failed write, not the end of the worker
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     const std::string why = std::string("signal ") + strsignal(s);
     std::snprintf(crash_note[s], sizeof crash_note[s], "%s", incomplete_note(why).c_str());
@@ -310,7 +331,11 @@ int cmd_worker() {
       if (!answer(fault)) break;
       continue;
     }
-    for (int k = 0; k < 4; ++k) std::memcpy(files[k], file[k].c_str(), file[k].size() + 1);
+    for (int k = 0; k < 4; ++k) {
+      std::memcpy(files[k], file[k].c_str(), file[k].size() + 1);
+      const std::string s = kavro::staging_path(file[k], static_cast<long>(getpid()));
+      std::snprintf(staged[k], sizeof staged[k], "%s", s.c_str());
+    }
     if (fresh) kavro::assume_fresh_engine_state();  // tables still hold their initial values
     fresh = false;
     std::atomic_signal_fence(std::memory_order_seq_cst);
