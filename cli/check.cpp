@@ -172,10 +172,14 @@ int cmd_check(int argc, char** argv) {
       worst = 3;
       continue;
     }
+    // Ctrl-C: the engine stops with the check, killed by the handler (or
+    // here, when the signal came before the handler knew the engine).
+    g_stop_on_interrupt = job.pid;
+    if (g_interrupted) kill(job.pid, SIGKILL);
     int wstatus = 0;
     while (waitpid(job.pid, &wstatus, 0) < 0 && errno == EINTR) {
-      if (g_interrupted) kill(job.pid, SIGKILL);  // Ctrl-C: the engine stops with the check
     }
+    g_stop_on_interrupt = 0;
     if (g_interrupted) {
       fs::remove_all(job.work, ec);
       std::printf("kavro: %s: check interrupted\n", job.input.c_str());

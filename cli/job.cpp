@@ -1,6 +1,7 @@
 #include "cli/job.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -81,14 +82,27 @@ const fs::path& work_root() {
 }
 
 volatile std::sig_atomic_t g_interrupted = 0;
+volatile std::sig_atomic_t g_stop_on_interrupt = 0;
+int g_interrupt_fd = -1;
 namespace {
-extern "C" void on_interrupt(int sig) { g_interrupted = sig; }
+int g_interrupt_pipe[2] = {-1, -1};
+extern "C" void on_interrupt(int sig) {
+  const int saved = errno;
+  g_interrupted = sig;
+  if (g_stop_on_interrupt > 0) kill(static_cast<pid_t>(g_stop_on_interrupt), SIGKILL);
+  if (g_interrupt_pipe[1] >= 0) {
+    const char one = 1;
+    [[maybe_unused]] const ssize_t w = write(g_interrupt_pipe[1], &one, 1);
+  }
+  errno = saved;
+}
 }  // namespace
 
 // Ctrl-C, SIGTERM and a closed terminal end the run in order: no further deck
 // starts, the running engines are stopped and their partial files removed,
 // the working folders are removed and the decks are counted.
 void catch_interruptions() {
+  if (g_interrupt_pipe[0] < 0 && pipe2(g_interrupt_pipe, O_CLOEXEC | O_NONBLOCK) == 0) g_interrupt_fd = g_interrupt_pipe[0];
   struct sigaction sa {};
   sa.sa_handler = on_interrupt;
   sigemptyset(&sa.sa_mask);

@@ -36,8 +36,13 @@ const fs::path& work_root();
 
 // The signal that interrupted the run (SIGINT, SIGTERM or SIGHUP), or 0.
 extern volatile std::sig_atomic_t g_interrupted;
-// Ctrl-C, SIGTERM and a closed terminal set g_interrupted; SIGPIPE is ignored.
+// Ctrl-C, SIGTERM and a closed terminal set g_interrupted, make
+// g_interrupt_fd readable (a wait on descriptors wakes however late the
+// signal comes) and kill the process g_stop_on_interrupt (when > 0: a
+// blocking wait for that process ends too); SIGPIPE is ignored.
 void catch_interruptions();
+extern int g_interrupt_fd;
+extern volatile std::sig_atomic_t g_stop_on_interrupt;
 
 double now_seconds();
 // The whole of n bytes, retried after interruptions; false at the end of the

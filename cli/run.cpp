@@ -444,6 +444,11 @@ int cmd_run(int argc, char** argv) {
       if (engines[k].deadline > 0 && (wake == 0 || engines[k].deadline < wake)) wake = engines[k].deadline;
     }
     if (fds.empty() || g_interrupted) break;
+    // A signal that comes after the test above still wakes the wait.
+    if (g_interrupt_fd >= 0) {
+      fds.push_back({g_interrupt_fd, POLLIN, 0});
+      fd_engine.push_back(Engine::kIdle);
+    }
     int wait_ms = -1;
     if (wake > 0) wait_ms = static_cast<int>(std::clamp((wake - now_seconds()) * 1000.0 + 1.0, 0.0, 3.6e6));
     const int r = poll(fds.data(), fds.size(), wait_ms);
@@ -455,6 +460,7 @@ int cmd_run(int argc, char** argv) {
       break;
     }
     for (std::size_t f = 0; f < fds.size(); ++f) {
+      if (fd_engine[f] == Engine::kIdle) continue;  // the interruption's descriptor
       Engine& e = engines[fd_engine[f]];
       const std::size_t i = e.job;
       if (fds[f].revents != 0) {
