@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace kavro {
@@ -53,6 +54,36 @@ int create_staged(const std::string& path, const std::string& staged) {
     return -1;
   }
   return ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+}
+
+// Units whose file is an unnamed file of its folder (O_TMPFILE): -1 while
+// it is written, then a descriptor of it kept open from finish() for
+// publish() to give it a name. A unit missing here writes a named staging
+// file (a file system without unnamed files) or its file directly.
+std::unordered_map<const OutputUnit*, int>& unnamed() {
+  static std::unordered_map<const OutputUnit*, int> m;
+  return m;
+}
+
+std::string fd_link(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// An unnamed file in the folder of `path`, for writing, when the file system
+// and /proc allow one to be given a name later; -1 otherwise.
+int create_unnamed(const std::string& path) {
+#ifdef O_TMPFILE
+  const std::size_t slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+  const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  if (::access(fd_link(fd).c_str(), F_OK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+#else
+  (void)path;
+  return -1;
+#endif
 }
 
 }  // namespace
@@ -112,7 +143,7 @@ bool write_whole_file(const std::string& path, const std::string& text, const ch
     note_write_failure(what, path, errno);
     return false;
   }
-  bool ok = write_all(fd, text.data(), text.size()) && ::fsync(fd) == 0;
+  bool ok = write_all(fd, text.data(), text.size()) && ::fdatasync(fd) == 0;
   int err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
   if (ok && ::rename(staged.c_str(), path.c_str()) != 0) ok = false, err = errno;
@@ -132,15 +163,28 @@ bool OutputUnit::start(const std::string& path, bool staged_mode) {
   fields_seen_ = fmt::non_finite_fields();
   non_finite_line_ = 0;
   non_finite_text_.clear();
+  unnamed().erase(this);
   std::string staged = staged_mode ? staging_path(path, static_cast<long>(::getpid())) : std::string();
-  const int fd = staged_mode ? create_staged(path, staged)
-                             : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A run's file is best written as an unnamed file, which a process that
+  // ends before publishing it leaves nowhere; else under its staging name.
+  int fd = -1;
+  if (staged_mode) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      return false;
+    }
+    fd = create_unnamed(path);
+    if (fd >= 0) unnamed()[this] = -1;
+  }
+  if (fd < 0)
+    fd = staged_mode ? create_staged(path, staged) : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   f_ = ::fdopen(fd, "w");
   if (f_ == nullptr) {
     const int err = errno;
     ::close(fd);
-    ::unlink(staged_mode ? staged.c_str() : path.c_str());
+    if (unnamed().erase(this) == 0) ::unlink(staged_mode ? staged.c_str() : path.c_str());
     errno = err;
     return false;
   }
@@ -154,7 +198,9 @@ bool OutputUnit::finish() {
   if (f_ == nullptr) return true;
   bool ok = std::fflush(f_) == 0 && !std::ferror(f_);
   int err = errno;
-  if (ok && ::fsync(::fileno(f_)) != 0) ok = false, err = errno;
+  if (ok && ::fdatasync(::fileno(f_)) != 0) ok = false, err = errno;
+  const auto at = unnamed().find(this);
+  if (at != unnamed().end()) at->second = ::fcntl(::fileno(f_), F_DUPFD_CLOEXEC, 3);  // to name it later
   if (std::fclose(f_) != 0 && ok) ok = false, err = errno;
   f_ = nullptr;
   if (!ok) note_write_failure(unit_words(number_), final_, err == 0 ? EIO : err);
@@ -163,6 +209,20 @@ bool OutputUnit::finish() {
 
 bool OutputUnit::publish() {
   if (staged_.empty()) return true;
+  const auto at = unnamed().find(this);
+  if (at != unnamed().end()) {  // named first under its staging name (the final name may exist: no link over it)
+    const int fd = at->second;
+    unnamed().erase(at);
+    ::unlink(staged_.c_str());
+    const bool linked = fd >= 0 && ::linkat(AT_FDCWD, fd_link(fd).c_str(), AT_FDCWD, staged_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    const int err = fd >= 0 ? errno : EBADF;
+    if (fd >= 0) ::close(fd);
+    if (!linked) {
+      note_write_failure(unit_words(number_), final_, err);
+      staged_.clear();
+      return false;
+    }
+  }
   const bool ok = ::rename(staged_.c_str(), final_.c_str()) == 0;
   if (!ok) {
     note_write_failure(unit_words(number_), final_, errno);
@@ -175,7 +235,12 @@ bool OutputUnit::publish() {
 void OutputUnit::discard(bool final_too) {
   if (f_ != nullptr) std::fclose(f_);
   f_ = nullptr;
-  if (!staged_.empty()) ::unlink(staged_.c_str());
+  if (const auto at = unnamed().find(this); at != unnamed().end()) {
+    if (at->second >= 0) ::close(at->second);
+    unnamed().erase(at);
+  } else if (!staged_.empty()) {
+    ::unlink(staged_.c_str());
+  }
   staged_.clear();
   if (final_too && !final_.empty()) ::unlink(final_.c_str());
 }

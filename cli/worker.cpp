@@ -76,11 +76,12 @@ uint32_t read_back(const std::string (&file)[4], int32_t status, bool remove, st
 //   F REASON          the request could not be carried out (the worker goes on)
 //   X REASON          the analysis did not end and the worker ends with it: it
 //                     ran over its time limit (its partial files removed) or
-//                     the engine stopped abnormally (its report and message
-//                     file marked incomplete, its plot file removed).
-//                     Requests sent after it are not read.
-// The deck's files are written under staging names and renamed into place
-// when the run ends (see OutputUnit): a file under its name is complete. A
+//                     the engine stopped abnormally (its files not kept;
+//                     written under staging names, its report and message
+//                     file are kept marked incomplete). Requests sent after
+//                     it are not read.
+// The deck's files are written as unnamed files (or under staging names) and
+// named when the run ends (see OutputUnit): a file under its name is complete. A
 // run whose files could not be written whole ends with status 272 (runtime
 // error 72) and keeps none of them; the file and the reason go to the
 // standard error.
@@ -250,7 +251,8 @@ int cmd_worker() {
   // SIGIO tells of the caller's end while an analysis runs (requests
   // through a pipe, as a caller sends them; never a terminal's settings).
   struct stat in_stat {};
-  if (fstat(0, &in_stat) == 0 && S_ISFIFO(in_stat.st_mode)) {
+  const bool caller_pipe = fstat(0, &in_stat) == 0 && S_ISFIFO(in_stat.st_mode);
+  if (caller_pipe) {
     fcntl(0, F_SETOWN, getpid());
     fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_ASYNC);
   }
@@ -340,6 +342,9 @@ int cmd_worker() {
     fresh = false;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     in_deck = 1;
+    // A caller gone before this deck began (its SIGIO came between two decks,
+    // when it stops nothing) stops the worker now.
+    if (caller_pipe) on_input(SIGIO);
     if (seconds > 0) arm_timer(seconds);
     const int32_t status = KGO(KAVRO_INTERFACE_VERSION);
     if (seconds > 0) arm_timer(0);

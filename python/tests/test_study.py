@@ -252,10 +252,10 @@ def test_a_worker_that_cannot_stop_its_analysis_is_killed_after_the_limit(tmp_pa
     others = {p.pid for p in psutil.Process().children()}
     frozen = []
 
-    def freezer():  # as soon as an analysis has begun its report
+    def freezer():  # as soon as an analysis has begun (its deck written, its report not yet published)
         deadline = time.monotonic() + 30
         while not frozen and time.monotonic() < deadline:
-            if list((tmp_path / "out").glob("*/*.report")):
+            if any(not d.with_suffix(".report").exists() for d in (tmp_path / "out").glob("*/*.inp")):
                 for w in psutil.Process().children():
                     if w.pid not in others and "worker" in w.cmdline():
                         w.send_signal(signal.SIGSTOP)

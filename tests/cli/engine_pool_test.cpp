@@ -271,9 +271,9 @@ TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
   }
   for (const char* a : {"--jobs", "1", "--out"}) args.push_back(a);
   args.push_back((dir_ / "out").string());
-  // A report of an earlier run under b's name must not pass for this run's.
+  // A file of an earlier run under b's names must not pass for this run's.
   fs::create_directories(dir_ / "out");
-  spit(dir_ / "out" / "b.plot", "an earlier run's plot file\n");
+  for (const char* ext : {".report", ".plot", ".messages"}) spit(dir_ / "out" / (std::string("b") + ext), "an earlier run's file\n");
   // The engine dies holding deck b with its files open.
   hold("b");
   const pid_t cmd = start(args);
@@ -287,10 +287,15 @@ TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
   EXPECT_TRUE(contains(said(), "3 decks: 2 completed normally, 0 completed with warnings, 0 stopped on an input error, "
                                "1 other stops"))
       << said();
-  // The crashed deck's report and message file say they are incomplete; its
-  // plot file, which cannot say so, is gone (the earlier one too).
-  for (const char* ext : {".report", ".messages"})
-    EXPECT_TRUE(contains(slurp(dir_ / "out" / (std::string("b") + ext)), "this file is incomplete")) << ext;
+  // The crashed deck's files, begun when it crashed, are not published (its
+  // report and message file, when written under a staging name, with a line
+  // saying they are incomplete); the earlier run's files are gone.
+  for (const char* ext : {".report", ".messages"}) {
+    const fs::path p = dir_ / "out" / (std::string("b") + ext);
+    if (fs::exists(p)) {
+      EXPECT_TRUE(contains(slurp(p), "this file is incomplete")) << ext;
+    }
+  }
   EXPECT_FALSE(fs::exists(dir_ / "out" / "b.plot"));
   for (const char* stem : {"a", "c"})
     EXPECT_TRUE(contains(slurp(dir_ / "out" / (std::string(stem) + ".report")), "The analysis ended normally")) << stem;
