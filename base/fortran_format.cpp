@@ -8,7 +8,10 @@
 // (negative zero and values rounding to zero included), the optional leading
 // zero of "0.xx" that is dropped only when the field would otherwise
 // overflow, the exponent written without its letter when it needs three
-// digits, and a field filled with asterisks when the value does not fit.
+// digits, and a field filled with asterisks when the edit descriptor itself
+// is invalid. A finite value too wide for its field, which gfortran would
+// print as asterisks, is written in exponent form in the same width instead
+// (put_wide): the reader keeps the number, to as many digits as fit.
 //
 // Every field is appended to a caller's string: a report line under
 // construction gets its fields without a temporary string per number.
@@ -28,6 +31,64 @@ namespace kavro::fmt {
 namespace {
 
 void put_stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+
+// The value x in exponent form with s significant digits: "-d.dddE+xx"
+// ("dE+xx" for one digit), or with `compact` the exponent without its plus
+// sign and leading zeros ("1.2E5", "3E-7").
+std::string exponent_form(double x, int s, bool compact) {
+  char buf[48];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, s - 1);
+  if (r.ec != std::errc()) return {};
+  const std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = t.find('e');
+  if (e == std::string_view::npos) return {};
+  std::string out(t.substr(0, e));
+  const bool minus = t[e + 1] == '-';
+  std::string_view digits = t.substr(e + 2);
+  if (compact)
+    while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
+  out += 'E';
+  if (minus)
+    out += '-';
+  else if (!compact)
+    out += '+';
+  out += digits;
+  return out;
+}
+
+// A finite value too wide for its field of w columns, in exponent form in
+// the same width with as many significant digits as fit, one blank kept
+// before it (so that it stays apart from the field before it) whenever a
+// digit fits after the blank. The form is the usual "d.dddE+xx"; where that
+// holds fewer than two digits, the exponent without its plus sign and
+// leading zero when that holds more ("1.2E5", "1E3"). Asterisks only when no
+// form fits at all (x = -1234 in two columns).
+void put_wide(std::string& out, int w, double x) {
+  if (w <= 0) return;
+  const auto width = static_cast<std::size_t>(w);
+  // The text of the form with the most digits in `room` columns, and the
+  // number of its digits (0: none fits).
+  auto widest = [&](std::size_t room, bool compact, int& digits) -> std::string {
+    for (int s = 17; s >= 1; --s) {
+      std::string t = exponent_form(x, s, compact);
+      if (!t.empty() && t.size() <= room) return digits = s, t;
+    }
+    return digits = 0, std::string();
+  };
+  std::string t;
+  for (const std::size_t room : {width - 1, width}) {
+    int s = 0, sc = 0;
+    t = widest(room, false, s);
+    if (s < 2) {
+      std::string c = widest(room, true, sc);
+      if (sc > s) t = std::move(c);
+    }
+    if (!t.empty()) break;
+  }
+  if (t.empty()) return put_stars(out, w);
+  out.append(width - t.size(), ' ');
+  out += t;
+}
 
 // `body` right-justified in w columns; asterisks when it is longer.
 void put_right(std::string& out, std::string_view body, int w) {
@@ -462,6 +523,7 @@ void append_I(std::string& out, int w, long long v) {
   if (w < 0) return;
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  if (r.ptr - buf > w) return put_wide(out, w, static_cast<double>(v));
   put_right(out, {buf, static_cast<std::size_t>(r.ptr - buf)}, w);
 }
 
@@ -481,12 +543,12 @@ void append_F(std::string& out, int w, int d, double x) {
   // field overflows, and converting the digits is not worth it. Below it the
   // integer part has at most 1.21 w + 1 digits.
   // (The biased exponent bits give ilogb for every value this large.)
-  if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_stars(out, w);
+  if (static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023 >= 4 * w) return put_wide(out, w, x);
   if (d <= 17 && w <= FieldBuffer::kWidest) {
     FieldBuffer fb;
     const Composed c = compose_F(fb.end(), w, d, neg, a);
     if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
-    if (c == Composed::stars) return put_stars(out, w);
+    if (c == Composed::stars) return put_wide(out, w, x);
   }
   std::uint64_t N = 0;
   DigitBuffer buf(static_cast<std::size_t>(w) * 3 + 8);
@@ -508,7 +570,7 @@ void append_F(std::string& out, int w, int d, double x) {
     }
   } else {
     const auto r = std::to_chars(buf.begin(), buf.end() - 1, a, std::chars_format::fixed, d);
-    if (r.ec != std::errc()) return put_stars(out, w);
+    if (r.ec != std::errc()) return put_wide(out, w, x);
     n = static_cast<std::size_t>(r.ptr - p);
   }
   if (d == 0) p[n++] = '.';  // Fw.0 keeps its decimal point: "12."
@@ -521,7 +583,7 @@ void append_F(std::string& out, int w, int d, double x) {
     --n;
     --len;
   }
-  if (len > width) return put_stars(out, w);
+  if (len > width) return put_wide(out, w, x);
   put_field(out, width - len, neg ? "-" : "", {p, n}, {});
 }
 
@@ -536,7 +598,7 @@ void append_E(std::string& out, int w, int d, double x) {
     FieldBuffer fb;
     const Composed c = compose_E(fb.end(), w, d, neg, a);
     if (c == Composed::field) return out.append(fb.end() - w, static_cast<std::size_t>(w)), void();
-    if (c == Composed::stars) return put_stars(out, w);
+    if (c == Composed::stars) return put_wide(out, w, x);
   }
   DigitBuffer buf(static_cast<std::size_t>(d) + 16);
   char* digits = buf.begin();  // the d significant digits
@@ -549,10 +611,10 @@ void append_E(std::string& out, int w, int d, double x) {
   } else {
     // d.ddd...e+xx with d-1 digits after the point, i.e. d significant digits
     const auto r = std::to_chars(buf.begin(), buf.end(), a, std::chars_format::scientific, d - 1);
-    if (r.ec != std::errc()) return put_stars(out, w);
+    if (r.ec != std::errc()) return put_wide(out, w, x);
     const char* e = r.ptr;
     while (e > buf.begin() && *(e - 1) != 'e') --e;  // e: first character after 'e'
-    if (e == buf.begin()) return put_stars(out, w);
+    if (e == buf.begin()) return put_wide(out, w, x);
     int ev = 0;
     for (const char* q = e + 1; q < r.ptr; ++q) ev = ev * 10 + (*q - '0');
     exp = (*e == '-' ? -ev : ev) + 1;  // 0.ddd form is one decade up
@@ -576,7 +638,7 @@ void append_E(std::string& out, int w, int d, double x) {
     ebuf[3] = static_cast<char>('0' + aexp % 10);
     elen = 4;
   } else {
-    return put_stars(out, w);
+    return put_wide(out, w, x);
   }
   const auto width = static_cast<std::size_t>(w);
   std::size_t len = (neg ? 1 : 0) + 2 + static_cast<std::size_t>(d) + static_cast<std::size_t>(elen);
@@ -585,7 +647,7 @@ void append_E(std::string& out, int w, int d, double x) {
     lead_zero = false;
     --len;
   }
-  if (len > width) return put_stars(out, w);
+  if (len > width) return put_wide(out, w, x);
   put_field(out, width - len, neg ? (lead_zero ? "-0." : "-.") : (lead_zero ? "0." : "."),
             {digits, static_cast<std::size_t>(d)}, {ebuf, static_cast<std::size_t>(elen)});
 }

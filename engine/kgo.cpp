@@ -313,6 +313,7 @@ int32_t run_entry(int32_t version, bool analyse) {
 
   reset_engine_state();
   Reset_Warning_Registry();
+  clear_write_failure();
 
   input::LineSource src;
   run(src, analyse);

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kNamesFile = "NAMES.DAT";
 constexpr const char* kCurveNamesFile = "M_vs_EI_report_names.txt";
 
+RunFilesOpenHook g_files_open_hook = nullptr;
+
 // One record of at most 256 characters, padded with blanks. Returns 1 for a
 // record, 0 at the end of the file, -1 on a read error.
 int read_name_record(std::FILE* f, std::string& name) {
@@ -120,7 +122,7 @@ void Open_Run_Files(input::LineSource& input) {
                        {&plot_unit(), &run.PlotFileName, "Cannot create the plot output file"},
                        {&runtime_unit(), &run.RuntimeFileName, "Cannot create the runtime message file"}};
   for (const Out& o : outs) {
-    if (!o.unit->open(trimmed(*o.name))) {
+    if (!o.unit->open_staged(trimmed(*o.name))) {
       stop_on_file(kRunErrOutputFileNotCreated, o.what, *o.name);
       return;
     }
@@ -161,13 +163,26 @@ void Open_Run_Files(input::LineSource& input) {
     Error_Stop("INP00025", 125);
     return;
   }
+  if (g_files_open_hook != nullptr) g_files_open_hook();
 }
+
+void set_run_files_open_hook(RunFilesOpenHook hook) { g_files_open_hook = hook; }
 
 void Close_Run_Files(input::LineSource& input) {
   input.close();
-  report_unit().close();
-  plot_unit().close();
-  runtime_unit().close();
+  OutputUnit* const units[3] = {&report_unit(), &plot_unit(), &runtime_unit()};
+  bool whole = true;
+  for (OutputUnit* u : units) whole = u->finish() && whole;
+  whole = whole && write_failure().empty();  // a moment-curvature curve file included
+  for (OutputUnit* u : units) whole = whole && u->publish();
+  if (whole) return;
+  for (OutputUnit* u : units) u->discard(true);
+  std::fprintf(stderr, "\n\n**** Runtime Error No. %d ****\n\n%s\n%s\n", kRunErrWriteFailed,
+               write_failure_sentence().c_str(),
+               "The output files of this run were removed: none of them is complete.");
+  // A failed write outranks any earlier stop: the files that would tell of
+  // it are gone.
+  pm.FatalErrorValue = 200 + kRunErrWriteFailed;
 }
 
 }  // namespace kavro

@@ -361,14 +361,14 @@ void store_and_write(int n) {
                              name.back() == '\t'))
       name.pop_back();
     if (name.empty()) continue;
-    std::FILE* f = std::fopen(name.c_str(), "w");
-    if (!f) continue;
+    // Written whole or not at all; a file that cannot be written ends the
+    // run with runtime error 72 when its files are closed.
+    std::string text;
     for (int k = 1; k <= np; ++k) {
-      const std::string line = fmt::E(15, 8, us ? mc.M[j][k] * 1000.0 : mc.M[j][k]) + fmt::E(15, 8, mc.Curvature[j][k]);
-      std::fputs(line.c_str(), f);
-      std::fputc('\n', f);
+      text += fmt::E(15, 8, us ? mc.M[j][k] * 1000.0 : mc.M[j][k]) + fmt::E(15, 8, mc.Curvature[j][k]);
+      text += '\n';
     }
-    std::fclose(f);
+    write_whole_file(name, text, "the moment-curvature curve file");
   }
 }
 

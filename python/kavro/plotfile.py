@@ -17,6 +17,7 @@ records read so far are returned and ``complete`` is False.
 """
 from __future__ import annotations
 
+import decimal
 import math
 import re
 import struct
@@ -256,11 +257,20 @@ def _real(text: str) -> float:
     raise ValueError(s)
 
 
+_WIDE_RE = re.compile(r"[+-]?\d+(?:\.\d*)?E[+-]?\d+")  # a number too wide for its field ("1.2E5")
+
+
 def _int(text: str) -> int:
     s = text.strip()
-    if not re.fullmatch(r"[+-]?\d+", s):
-        raise ValueError(s)
-    return int(s)
+    if re.fullmatch(r"[+-]?\d+", s):
+        return int(s)
+    # A count too wide for its columns is printed in exponent form in the
+    # same columns; it is read when it is a whole number.
+    if _WIDE_RE.fullmatch(s):
+        v = decimal.Decimal(s)
+        if v == v.to_integral_value():
+            return int(v)
+    raise ValueError(s)
 
 
 class _Reader:

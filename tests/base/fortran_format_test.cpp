@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
@@ -38,6 +40,54 @@ bool parse_descriptor(const std::string& s, Descriptor& out) {
 
 double from_hex(const std::string& h) {
   return std::bit_cast<double>(static_cast<std::uint64_t>(std::stoull(h, nullptr, 16)));
+}
+
+// The shortest exponent text of x with s significant digits: the usual form
+// "d.dddE+xx", or with `compact` the exponent without plus sign and leading
+// zeros ("1.2E5"); printf's digits.
+std::string exponent_text(double x, int s, bool compact) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*E", s - 1, x);
+  std::string t = buf;
+  if (!compact) return t;
+  const std::size_t e = t.find('E');
+  std::string exp = t.substr(e + 1);
+  const bool minus = exp[0] == '-';
+  exp.erase(0, 1);
+  while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+  return t.substr(0, e + 1) + (minus ? "-" : "") + exp;
+}
+
+// Checks a field written for a finite value x too wide for its w columns:
+// the value in exponent form in the same width, read back as x rounded to
+// the significant digits it shows (printf's rounding, an independent
+// conversion); as many digits as fit (up to 17); a blank before it whenever a digit
+// fits after one; the usual exponent unless it holds fewer than two digits;
+// asterisks only where no form fits. Returns the fault, empty when none.
+std::string wide_field_fault(const std::string& field, int w, double x) {
+  if (field.size() != static_cast<std::size_t>(w)) return "width " + std::to_string(field.size());
+  const auto fits = [&](int room, int s, bool compact) { return static_cast<int>(exponent_text(x, s, compact).size()) <= room; };
+  if (field.find_first_not_of('*') == std::string::npos) return fits(w, 1, true) ? "asterisks although a form fits" : "";
+  const std::size_t first = field.find_first_not_of(' ');
+  const std::string body = field.substr(first);
+  const std::size_t e = body.find('E');
+  if (e == std::string::npos || body.find('*') != std::string::npos) return "not in exponent form";
+  const bool neg = body[0] == '-';
+  std::string mantissa = body.substr(neg ? 1 : 0, e - (neg ? 1 : 0));
+  const std::size_t point = mantissa.find('.');
+  if (point != std::string::npos) mantissa.erase(point, 1);
+  const int s = static_cast<int>(mantissa.size());
+  // The usual exponent has its sign and at least two digits.
+  const bool compact = body[e + 1] != '+' && (body[e + 1] != '-' || body.size() - e - 2 < 2);
+  if (std::strtod(body.c_str(), nullptr) != std::strtod(exponent_text(x, s, false).c_str(), nullptr))
+    return "reads back other than " + exponent_text(x, s, false);
+  if (first == 0 && fits(w - 1, 1, true)) return "no blank before it although a digit fits after one";
+  const int room = w - (first > 0 ? 1 : 0);
+  if (compact && fits(room, 2, false)) return "the compact exponent where the usual one holds two digits";
+  if (!compact && s < 2 && fits(room, s + 1, true)) return "fewer digits than the compact exponent leaves room for";
+  // (17 digits tell every double apart: no more are printed)
+  if (s < 17 && fits(room, s + 1, compact)) return "fewer digits than fit";
+  return "";
 }
 
 // Every row of the table written by tests/base/gen/fmt_table.f90 with
@@ -80,6 +130,19 @@ TEST(FortranFormatTable, MatchesGfortranOnEveryRow) {
       case 'N': got = adaptive(from_hex(value), dd.w); break;
       default: FAIL() << "unknown descriptor on line " << lineno << ": " << line;
     }
+    // Where gfortran fills a valid field with asterisks for a finite value,
+    // the field holds the value in exponent form.
+    const bool valid = (dd.kind != 'F' || (dd.d >= 0 && dd.d < dd.w)) && (dd.kind != 'E' || (dd.d > 0 && dd.d <= dd.w - 5));
+    const double number = dd.kind == 'I' || dd.kind == 'V' ? static_cast<double>(std::stoll(value)) : from_hex(value);
+    if (!expected.empty() && expected.find_first_not_of('*') == std::string::npos && valid && std::isfinite(number)) {
+      EXPECT_EQ(wide_field_fault(got, static_cast<int>(expected.size()), number), "")
+          << desc << " of " << value << ": \"" << got << "\" (line " << lineno << ")";
+      Line appended;
+      appended.text("ab").x(1);
+      EXPECT_EQ(put(appended).str(), "ab " + got) << desc << " of " << value << " (line " << lineno << ")";
+      ++rows;
+      continue;
+    }
     EXPECT_EQ(got, expected) << desc << " of " << value << " (line " << lineno << ")";
     Line appended;
     appended.text("ab").x(1);
@@ -107,6 +170,36 @@ TEST(FortranFormat, BadArgumentsGiveBlankOrStarredFields) {
   EXPECT_EQ(wide.substr(wide.size() - 3), ".00");
   EXPECT_EQ(wide.find_first_not_of(' '), 400u - 304u);
   EXPECT_EQ(F(200, 150, 0.5).substr(0, 49), std::string(48, ' ') + "0");
+}
+
+// Values at the overflow edge of their fields (tests/data/wide_fields.txt,
+// which the plot readers' tests read back): the widest value that fits is
+// printed as before, the next one (by value or by rounding) in exponent form
+// in the same width.
+TEST(FortranFormat, ValuesTooWideForTheirFieldTakeTheExponentFormInItsWidth) {
+  std::ifstream in(std::string(KAVRO_SOURCE_DIR) + "/tests/data/wide_fields.txt");
+  ASSERT_TRUE(in);
+  int rows = 0, wide = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto p1 = line.find('|'), p2 = line.find('|', p1 + 1);
+    ASSERT_NE(p2, std::string::npos) << line;
+    Descriptor dd;
+    ASSERT_TRUE(parse_descriptor(line.substr(0, p1), dd)) << line;
+    const std::string value = line.substr(p1 + 1, p2 - p1 - 1), want = line.substr(p2 + 1);
+    const double x = std::strtod(value.c_str(), nullptr);
+    const std::string got = dd.kind == 'F'   ? F(dd.w, dd.d, x)
+                            : dd.kind == 'E' ? E(dd.w, dd.d, x)
+                                             : I(dd.w, std::stoll(value));
+    EXPECT_EQ(got, want) << line;
+    if (got.find('E') != std::string::npos && dd.kind != 'E') {
+      ++wide;
+      EXPECT_EQ(wide_field_fault(got, dd.w, x), "") << line << ": " << got;
+    }
+    ++rows;
+  }
+  EXPECT_GT(rows, 20);
+  EXPECT_GT(wide, 10);
 }
 
 TEST(FortranFormat, AEditCutsOrPadsLeft) {
@@ -152,7 +245,7 @@ TEST(IntegerField, WidthsOutsideOneToSixteenBecomeTen) {
   EXPECT_EQ(ivar(42, -2), "        42");
   EXPECT_EQ(ivar(42, 16), std::string(14, ' ') + "42");
   EXPECT_EQ(ivar(-42, 1), "*");
-  EXPECT_EQ(ivar(12345678901LL, 0), "**********");
+  EXPECT_EQ(ivar(12345678901LL, 0), " 1.235E+10");
 }
 
 struct Collect final : LineSink {
@@ -281,7 +374,8 @@ TEST(FortranFormat, RoundingMatchesExactConversionNearAndFarFromTies) {
 
 // Expected field of width w from the same field written much wider (where
 // the value always fits): the blank-stripped text right-justified, the zero
-// before its decimals dropped when one column short, else asterisks.
+// before its decimals dropped when one column short, else asterisks (where
+// the field then holds the exponent form instead).
 std::string cut_to(const std::string& wide, int w) {
   std::string body = wide.substr(wide.find_first_not_of(' '));
   const auto width = static_cast<std::size_t>(w);
@@ -317,11 +411,23 @@ TEST(FortranFormat, NarrowFieldsAgreeWithWideFieldsAndAdaptiveFieldsWithTheirFor
   for (double v : values) {
     for (int d : {0, 1, 2, 3, 4, 6, 8, 11}) {
       const std::string wide = F(60, d, v);
-      for (int w = d + 1; w <= 26; ++w) ASSERT_EQ(F(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " F" << w << "." << d;
+      for (int w = d + 1; w <= 26; ++w) {
+        const std::string want = cut_to(wide, w);
+        if (want[0] == '*')
+          ASSERT_EQ(wide_field_fault(F(w, d, v), w, v), "") << std::hexfloat << v << " F" << w << "." << d << ": " << F(w, d, v);
+        else
+          ASSERT_EQ(F(w, d, v), want) << std::hexfloat << v << " F" << w << "." << d;
+      }
     }
     for (int d : {1, 3, 5, 6, 7, 8, 10}) {
       const std::string wide = E(60, d, v);
-      for (int w = d + 5; w <= 26; ++w) ASSERT_EQ(E(w, d, v), cut_to(wide, w)) << std::hexfloat << v << " E" << w << "." << d;
+      for (int w = d + 5; w <= 26; ++w) {
+        const std::string want = cut_to(wide, w);
+        if (want[0] == '*')
+          ASSERT_EQ(wide_field_fault(E(w, d, v), w, v), "") << std::hexfloat << v << " E" << w << "." << d << ": " << E(w, d, v);
+        else
+          ASSERT_EQ(E(w, d, v), want) << std::hexfloat << v << " E" << w << "." << d;
+      }
     }
     // E fields composed at the end of a line (E15.7, the plot file's field,
     // and its neighbours) are the plain fields.

@@ -3,8 +3,10 @@
 // input deck is refused; a deck that hangs is stopped at --timeout and one
 // that crashes its engine costs only that deck; an interrupted run leaves no
 // half-written report, no working folder and no engine process.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -48,25 +51,6 @@ std::string without_time(const std::string& text) {
   return out;
 }
 
-// Processes whose parent is `parent`.
-std::vector<pid_t> children_of(pid_t parent) {
-  std::vector<pid_t> out;
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    const std::string name = e.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream f(e.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream rest(stat.substr(close + 1));
-    std::string state;
-    long ppid = 0;
-    rest >> state >> ppid;
-    if (ppid == parent) out.push_back(static_cast<pid_t>(std::stol(name)));
-  }
-  return out;
-}
-
 // Processes whose environment holds `mark` (the command and its engines).
 std::vector<pid_t> marked(const std::string& mark) {
   std::vector<pid_t> out;
@@ -95,6 +79,7 @@ class EnginePool : public ::testing::Test {
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "tmp");
+    fs::create_directories(dir_ / "hold");
     mark_ = "KAVRO_TEST_MARK=" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name();
   }
@@ -109,10 +94,11 @@ class EnginePool : public ::testing::Test {
     const std::string out = (dir_ / "said.out").string(), err = (dir_ / "said.err").string();
     fs::remove(out);  // nothing of an earlier run is read as this one's
     fs::remove(err);
-    const std::string tmp = (dir_ / "tmp").string(), mark = mark_;
+    const std::string tmp = (dir_ / "tmp").string(), mark = mark_, hold = (dir_ / "hold").string();
     const pid_t pid = fork();
     if (pid == 0) {
       setenv("TMPDIR", tmp.c_str(), 1);
+      setenv("KAVRO_TEST_HOLD", hold.c_str(), 1);
       putenv(const_cast<char*>(mark.c_str()));
       if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(120);
       std::vector<char*> argv;
@@ -124,23 +110,55 @@ class EnginePool : public ::testing::Test {
     return pid;
   }
 
-  int finish(pid_t pid) {
+  // The exit status of the command (-1 after a signal); it is killed, and
+  // the test fails, when it has not ended within `seconds`.
+  int finish(pid_t pid, double seconds = 300) {
     int ws = 0;
-    waitpid(pid, &ws, 0);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+      const pid_t r = waitpid(pid, &ws, WNOHANG);
+      if (r == pid) break;
+      if (r < 0) return -1;
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &ws, 0);
+        ADD_FAILURE() << "the command did not end within " << seconds << " s";
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     return WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
   }
 
-  int run(const std::vector<std::string>& args) { return finish(start(args)); }
-
-  // The first engine process the command starts (waits for it).
-  pid_t engine_of(pid_t command) {
-    for (int k = 0; k < 5000; ++k) {
-      const std::vector<pid_t> c = children_of(command);
-      if (!c.empty()) return c.front();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return -1;
+  // Holds the engine that gets deck STEM once its files are open (until
+  // release(STEM) or its end).
+  void hold(const std::string& stem) { ASSERT_EQ(mkfifo((dir_ / "hold" / (stem + ".hold")).c_str(), 0600), 0); }
+  void release(const std::string& stem) {
+    const int fd = open((dir_ / "hold" / (stem + ".hold")).c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
   }
+  // The engine process that has deck STEM with its files open (its word,
+  // see KAVRO_TEST_HOLD), waiting at most `seconds`; -1 when none had it.
+  pid_t arrived(const std::string& stem, double seconds = 120) {
+    const fs::path word = dir_ / "hold" / (stem + ".arrived");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!fs::exists(word)) {
+      if (std::chrono::steady_clock::now() > end) return -1;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return static_cast<pid_t>(std::stol(slurp(word)));
+  }
+
+  // Files of `folder` whose names end in ".part" (staging files left behind).
+  static std::vector<std::string> staging_files(const fs::path& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec))
+      if (e.path().extension() == ".part") out.push_back(e.path().filename().string());
+    return out;
+  }
+
+  int run(const std::vector<std::string>& args) { return finish(start(args)); }
 
   std::string said() { return slurp(dir_ / "said.out"); }
   std::string said_err() { return slurp(dir_ / "said.err"); }
@@ -224,36 +242,24 @@ TEST_F(EnginePool, AHungDeckIsStoppedAtItsTimeLimitAndLeavesNoFiles) {
   const std::string deck = read_source_file("examples/drilled_shaft_soft_clay.inp");
   spit(dir_ / "hung.inp", deck);
   spit(dir_ / "fine.inp", deck);
-  // The engine is frozen (SIGSTOP) while it analyses the first deck: it
-  // hangs as far as the command can tell. (Retried in the rare case the deck
-  // ended before the signal.)
-  bool caught = false;
-  for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-    fs::remove_all(dir_ / "out");
-    const auto t0 = std::chrono::steady_clock::now();
-    const pid_t cmd = start({(dir_ / "hung.inp").string(), (dir_ / "fine.inp").string(), "--jobs", "1", "--timeout",
-                             "1.5", "--out", (dir_ / "out").string()});
-    const pid_t engine = engine_of(cmd);
-    ASSERT_GT(engine, 0);
-    kill(engine, SIGSTOP);
-    const int code = finish(cmd);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (contains(said(), "hung.inp completed")) continue;  // the deck ended before the signal
-    // A stopped process can be sent SIGHUP by the system (a process group
-    // left without a parent in the session holding a stopped member): that
-    // run was interrupted from outside, not timed out; try again.
-    if (contains(said(), "hung.inp: interrupted;")) continue;
-    caught = true;
-    EXPECT_EQ(code, 3) << said();
-    EXPECT_TRUE(contains(said(), "hung.inp: stopped after the time limit of 1.5 s; its partial output files were removed"))
-        << said();
-    EXPECT_TRUE(contains(said(), "fine.inp completed normally")) << said();  // the engine was replaced
-    EXPECT_LT(took, 30.0);
-    for (const char* ext : {".report", ".plot", ".messages"}) EXPECT_FALSE(fs::exists(dir_ / "out" / (std::string("hung") + ext)));
-    EXPECT_TRUE(none_left(mark_)) << "an engine outlived its command";
-    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind";
-  }
-  EXPECT_TRUE(caught) << "the engine was never caught analysing the deck";
+  // The engine is held with the first deck's files open: it hangs as far
+  // as the command can tell.
+  hold("hung");
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t cmd = start({(dir_ / "hung.inp").string(), (dir_ / "fine.inp").string(), "--jobs", "1", "--timeout",
+                           "1.5", "--out", (dir_ / "out").string()});
+  const int code = finish(cmd);
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_GT(arrived("hung", 0), 0) << "the engine never had the deck";
+  EXPECT_EQ(code, 3) << said();
+  EXPECT_TRUE(contains(said(), "hung.inp: stopped after the time limit of 1.5 s; its partial output files were removed"))
+      << said();
+  EXPECT_TRUE(contains(said(), "fine.inp completed normally")) << said();  // the engine was replaced
+  EXPECT_LT(took, 120.0);
+  for (const char* ext : {".report", ".plot", ".messages"}) EXPECT_FALSE(fs::exists(dir_ / "out" / (std::string("hung") + ext)));
+  EXPECT_TRUE(staging_files(dir_ / "out").empty()) << "the begun files were left under their staging names";
+  EXPECT_TRUE(none_left(mark_)) << "an engine outlived its command";
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind";
 }
 
 TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
@@ -265,44 +271,42 @@ TEST_F(EnginePool, AnEngineThatCrashesCostsOnlyItsDeck) {
   }
   for (const char* a : {"--jobs", "1", "--out"}) args.push_back(a);
   args.push_back((dir_ / "out").string());
-  bool caught = false;
-  for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
-    fs::remove_all(dir_ / "out");
-    const pid_t cmd = start(args);
-    const pid_t engine = engine_of(cmd);
-    ASSERT_GT(engine, 0);
-    // Frozen first, until its deck is surely given to it, so that it dies
-    // holding one (an engine that dies idle is replaced without costing a deck).
-    kill(engine, SIGSTOP);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    kill(engine, SIGSEGV);
-    kill(engine, SIGCONT);
-    const int code = finish(cmd);
-    if (!contains(said(), "stopped abnormally")) continue;  // every deck ended before the signal
-    caught = true;
-    EXPECT_EQ(code, 3) << said();
-    // (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
-    EXPECT_TRUE(contains(said(), "the engine stopped abnormally (")) << said();
-    EXPECT_TRUE(contains(said(), "3 decks: 2 completed normally, 0 completed with warnings, 0 stopped on an input error, "
-                                 "1 other stops"))
-        << said();
-    // The crashed deck's files, where it had opened them, say they are incomplete.
-    for (const char* stem : {"a", "b", "c"}) {
-      if (!contains(said(), std::string(stem) + ".inp: the engine stopped abnormally")) continue;
-      const fs::path report = dir_ / "out" / (std::string(stem) + ".report");
-      if (fs::exists(report)) {
-        EXPECT_TRUE(contains(slurp(report), "this file is incomplete")) << stem;
-      }
+  // A file of an earlier run under b's names must not pass for this run's.
+  fs::create_directories(dir_ / "out");
+  for (const char* ext : {".report", ".plot", ".messages"}) spit(dir_ / "out" / (std::string("b") + ext), "an earlier run's file\n");
+  // The engine dies holding deck b with its files open.
+  hold("b");
+  const pid_t cmd = start(args);
+  const pid_t engine = arrived("b");
+  ASSERT_GT(engine, 0) << "deck b never reached its engine\n" << said();
+  kill(engine, SIGSEGV);
+  const int code = finish(cmd);
+  EXPECT_EQ(code, 3) << said();
+  // (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
+  EXPECT_TRUE(contains(said(), "b.inp: the engine stopped abnormally (")) << said();
+  EXPECT_TRUE(contains(said(), "3 decks: 2 completed normally, 0 completed with warnings, 0 stopped on an input error, "
+                               "1 other stops"))
+      << said();
+  // The crashed deck's files, begun when it crashed, are not published (its
+  // report and message file, when written under a staging name, with a line
+  // saying they are incomplete); the earlier run's files are gone.
+  for (const char* ext : {".report", ".messages"}) {
+    const fs::path p = dir_ / "out" / (std::string("b") + ext);
+    if (fs::exists(p)) {
+      EXPECT_TRUE(contains(slurp(p), "this file is incomplete")) << ext;
     }
-    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind";
   }
-  EXPECT_TRUE(caught) << "the engine was never caught analysing a deck";
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "b.plot"));
+  for (const char* stem : {"a", "c"})
+    EXPECT_TRUE(contains(slurp(dir_ / "out" / (std::string(stem) + ".report")), "The analysis ended normally")) << stem;
+  EXPECT_TRUE(staging_files(dir_ / "out").empty());
+  EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind";
 }
 
 TEST_F(EnginePool, InterruptionLeavesNoHalfWrittenReportNoFolderAndNoEngine) {
   const std::string deck = read_source_file("examples/drilled_shaft_soft_clay.inp");
   std::vector<std::string> args;
-  for (int k = 0; k < 300; ++k) {
+  for (int k = 0; k < 12; ++k) {
     std::string name = "d";  // (appended: g++ 12 warns falsely on "d" + std::to_string(k))
     name.append(std::to_string(k)).append(".inp");
     const fs::path p = dir_ / name;
@@ -313,30 +317,84 @@ TEST_F(EnginePool, InterruptionLeavesNoHalfWrittenReportNoFolderAndNoEngine) {
   args.push_back((dir_ / "out").string());
   for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
     fs::remove_all(dir_ / "out");
+    fs::remove_all(dir_ / "hold");
+    fs::create_directories(dir_ / "hold");
+    // The signal comes while deck d5 is held with its files open: decks
+    // before it have ended (two engines, so at least three of them).
+    hold("d5");
     const pid_t cmd = start(args);
-    for (int waited = 0; waited < 600 && !contains(said(), "completed normally"); ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GT(arrived("d5"), 0) << "deck d5 never reached its engine (signal " << sig << ")\n" << said();
     kill(cmd, sig);
     int ws = 0;
     ASSERT_EQ(waitpid(cmd, &ws, 0), cmd);
     EXPECT_TRUE(none_left(mark_)) << "an engine outlived its command (signal " << sig << ")";
-    if (sig == SIGKILL) {  // nothing can clean up after SIGKILL; the engines still end with the command
-      fs::remove_all(dir_ / "tmp");
-      fs::create_directories(dir_ / "tmp");
-      continue;
-    }
-    ASSERT_TRUE(WIFEXITED(ws)) << "the command died of signal " << sig;
-    EXPECT_EQ(WEXITSTATUS(ws), 3);
-    EXPECT_TRUE(contains(said(), "not run (interrupted)\n")) << said();
+    for (const char* ext : {".report", ".plot", ".messages"})
+      EXPECT_FALSE(fs::exists(dir_ / "out" / (std::string("d5") + ext))) << "signal " << sig;
     int reports = 0;
     for (const auto& e : fs::directory_iterator(dir_ / "out")) {
       if (e.path().extension() != ".report") continue;
       ++reports;
       EXPECT_TRUE(contains(slurp(e.path()), "The analysis ended normally")) << e.path() << " is half-written";
     }
-    EXPECT_GT(reports, 0);
+    EXPECT_GE(reports, 3) << "signal " << sig;
+    if (sig == SIGKILL) {  // nothing can clean up after SIGKILL; the engines still end with the command
+      fs::remove_all(dir_ / "tmp");
+      fs::create_directories(dir_ / "tmp");
+      continue;
+    }
+    EXPECT_TRUE(staging_files(dir_ / "out").empty()) << "signal " << sig;
+    ASSERT_TRUE(WIFEXITED(ws)) << "the command died of signal " << sig;
+    EXPECT_EQ(WEXITSTATUS(ws), 3);
+    EXPECT_TRUE(contains(said(), "d5.inp: interrupted; its partial output files were removed")) << said();
+    EXPECT_TRUE(contains(said(), "not run (interrupted)\n")) << said();
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind (signal " << sig << ")";
   }
+}
+
+// SIGKILL of the command at random (seeded) moments of a run of three decks
+// on two engines: every file under its final name is the whole file of a
+// run that was not stopped (but for the time of the run), or is absent.
+TEST_F(EnginePool, SigkillAtAnyMomentLeavesOnlyWholeFilesUnderTheirNames) {
+  const char* const stems[] = {"a", "b", "c"};
+  const char* const sources[] = {"drilled_shaft_soft_clay", "steel_pipe_sand_pushover_si", "elastic_pipe_soft_clay"};
+  std::vector<std::string> args;
+  for (int k = 0; k < 3; ++k) {
+    spit(dir_ / (std::string(stems[k]) + ".inp"), read_source_file(std::string("examples/") + sources[k] + ".inp"));
+    args.push_back((dir_ / (std::string(stems[k]) + ".inp")).string());
+  }
+  for (const char* a : {"--jobs", "2", "--out"}) args.push_back(a);
+  args.push_back((dir_ / "whole").string());
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(finish(start(args)), 1) << said();  // the push-over deck ends with warnings
+  const double whole_run = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  args.back() = (dir_ / "out").string();
+  std::mt19937 random(20261213);
+  int complete = 0, absent = 0;
+  for (int trial = 0; trial < 12; ++trial) {
+    fs::remove_all(dir_ / "out");
+    const double at = std::uniform_real_distribution<double>(0.0, 1.2 * whole_run)(random);
+    const pid_t cmd = start(args);
+    std::this_thread::sleep_for(std::chrono::duration<double>(at));  // the random moment itself
+    kill(cmd, SIGKILL);
+    int ws = 0;
+    ASSERT_EQ(waitpid(cmd, &ws, 0), cmd);
+    ASSERT_TRUE(none_left(mark_)) << "an engine outlived its command";  // no rename after the look below
+    for (const char* stem : stems) {
+      for (const char* ext : {".report", ".plot", ".messages"}) {
+        const fs::path p = dir_ / "out" / (std::string(stem) + ext);
+        if (!fs::exists(p)) {
+          ++absent;
+          continue;
+        }
+        ++complete;
+        EXPECT_EQ(without_time(slurp(p)), without_time(slurp(dir_ / "whole" / (std::string(stem) + ext))))
+            << p << " after SIGKILL at " << at << " s is not the whole file";
+      }
+    }
+  }
+  // (the moments reach from before the first file to after the last)
+  std::printf("SIGKILL at 12 moments: %d whole files, %d absent\n", complete, absent);
+  fs::remove_all(dir_ / "tmp");
 }
 
 // `kavro check` interrupted between or during its decks stops its engine,
@@ -344,11 +402,14 @@ TEST_F(EnginePool, InterruptionLeavesNoHalfWrittenReportNoFolderAndNoEngine) {
 TEST_F(EnginePool, AnInterruptedCheckLeavesNoFolderAndNoEngine) {
   const fs::path p = dir_ / "d.inp";
   spit(p, read_source_file("examples/drilled_shaft_soft_clay.inp"));
-  const std::vector<std::string> args(2000, p.string());
+  const std::vector<std::string> args(20, p.string());
   for (const int sig : {SIGINT, SIGTERM}) {
+    fs::remove_all(dir_ / "hold");
+    fs::create_directories(dir_ / "hold");
+    // The signal comes while the first check of the deck is held.
+    hold("d");
     const pid_t cmd = start(args, "check");
-    for (int waited = 0; waited < 600 && !contains(said(), "completed normally"); ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GT(arrived("d"), 0) << "the check never reached its engine\n" << said();
     kill(cmd, sig);
     int ws = 0;
     ASSERT_EQ(waitpid(cmd, &ws, 0), cmd);

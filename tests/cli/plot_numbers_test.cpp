@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,6 +153,30 @@ TEST(PlotNumbers, CountsRecordsAndLabelsOfEachLine) {
   EXPECT_EQ(std::string(arrays + 72, head[2]),
             "Line 1 : i_Analysis_Type\n\nLine 5(1) : run\n\nLine 5(3) : run\nLine 7a #= 12\n");
   EXPECT_EQ(numbers_of(blob).back(), -7.0);
+}
+
+// Numbers too wide for their field, printed in exponent form in the same
+// columns (tests/data/wide_fields.txt, the formatter's table of values at
+// each field's overflow edge): each reads as the double of its text.
+TEST(PlotNumbers, NumbersAtTheOverflowEdgeOfTheirFieldsReadAsPrinted) {
+  std::ifstream in(std::string(KAVRO_SOURCE_DIR) + "/tests/data/wide_fields.txt");
+  ASSERT_TRUE(in);
+  std::string text;
+  std::vector<double> want;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line.find('*') != std::string::npos) continue;
+    const std::string field = line.substr(line.rfind('|') + 1);
+    want.push_back(std::strtod(field.c_str(), nullptr));
+    // In a node record's columns, and alone on a count's line.
+    text += std::string(15 - field.size(), ' ') + field + "  0.1000000E+01" + std::string(20, ' ') + "Line 10(  1) : x\n";
+    want.push_back(1.0);
+  }
+  ASSERT_GT(want.size(), 40u);
+  const std::string blob = plot_numbers_of_text(text);
+  ASSERT_FALSE(blob.empty());
+  const std::vector<double> got = numbers_of(blob);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < got.size(); ++k) EXPECT_EQ(bits(got[k]), bits(want[k])) << "number " << k << ": " << want[k];
 }
 
 }  // namespace

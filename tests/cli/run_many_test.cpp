@@ -2,9 +2,11 @@
 // closing count, the worst exit status, and usage errors for missing values.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -161,10 +163,9 @@ TEST_F(RunMany, MissingOrBadOptionValuesAreUsageErrors) {
 }
 
 TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
-  // Enough decks that the run is still going when the first status line is out.
   const std::string deck = read_source_file("examples/drilled_shaft_soft_clay.inp");
   std::vector<std::string> args = {KAVRO_CLI_PATH, "run"};
-  for (int k = 0; k < 400; ++k) {
+  for (int k = 0; k < 10; ++k) {
     std::string name = "d";
     name.append(std::to_string(k)).append(".inp");
     const fs::path p = dir_ / name;
@@ -173,13 +174,18 @@ TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
   }
   for (const char* a : {"--jobs", "1", "--out"}) args.push_back(a);
   args.push_back((dir_ / "out").string());
-  const fs::path tmp = dir_ / "tmp", said = dir_ / "said.out";
+  const fs::path tmp = dir_ / "tmp", said = dir_ / "said.out", hold = dir_ / "hold";
   fs::create_directories(tmp);
+  fs::create_directories(hold);
+  // The engine is held with deck d3 (its files open; see KAVRO_TEST_HOLD):
+  // the run is interrupted with three decks done and six not run.
+  ASSERT_EQ(mkfifo((hold / "d3.hold").c_str(), 0600), 0);
 
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     setenv("TMPDIR", tmp.c_str(), 1);
+    setenv("KAVRO_TEST_HOLD", hold.c_str(), 1);
     if (!freopen(said.c_str(), "w", stdout)) _exit(120);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -187,16 +193,19 @@ TEST_F(RunMany, InterruptionEndsTheRunningDecksCleansUpAndCounts) {
     execv(argv[0], argv.data());
     _exit(121);
   }
-  for (int waited = 0; waited < 600 && !contains(slurp(said), "completed normally"); ++waited)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!fs::exists(hold / "d3.arrived") && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(fs::exists(hold / "d3.arrived")) << "deck d3 never reached its engine";
   kill(pid, SIGINT);
   int wstatus = 0;
   ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
   ASSERT_TRUE(WIFEXITED(wstatus)) << "the command died of its signal";
   EXPECT_EQ(WEXITSTATUS(wstatus), 3);
   const std::string out = slurp(said);
-  EXPECT_TRUE(contains(out, "kavro: 400 decks: ")) << out;
-  EXPECT_TRUE(contains(out, "not run (interrupted)\n")) << out;
+  EXPECT_TRUE(contains(out, "kavro: 10 decks: 3 completed normally, 0 completed with warnings, 0 stopped on an input "
+                            "error, 0 other stops, 7 not run (interrupted)\n"))
+      << out;
   EXPECT_TRUE(fs::is_empty(tmp)) << "working directories were left behind";
 }
 
