@@ -234,6 +234,16 @@ class Solver {
         p.length = Pile_Model_Length();
         p.width = Pile_Model_Head_Width();
         p.thrusts = Pile_Model_Table_Thrusts();
+        // t-z and Q-z curves: the head's load-settlement curve, tabulated
+        // once from the pile's length and width in its deck.
+        const TZSpec& tz = d_.piles[p.index].tz;
+        std::string why;
+        if (tz.given && !API_Head_Curve(tz, p.length, p.width, d_.si, p.curve, why)) {
+          g.exit_status = 3;
+          g.error = pile_name(p.index) + ": its t-z curves: " + why;
+          Close_Pile_Model();
+          return false;
+        }
       }
     }
     order_piles();
