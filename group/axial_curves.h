@@ -68,6 +68,7 @@ struct TZLayer {
   TZSoil soil = TZSoil::Clay;
   double unit_friction = 0;
   double residual = 0.9;  // clay: residual over peak friction
+  bool operator==(const TZLayer&) const = default;
 };
 
 // "axial": {"method": "API", ...} of a pile.
@@ -79,6 +80,7 @@ struct TZSpec {
   double tip_area = 0;         // in2 or m2; 0: pi D^2 / 4
   double perimeter = 0;        // in or m; 0: pi D
   int segments = 100;
+  bool operator==(const TZSpec&) const = default;
 };
 
 // The column of a pile of `length` and width `D` (computation units) from

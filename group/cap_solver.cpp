@@ -235,10 +235,19 @@ class Solver {
         p.width = Pile_Model_Head_Width();
         p.thrusts = Pile_Model_Table_Thrusts();
         // t-z and Q-z curves: the head's load-settlement curve, tabulated
-        // once from the pile's length and width in its deck.
+        // once from the pile's length and width in its deck; piles of the
+        // same deck and axial description share one curve.
         const TZSpec& tz = d_.piles[p.index].tz;
+        if (!tz.given) continue;
+        bool shared = false;
+        for (const Pile& q : piles_)
+          if (q.index < p.index && q.model == p.model && d_.piles[q.index].tz == tz) {
+            p.curve = q.curve;
+            shared = true;
+            break;
+          }
         std::string why;
-        if (tz.given && !API_Head_Curve(tz, p.length, p.width, d_.si, p.curve, why)) {
+        if (!shared && !API_Head_Curve(tz, p.length, p.width, d_.si, p.curve, why)) {
           g.exit_status = 3;
           g.error = pile_name(p.index) + ": its t-z curves: " + why;
           Close_Pile_Model();

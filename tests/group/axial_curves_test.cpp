@@ -192,6 +192,34 @@ TEST(AxialGroup, RigidPilesInClaySettleAsTheHandSumOfTheirCurves) {
   }
 }
 
+// Two mirrored pinned rigid piles of one deck but different friction
+// (10 and 20 psi) under a vertical load: moment equilibrium gives each half
+// the load, and each settles by its own curve (no curve shared between
+// different axial descriptions): 0.5 and 0.25 of their shaft capacities.
+TEST(AxialGroup, PilesOfOneDeckKeepTheirOwnCurves) {
+  Folder f;
+  f.write("clay.inp", clay_pile().text());
+  auto axial = [](int friction) {
+    return R"({"method": "API", "EA": 1e15, "layers": [{"top": 0, "bottom": 60, "soil": "clay", "unit_friction": )" +
+           std::to_string(friction) + "}]}";
+  };
+  const double Qs = kPi * 24 * 720 * 10;
+  const Description d = parse_ok(f, R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -5, "head": "pinned", "axial": )" + axial(10) + R"(},
+      {"deck": "clay.inp", "x": 5, "head": "pinned", "axial": )" + axial(20) + R"(}],
+      "loads": [{"name": "dead", "vertical": )" + std::to_string(Qs) + "}]}");
+  const GroupResult r = Solve_Group(d, f.path());
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  ASSERT_EQ(r.loads.size(), 1u);
+  const LoadResult& L = r.loads[0];
+  EXPECT_EQ(L.status, "converged") << L.message;
+  ASSERT_EQ(L.piles.size(), 2u);
+  EXPECT_NEAR(L.piles[0].axial_force, 0.5 * Qs, 1e-4 * Qs);
+  EXPECT_NEAR(L.piles[1].axial_force, 0.5 * Qs, 1e-4 * Qs);
+  EXPECT_NEAR(L.piles[0].axial_displacement, 0.0031 * 24, 1e-6);
+  EXPECT_NEAR(L.piles[1].axial_displacement, 0.25 / 0.30 * 0.0016 * 24, 1e-6);
+}
+
 // A nonlinear group of elastic pipes (EA of the steel pipe) in layered
 // soil, fixed and pinned, vertical and battered, under a horizontal load, a
 // vertical load and a moment: it converges and every pile's axial force is
