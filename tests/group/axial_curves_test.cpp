@@ -152,6 +152,32 @@ TEST(AxialColumn, RigidPileEqualsTheHandSumOfItsLayers) {
   EXPECT_NEAR(curve.front().second, -perim * (360 * 8 * 0.9 + 300 * 12), 1e-6 * hand(3.0));  // uplift: shaft only
 }
 
+// The same pile described in SI (m, kPa, kN) and in US customary units
+// (ft and in, psi, lb) has the same head curve: the layers' depths, the
+// friction, the sand's 0.1 in (2.54 mm) and the tip converted alike.
+TEST(AxialColumn, SiAndUsDescriptionsOfOnePileAgree) {
+  constexpr double kN_per_lb = 0.00444822162, kPa_per_psi = 6.89475729, m_per_in = 0.0254;
+  TZSpec us, si;
+  us.given = si.given = true;
+  us.EA = 1.0e9;
+  si.EA = us.EA * kN_per_lb;
+  us.layers = {{0, 20, TZSoil::Clay, 6.0, 0.8}, {20, 55, TZSoil::Sand, 9.0, 0.9}};
+  si.layers = {{0, 20 * 0.3048, TZSoil::Clay, 6.0 * kPa_per_psi, 0.8},
+               {20 * 0.3048, 55 * 0.3048, TZSoil::Sand, 9.0 * kPa_per_psi, 0.9}};
+  us.unit_end_bearing = 300;
+  si.unit_end_bearing = 300 * kPa_per_psi;
+  const AxialColumn cu = API_Column(us, 720, 24, false), cs = API_Column(si, 720 * m_per_in, 24 * m_per_in, true);
+  for (double a : {0.01, 0.06, 0.1, 0.4, 2.0, -0.05, -0.5}) {
+    SCOPED_TRACE("a = " + std::to_string(a) + " in");
+    std::vector<double> uu, vs;
+    double Pu = 0, Ps = 0;
+    std::string error;
+    ASSERT_TRUE(Axial_Head_Force(cu, a, uu, Pu, error)) << error;
+    ASSERT_TRUE(Axial_Head_Force(cs, a * m_per_in, vs, Ps, error)) << error;
+    EXPECT_NEAR(Ps / kN_per_lb, Pu, 1e-6 * std::fabs(Pu));
+  }
+}
+
 Description parse_ok(const Folder& f, const std::string& text) {
   Description d;
   std::string error;
