@@ -246,6 +246,17 @@ class Solver {
             shared = true;
             break;
           }
+        // Friction only below the tip and no end bearing: nothing to carry.
+        bool carries = tz.unit_end_bearing > 0;
+        for (const TZLayer& l : tz.layers)
+          carries = carries || (l.unit_friction > 0 && l.top * length_factor() < p.length);
+        if (!carries) {
+          g.exit_status = 2;
+          g.error = "piles[" + std::to_string(p.index) + "].axial.layers: no layer with friction reaches the pile, " +
+                    fmt(p.length / length_factor()) + (d_.si ? " m" : " ft") + " long, and no tip bearing is given";
+          Close_Pile_Model();
+          return false;
+        }
         std::string why;
         if (!shared && !API_Head_Curve(tz, p.length, p.width, d_.si, p.curve, why)) {
           g.exit_status = 3;

@@ -246,6 +246,21 @@ TEST(AxialGroup, PilesOfOneDeckKeepTheirOwnCurves) {
   EXPECT_NEAR(L.piles[1].axial_displacement, 0.25 / 0.30 * 0.0016 * 24, 1e-6);
 }
 
+// Friction given only below the pile's tip, with no end bearing: an input
+// error naming the layers, found once the deck gives the pile's length.
+TEST(AxialDescription, LayersBelowTheTipAloneAreRefused) {
+  Folder f;
+  f.write("clay.inp", clay_pile().text());
+  const Description d = parse_ok(f, R"({"units": "US", "piles": [
+      {"deck": "clay.inp", "x": -5, "head": "pinned", "axial": {"stiffness": 1e6}},
+      {"deck": "clay.inp", "x": 5, "head": "pinned", "axial": {"method": "API", "EA": 1e9,
+        "layers": [{"top": 60, "bottom": 80, "soil": "sand", "unit_friction": 10}]}}],
+      "loads": [{"name": "dead", "vertical": 1000}]})");
+  const GroupResult r = Solve_Group(d, f.path());
+  EXPECT_EQ(r.exit_status, 2);
+  EXPECT_EQ(r.error.rfind("piles[1].axial.layers: no layer with friction reaches the pile, 60 ft long", 0), 0u) << r.error;
+}
+
 // A nonlinear group of elastic pipes (EA of the steel pipe) in layered
 // soil, fixed and pinned, vertical and battered, under a horizontal load, a
 // vertical load and a moment: it converges and every pile's axial force is
