@@ -188,7 +188,7 @@ bool Axial_Head_Curve(const AxialColumn& c, double down, double up, std::vector<
   return true;
 }
 
-AxialColumn API_Column(const TZSpec& s, double length, double D, bool si) {
+AxialColumn API_Column(const TZAxial& s, double length, double D, bool si) {
   AxialColumn c;
   c.EA = s.EA;
   c.length = length;
@@ -212,7 +212,7 @@ AxialColumn API_Column(const TZSpec& s, double length, double D, bool si) {
   return c;
 }
 
-bool API_Head_Curve(const TZSpec& s, double length, double D, bool si, std::vector<std::pair<double, double>>& curve,
+bool API_Head_Curve(const TZAxial& s, double length, double D, bool si, std::vector<std::pair<double, double>>& curve,
                     std::string& error) {
   const AxialColumn c = API_Column(s, length, D, si);
   // Shaft capacity: the peak friction of each band over its length.

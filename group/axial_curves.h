@@ -72,7 +72,7 @@ struct TZLayer {
 };
 
 // "axial": {"method": "API", ...} of a pile.
-struct TZSpec {
+struct TZAxial {
   bool given = false;
   double EA = 0;               // lb or kN
   std::vector<TZLayer> layers;
@@ -80,17 +80,17 @@ struct TZSpec {
   double tip_area = 0;         // in2 or m2; 0: pi D^2 / 4
   double perimeter = 0;        // in or m; 0: pi D
   int segments = 100;
-  bool operator==(const TZSpec&) const = default;
+  bool operator==(const TZAxial&) const = default;
 };
 
 // The column of a pile of `length` and width `D` (computation units) from
 // its description; `si` for the description's units.
-AxialColumn API_Column(const TZSpec& s, double length, double D, bool si);
+AxialColumn API_Column(const TZAxial& s, double length, double D, bool si);
 
 // The head curve of the pile, tabulated over the settlements that mobilise
 // its tip and shaft fully (with a margin) and the uplift that mobilises its
 // shaft.
-bool API_Head_Curve(const TZSpec& s, double length, double D, bool si, std::vector<std::pair<double, double>>& curve,
+bool API_Head_Curve(const TZAxial& s, double length, double D, bool si, std::vector<std::pair<double, double>>& curve,
                     std::string& error);
 
 }  // namespace kavro::group

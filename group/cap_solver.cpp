@@ -237,7 +237,7 @@ class Solver {
         // t-z and Q-z curves: the head's load-settlement curve, tabulated
         // once from the pile's length and width in its deck; piles of the
         // same deck and axial description share one curve.
-        const TZSpec& tz = d_.piles[p.index].tz;
+        const TZAxial& tz = d_.piles[p.index].tz;
         if (!tz.given) continue;
         bool shared = false;
         for (const Pile& q : piles_)

@@ -119,7 +119,7 @@ struct Reader {
   }
 
   // "axial": {"method": "API", "EA", "layers", "tip", "perimeter", "segments"}.
-  bool tz(const Value& v, const std::string& where, TZSpec& s) {
+  bool tz(const Value& v, const std::string& where, TZAxial& s) {
     constexpr double big = 1e300;
     if (!only_fields(v, where, {"method", "EA", "layers", "tip", "perimeter", "segments"})) return false;
     std::string method;

@@ -29,7 +29,7 @@ struct PileSpec {
   std::vector<std::pair<double, double>> axial_curve;
   // "axial": {"method": "API", ...}: t-z and Q-z curves, tabulated as the
   // pile's load-settlement curve once its deck is read.
-  TZSpec tz;
+  TZAxial tz;
   double p_multiplier = 1;
   // "p_multiplier": "AASHTO": from the pile's row in the direction of each
   // load case's horizontal load and the spacing of the rows (see

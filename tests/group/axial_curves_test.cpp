@@ -115,7 +115,7 @@ double tip_fraction(double zD) {
 // 12 psi (full at 0.1 in), none below, a tip of 500 psi on a 24-in pile
 // 60 ft long (US: the layers in ft, the pile in inches).
 TEST(AxialColumn, RigidPileEqualsTheHandSumOfItsLayers) {
-  TZSpec s;
+  TZAxial s;
   s.given = true;
   s.EA = 1e15;
   s.layers = {{0, 30, TZSoil::Clay, 8.0, 0.9}, {30, 55, TZSoil::Sand, 12.0, 0.9}};
@@ -157,7 +157,7 @@ TEST(AxialColumn, RigidPileEqualsTheHandSumOfItsLayers) {
 // friction, the sand's 0.1 in (2.54 mm) and the tip converted alike.
 TEST(AxialColumn, SiAndUsDescriptionsOfOnePileAgree) {
   constexpr double kN_per_lb = 0.00444822162, kPa_per_psi = 6.89475729, m_per_in = 0.0254;
-  TZSpec us, si;
+  TZAxial us, si;
   us.given = si.given = true;
   us.EA = 1.0e9;
   si.EA = us.EA * kN_per_lb;
