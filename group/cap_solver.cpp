@@ -234,6 +234,36 @@ class Solver {
         p.length = Pile_Model_Length();
         p.width = Pile_Model_Head_Width();
         p.thrusts = Pile_Model_Table_Thrusts();
+        // t-z and Q-z curves: the head's load-settlement curve, tabulated
+        // once from the pile's length and width in its deck; piles of the
+        // same deck and axial description share one curve.
+        const TZAxial& tz = d_.piles[p.index].tz;
+        if (!tz.given) continue;
+        bool shared = false;
+        for (const Pile& q : piles_)
+          if (q.index < p.index && q.model == p.model && d_.piles[q.index].tz == tz) {
+            p.curve = q.curve;
+            shared = true;
+            break;
+          }
+        // Friction only below the tip and no end bearing: nothing to carry.
+        bool carries = tz.unit_end_bearing > 0;
+        for (const TZLayer& l : tz.layers)
+          carries = carries || (l.unit_friction > 0 && l.top * length_factor() < p.length);
+        if (!carries) {
+          g.exit_status = 2;
+          g.error = "piles[" + std::to_string(p.index) + "].axial.layers: no layer with friction reaches the pile, " +
+                    fmt(p.length / length_factor()) + (d_.si ? " m" : " ft") + " long, and no tip bearing is given";
+          Close_Pile_Model();
+          return false;
+        }
+        std::string why;
+        if (!shared && !API_Head_Curve(tz, p.length, p.width, d_.si, p.curve, why)) {
+          g.exit_status = 3;
+          g.error = pile_name(p.index) + ": its t-z curves: " + why;
+          Close_Pile_Model();
+          return false;
+        }
       }
     }
     order_piles();

@@ -79,14 +79,18 @@ struct Reader {
     const std::string aw = where + ".axial";
     if (!axial) return fail(aw, "missing (an object such as {\"stiffness\": k} is required)");
     if (!axial->is_object()) return fail(aw, std::string("must be an object, not ") + json::kind_name(axial->kind));
-    if (!only_fields(*axial, aw, {"stiffness", "curve"})) return false;
-    const Value* curve = axial->find("curve");
-    if (curve && axial->find("stiffness")) return fail(aw, "give either \"stiffness\" or \"curve\", not both");
-    if (!curve) {
-      if (!number(*axial, aw, "stiffness", true, 0, p.axial_stiffness)) return false;
-      if (!(p.axial_stiffness > 0)) return fail(aw + ".stiffness", "must be positive");
-    } else if (!axial_curve(*curve, aw + ".curve", p.axial_curve)) {
-      return false;
+    if (axial->find("method")) {
+      if (!tz(*axial, aw, p.tz)) return false;
+    } else {
+      if (!only_fields(*axial, aw, {"stiffness", "curve", "method"})) return false;
+      const Value* curve = axial->find("curve");
+      if (curve && axial->find("stiffness")) return fail(aw, "give either \"stiffness\" or \"curve\", not both");
+      if (!curve) {
+        if (!number(*axial, aw, "stiffness", true, 0, p.axial_stiffness)) return false;
+        if (!(p.axial_stiffness > 0)) return fail(aw + ".stiffness", "must be positive");
+      } else if (!axial_curve(*curve, aw + ".curve", p.axial_curve)) {
+        return false;
+      }
     }
     const Value* pmv = v.find("p_multiplier");
     if (pmv && pmv->is_string()) {
@@ -102,6 +106,72 @@ struct Reader {
     if (!(count >= 1 && count <= 1000 && count == std::floor(count)))
       return fail(where + ".count", "must be a whole number from 1 to 1000");
     p.count = int(count);
+    return true;
+  }
+
+  // A number field that must lie in [lo, hi] (`open_lo`: above lo).
+  bool bounded(const Value& obj, const std::string& where, const char* key, bool required, double fallback,
+               double lo, double hi, bool open_lo, const char* range, double& out) {
+    if (!number(obj, where, key, required, fallback, out)) return false;
+    if (!obj.find(key)) return true;  // the fallback of an optional field
+    if (!((open_lo ? out > lo : out >= lo) && out <= hi)) return fail(where + "." + key, std::string("must be ") + range);
+    return true;
+  }
+
+  // "axial": {"method": "API", "EA", "layers", "tip", "perimeter", "segments"}.
+  bool tz(const Value& v, const std::string& where, TZAxial& s) {
+    constexpr double big = 1e300;
+    if (!only_fields(v, where, {"method", "EA", "layers", "tip", "perimeter", "segments"})) return false;
+    std::string method;
+    if (!text(v, where, "method", method)) return false;
+    if (method != "API") return fail(where + ".method", "must be \"API\", not \"" + method + "\"");
+    s.given = true;
+    if (!bounded(v, where, "EA", true, 0, 0, big, true, "positive", s.EA)) return false;
+    if (!bounded(v, where, "perimeter", false, 0, 0, big, true, "positive", s.perimeter)) return false;
+    double segments = 100;
+    if (!number(v, where, "segments", false, 100, segments)) return false;
+    if (!(segments >= 10 && segments <= 2000 && segments == std::floor(segments)))
+      return fail(where + ".segments", "must be a whole number from 10 to 2000");
+    s.segments = int(segments);
+    const Value* layers = v.find("layers");
+    const std::string lw = where + ".layers";
+    if (!layers) return fail(lw, "missing (a list of soil layers along the pile is required)");
+    if (!layers->is_array()) return fail(lw, std::string("must be a list, not ") + json::kind_name(layers->kind));
+    for (std::size_t k = 0; k < layers->items.size(); ++k) {
+      const std::string at = lw + "[" + std::to_string(k) + "]";
+      const Value& l = layers->items[k];
+      if (!l.is_object()) return fail(at, std::string("must be an object, not ") + json::kind_name(l.kind));
+      if (!only_fields(l, at, {"top", "bottom", "soil", "unit_friction", "residual"})) return false;
+      TZLayer layer;
+      if (!bounded(l, at, "top", true, 0, 0, big, false, "zero or more", layer.top)) return false;
+      if (!number(l, at, "bottom", true, 0, layer.bottom)) return false;
+      if (!(layer.bottom > layer.top)) return fail(at + ".bottom", "must lie below the layer's top");
+      if (!s.layers.empty() && layer.top < s.layers.back().bottom)
+        return fail(at + ".top", "must not lie above the bottom of the layer before it");
+      std::string soil;
+      if (!text(l, at, "soil", soil)) return false;
+      if (soil == "clay") layer.soil = TZSoil::Clay;
+      else if (soil == "sand") layer.soil = TZSoil::Sand;
+      else return fail(at + ".soil", "must be \"clay\" or \"sand\", not \"" + soil + "\"");
+      if (!bounded(l, at, "unit_friction", true, 0, 0, big, false, "zero or more", layer.unit_friction)) return false;
+      if (layer.soil == TZSoil::Sand && l.find("residual"))
+        return fail(at + ".residual", "applies to clay only (the t-z curve of sand does not soften)");
+      if (!bounded(l, at, "residual", false, 0.9, 0, 1, true, "above 0 and at most 1", layer.residual)) return false;
+      s.layers.push_back(layer);
+    }
+    if (const Value* tip = v.find("tip")) {
+      const std::string tw = where + ".tip";
+      if (!tip->is_object()) return fail(tw, std::string("must be an object, not ") + json::kind_name(tip->kind));
+      if (!only_fields(*tip, tw, {"unit_end_bearing", "area"})) return false;
+      if (!bounded(*tip, tw, "unit_end_bearing", true, 0, 0, big, false, "zero or more", s.unit_end_bearing))
+        return false;
+      if (!bounded(*tip, tw, "area", false, 0, 0, big, true, "positive", s.tip_area)) return false;
+    }
+    if (s.unit_end_bearing <= 0) {
+      bool any = false;
+      for (const TZLayer& l : s.layers) any = any || l.unit_friction > 0;
+      if (!any) return fail(where, "carries no force: give layers with unit friction or a tip with end bearing");
+    }
     return true;
   }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "group/axial_curves.h"
+
 namespace kavro::group {
 
 enum class HeadFixity { Fixed, Pinned };
@@ -25,6 +27,9 @@ struct PileSpec {
   // forces not decreasing, through (0, 0) (added when not given); extended
   // beyond its ends along its end segments.
   std::vector<std::pair<double, double>> axial_curve;
+  // "axial": {"method": "API", ...}: t-z and Q-z curves, tabulated as the
+  // pile's load-settlement curve once its deck is read.
+  TZAxial tz;
   double p_multiplier = 1;
   // "p_multiplier": "AASHTO": from the pile's row in the direction of each
   // load case's horizontal load and the spacing of the rows (see

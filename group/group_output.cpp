@@ -55,6 +55,7 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
          ", \"axial_stiffness\": " + number(p.axial_stiffness) + ", \"p_multiplier\": " +
          (p.aashto_p_multiplier ? std::string("\"AASHTO\"") : number(p.p_multiplier)) + ", \"count\": " +
          std::to_string(p.count);
+    if (p.tz.given) o += ", \"axial_method\": \"API\"";
     if (!p.axial_curve.empty()) {
       o += ", \"axial_curve\": [";
       for (std::size_t k = 0; k < p.axial_curve.size(); ++k)
@@ -117,7 +118,9 @@ std::string Group_Report(const std::string& source, const Description& d, const 
   for (std::size_t i = 0; i < d.piles.size(); ++i) {
     const PileSpec& p = d.piles[i];
     char k[32], pm[32];
-    if (p.axial_curve.empty())
+    if (p.tz.given)
+      std::snprintf(k, sizeof k, "%14s", "API t-z");
+    else if (p.axial_curve.empty())
       std::snprintf(k, sizeof k, "%14.6g", p.axial_stiffness);
     else
       std::snprintf(k, sizeof k, "%14s", "curve");
