@@ -112,3 +112,31 @@ TEST_F(GroupCommand, InputErrorsEndWithStatusTwoAndNameTheField) {
 }
 
 }  // namespace
+
+// The results are published whole: a link standing at an output path is
+// replaced (its target keeps its bytes), and a folder that cannot take the
+// files ends the command with status 3, leaving no partial file behind.
+TEST_F(GroupCommand, OutputsAreReplacedNotWrittenThroughAndNeverLeftHalfWritten) {
+  const std::string json = R"({"units": "US",
+    "piles": [{"deck": "decks/pipe.inp", "x": 0, "head": "fixed", "axial": {"stiffness": 4e5}}],
+    "loads": [{"name": "push", "horizontal": 10000}]})";
+  const fs::path out = fs::path(dir_) / "out";
+  fs::create_directories(out);
+  const fs::path target = fs::path(dir_) / "target.txt";
+  std::ofstream(target) << "keep me\n";
+  fs::create_symlink(target, out / "one.group.json");
+  fs::create_symlink(fs::path(dir_) / "dangling.txt", out / "one.group.report");
+  ASSERT_EQ(run("one", json), 0) << slurp(fs::path(dir_) / "stderr.txt");
+  EXPECT_EQ(slurp(target), "keep me\n");
+  EXPECT_FALSE(fs::exists(fs::path(dir_) / "dangling.txt"));
+  EXPECT_FALSE(fs::is_symlink(out / "one.group.json"));
+  EXPECT_NE(slurp(out / "one.group.json").find("\"loads\""), std::string::npos);
+
+  // A file standing where the output folder should be: nothing can be written.
+  fs::remove_all(out);
+  std::ofstream(out) << "a plain file\n";
+  EXPECT_EQ(run("one", json), 3);
+  EXPECT_NE(slurp(fs::path(dir_) / "stderr.txt").find("kavro group"), std::string::npos);
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().string().find(".part"), std::string::npos) << e.path();
+}
