@@ -1,6 +1,7 @@
 // Live checks: the deck is checked by the engine's input checks shortly
 // after the last keystroke, and a readable deck refills the forms.
 
+import { updateRunBlock, updateStale } from "./deckstate.js";
 import { drawProfile } from "./drawing.js";
 import { renderForms } from "./forms.js";
 import { renderStudyForm } from "./study.js";
@@ -22,13 +23,16 @@ export async function checkNow(fromForms) {
     if (seq !== state.seq) return;
     const extra = parsed && !parsed.ok && !(chk.errors || []).length ? `The forms cannot show this deck: ${parsed.error}` : null;
     if (state.runText !== t) showErrors(chk.errors, chk.warnings, extra);
-    if (!state.running && state.runText !== t) $("status").textContent = chk.ok ? "Input checked: no errors" : `Input check: ${chk.status_text}`;
+    if (parsed && parsed.ok) state.formError = null;  // the text refills the forms: they agree again
+    if (!state.running && state.runText !== t && !state.formError) $("status").textContent = chk.ok ? "Input checked: no errors" : `Input check: ${chk.status_text}`;
     if (parsed && parsed.ok) {
       state.model = parsed.model;
       state.geometry = parsed.geometry;
       renderForms();
       drawProfile();
       renderStudyForm();
+      updateRunBlock();
+      updateStale();
     }
   } catch (e) {
     if (seq === state.seq) showErrors([{ text: e.message }]);

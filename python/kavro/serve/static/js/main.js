@@ -4,11 +4,12 @@
 // small study view (/api/study). This module wires the page together.
 
 import { checkNow, scheduleCheck } from "./checks.js";
+import { confirmDiscard, recordText, redo, undo, updateStale } from "./deckstate.js";
 import { drawProfile } from "./drawing.js";
 import { composeNow, renderForms } from "./forms.js";
 import { run, searchReport } from "./results.js";
 import { setText, showErrors, text, updateGutter } from "./textview.js";
-import { $, api, charts, download, el, state } from "./util.js";
+import { $, api, charts, download, el, fileStem, state } from "./util.js";
 
 export function showTab(name) {
   for (const b of document.querySelectorAll(".tabs button")) b.classList.toggle("active", b.dataset.tab === name);
@@ -16,35 +17,75 @@ export function showTab(name) {
   if (name === "study" && charts["study-chart"]) charts["study-chart"].resize();
 }
 
+// A deck replaced as a whole: a new start for unsaved changes and the water table.
+async function replaceDeck(deckText, fileName) {
+  state.fileName = fileName;
+  state.water = null;
+  state.unitsNote = "";
+  state.formError = null;
+  setText(deckText);
+  state.dirty = false;
+  await checkNow(false);
+}
+
 export async function loadExample(name) {
   const js = await api(`/api/examples/${encodeURIComponent(name)}`);
-  setText(js.deck);
-  await checkNow(false);
+  await replaceDeck(js.deck, name);
+}
+
+// Ctrl-Z / Ctrl-Y (and Ctrl-Shift-Z) undo and redo edits of the deck, in the
+// forms and the text alike; the study's and the report's fields keep their own.
+function onKey(ev) {
+  if (!(ev.ctrlKey || ev.metaKey) || ev.altKey) return;
+  const k = ev.key.toLowerCase();
+  if (k !== "z" && k !== "y") return;
+  if (ev.target.closest && ev.target.closest("#tab-study, .report-tools")) return;
+  ev.preventDefault();
+  if (document.activeElement && document.activeElement.matches("#forms input, #forms select")) document.activeElement.blur();
+  if (k === "y" || ev.shiftKey) redo(); else undo();
 }
 
 export async function start() {
   for (const b of document.querySelectorAll(".tabs button")) b.addEventListener("click", () => showTab(b.dataset.tab));
-  $("deck-text").addEventListener("input", () => { updateGutter([]); scheduleCheck(false); });
+  $("deck-text").addEventListener("input", () => {
+    updateGutter([]);
+    state.dirty = true;
+    recordText(text(), true);
+    updateStale();
+    scheduleCheck(false);
+  });
+  document.addEventListener("keydown", onKey, true);
   $("deck-text").addEventListener("scroll", () => { $("gutter").scrollTop = $("deck-text").scrollTop; });
   $("run").addEventListener("click", run);
   $("report-search").addEventListener("input", searchReport);
-  $("save").addEventListener("click", () => download(`${(state.model?.title?.[0] || "deck").replace(/[^A-Za-z0-9_-]+/g, "_") || "deck"}.inp`, text()));
+  $("save").addEventListener("click", () => { download(`${fileStem()}.inp`, text()); state.dirty = false; });
+  $("open").addEventListener("click", (ev) => { if (!confirmDiscard("Opening a deck")) ev.preventDefault(); });
   $("open").addEventListener("change", async (ev) => {
     const f = ev.target.files[0];
     if (!f) return;
-    setText(await f.text());
-    await checkNow(false);
+    await replaceDeck(await f.text(), f.name);
+    ev.target.value = "";
   });
   $("new").addEventListener("click", async () => {
+    if (!confirmDiscard("A new deck")) return;
     const js = await api("/api/new");
     state.model = js.model;
     state.geometry = js.geometry;
+    state.fileName = null;
+    state.water = null;
+    state.formError = null;
     renderForms();
     drawProfile();
     showTab("forms");
-    composeNow();
+    await composeNow();
+    state.dirty = false;
   });
-  $("example").addEventListener("change", () => { if ($("example").value) loadExample($("example").value); });
+  $("example").addEventListener("change", () => {
+    const name = $("example").value;
+    if (!name) return;
+    if (!confirmDiscard(`The example ${name}`)) { $("example").value = ""; return; }
+    loadExample(name);
+  });
   window.addEventListener("resize", () => Object.values(charts).forEach((c) => c.resize()));
   renderForms();
   try {

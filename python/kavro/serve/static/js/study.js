@@ -2,7 +2,8 @@
 
 import { chartIn, tableOf } from "./charts.js";
 import { text } from "./textview.js";
-import { $, api, el, fmt, state } from "./util.js";
+import { paramLabel } from "./labels.js";
+import { $, api, axisFmt, el, fmt, state } from "./util.js";
 
 export function numericFields(obj, path = "", out = []) {
   if (Array.isArray(obj)) obj.forEach((v, i) => numericFields(v, path ? `${path}.${i}` : `${i}`, out));
@@ -18,7 +19,7 @@ export function renderStudyForm() {
   const fields = numericFields(state.model).filter(([p]) => !/distributed|points\.\d|factors/.test(p));
   const prev = [...box.querySelectorAll("select")].map((s) => s.value);
   const param = (k) => {
-    const sel = el("select", { id: `study-field-${k}` }, el("option", { value: "" }, k === 1 ? "(choose a value)" : "(none)"), ...fields.map(([p, v]) => el("option", { value: p, selected: prev[k - 1] === p }, `${p} = ${fmt(v)}`)));
+    const sel = el("select", { id: `study-field-${k}` }, el("option", { value: "" }, k === 1 ? "(choose a value)" : "(none)"), ...fields.map(([p, v]) => el("option", { value: p, selected: prev[k - 1] === p }, `${paramLabel(p, state.model)} = ${fmt(v)}`)));
     const from = el("input", { type: "number", step: "any", id: `study-from-${k}`, placeholder: "from" });
     const to = el("input", { type: "number", step: "any", id: `study-to-${k}`, placeholder: "to" });
     const n = el("input", { type: "number", id: `study-n-${k}`, value: k === 1 ? 5 : 3, min: 1, max: 20 });
@@ -44,9 +45,10 @@ export async function runStudy() {
     $("study-status").textContent = ` ${js.rows.length} results in ${js.elapsed} s`;
     const u = js.unit_labels || {};
     const f1 = js.fields[0], f2 = js.fields[1];
+    const n1 = paramLabel(f1, state.model), n2 = f2 ? paramLabel(f2, state.model) : null;
     const groups = {};
     for (const r of js.rows) {
-      const key = `${f2 ? `${f2} = ${fmt(r.params[f2])}, ` : ""}case ${r.case ?? "-"}`;
+      const key = `${f2 ? `${n2} = ${fmt(r.params[f2])}, ` : ""}case ${r.case ?? "-"}`;
       (groups[key] = groups[key] || []).push(r);
     }
     const series = [];
@@ -55,15 +57,16 @@ export async function runStudy() {
       series.push({ name: `max moment, ${k}`, type: "line", yAxisIndex: 1, lineStyle: { type: "dashed" }, data: rows.map((r) => [r.params[f1], r.max_moment]) });
     }
     chartIn("study-chart", {
-      title: { text: "Study: head deflection and maximum moment", left: 4, textStyle: { fontSize: 13 } }, legend: { bottom: 0, type: "scroll" },
-      grid: { left: 70, right: 80, top: 50, bottom: 60 }, tooltip: { trigger: "axis", valueFormatter: (v) => fmt(v) },
-      xAxis: { type: "value", name: f1, nameLocation: "middle", nameGap: 24, scale: true },
-      yAxis: [{ type: "value", name: `head deflection (${u.deflection || ""})`, scale: true }, { type: "value", name: `max moment (${u.moment || ""})`, scale: true }],
+      title: { text: "Study: head deflection and maximum moment", left: 4, textStyle: { fontSize: 13 } },
+      grid: { left: 76, right: 84, top: 50, bottom: 60 }, tooltip: { trigger: "axis", valueFormatter: (v) => fmt(v) },
+      xAxis: { type: "value", name: n1, nameLocation: "middle", nameGap: 28, scale: true, axisLabel: { formatter: axisFmt, hideOverlap: true } },
+      yAxis: [{ type: "value", name: `head deflection (${u.deflection || ""})`, nameLocation: "middle", nameGap: 56, scale: true, axisLabel: { formatter: axisFmt } },
+        { type: "value", name: `max moment (${u.moment || ""})`, nameLocation: "middle", nameGap: 62, scale: true, axisLabel: { formatter: axisFmt } }],
       series,
       dataZoom: [{ type: "inside", xAxisIndex: 0, filterMode: "none" }],
     }, "study");
-    const cols = { [f1]: js.rows.map((r) => r.params[f1]) };
-    if (f2) cols[f2] = js.rows.map((r) => r.params[f2]);
+    const cols = { [n1]: js.rows.map((r) => r.params[f1]) };
+    if (f2) cols[n2] = js.rows.map((r) => r.params[f2]);
     Object.assign(cols, { case: js.rows.map((r) => r.case), head_deflection: js.rows.map((r) => r.head_deflection),
       max_moment: js.rows.map((r) => r.max_moment), head_shear: js.rows.map((r) => r.head_shear) });
     $("study-table").replaceChildren(tableOf(cols, "Study results", "study-table", js.column_units || {}));

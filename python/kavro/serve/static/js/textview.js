@@ -1,14 +1,19 @@
 // The text view: the deck's text with line numbers, and the errors shown
 // with their lines, in the text and beside the form part they belong to.
 
-import { showTab, start } from "./main.js";
+import { recordText, updateStale } from "./deckstate.js";
+import { showTab } from "./main.js";
 import { $, el, state } from "./util.js";
 
 export const text = () => $("deck-text").value;
 
-export function setText(t) {
+// The deck's text replaced (a form change, an example, undo): one step of
+// the history unless it is undo or redo itself.
+export function setText(t, record = true) {
   $("deck-text").value = t;
   updateGutter([]);
+  if (record) recordText(t);
+  updateStale();
 }
 
 export function updateGutter(badLines) {

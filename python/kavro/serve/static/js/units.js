@@ -19,7 +19,9 @@ export const FIELD_UNITS = {
   spt_n60: U("blows/ft", "blows/ft", "blows/ft"), rqd: U("%", "%", "%"),
   axial_thrust: U("lb", "kN", "F"), max_deflection: U("in", "m", "L"), tolerance: U("in", "m", "L"),
   shear: U("lb", "kN", "F"), moment: U("in-lb", "kN-m", "F·L"), max_compression: U("lb", "kN", "F"),
-  min_deflection: U("in", "m", "L"), slope: U("rad", "rad", "rad"), rotational_stiffness: U("in-lb/rad", "kN-m/rad", "F·L/rad"),
+  min_deflection: U("in", "m", "L"), head_deflection: U("in", "m", "L"), max_rotation: U("rad", "rad", "rad"),
+  moment_capacity: U("in-lb", "kN-m", "F·L"), prestress_force: U("lb", "kN", "F"), void_diameter: U("in", "mm", "L"), chamfer: U("in", "mm", "L"),
+  outer_diameter: U("in", "mm", "L"), hole_diameter: U("in", "mm", "L"), tensile_strength: U("psi", "kPa", "F/L²"), x: U("in", "mm", "L"), y: U("in", "mm", "L"), slope: U("rad", "rad", "rad"), rotational_stiffness: U("in-lb/rad", "kN-m/rad", "F·L/rad"),
 };
 export const unitOf = (name) => { const u = FIELD_UNITS[name]; return u ? (u[state.model?.options?.units || "USCS"] || "") : ""; };
 

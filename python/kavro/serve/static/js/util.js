@@ -1,8 +1,6 @@
 // Small helpers shared by the page's modules: element building, the
 // server's JSON API, number formats, the page state and downloads.
 
-
-
 export const $ = (id) => document.getElementById(id);
 export const el = (tag, attrs = {}, ...kids) => {
   const e = document.createElement(tag);
@@ -27,11 +25,37 @@ export async function api(path, body) {
   return js;
 }
 
-export const axisFmt = (v) => (Math.abs(v) >= 1e5 || (Math.abs(v) < 1e-3 && v !== 0) ? v.toExponential(1) : +v.toPrecision(3)).toString();
-export const fmt = (v, p = 6) => (v === null || v === undefined || Number.isNaN(v)) ? "" : (Math.abs(v) >= 1e-3 || v === 0 ? +v.toPrecision(p) : v.toExponential(p - 1)).toString();
+// Axis labels: thousands separators, no exponent for everyday magnitudes.
+const GROUPED = new Intl.NumberFormat("en-US", { maximumSignificantDigits: 6 });
+export const axisFmt = (v) => (v !== 0 && (Math.abs(v) >= 1e9 || Math.abs(v) < 1e-4) ? v.toExponential(2).replace(/\.?0+e/, "e") : GROUPED.format(v));
 
-export function download(name, data, isUrl = false) {
-  const a = el("a", { download: name, href: isUrl ? data : URL.createObjectURL(new Blob([data], { type: "text/plain" })) });
+// A value as the report prints it: at least p significant digits and never
+// fewer than the digits before the decimal point (6366006 stays 6366006).
+export const fmt = (v, p = 6) => {
+  if (v === null || v === undefined || Number.isNaN(v)) return "";
+  if (typeof v !== "number") return String(v);
+  if (!Number.isFinite(v)) return v > 0 ? "∞" : "−∞";
+  if (v !== 0 && Math.abs(v) < 1e-3) return v.toExponential(p - 1);
+  const whole = v === 0 ? 1 : Math.floor(Math.log10(Math.abs(v))) + 1;
+  return String(+v.toPrecision(Math.min(21, Math.max(p, whole))));
+};
+// The same with thousands separators, for tables read by people.
+export const fmtGrouped = (v, p = 6) => {
+  const s = fmt(v, p);
+  if (!/^-?\d+(\.\d+)?$/.test(s)) return s;
+  const [i, d] = s.split(".");
+  return i.replace(/\B(?=(\d{3})+(?!\d))/g, ",") + (d ? `.${d}` : "");
+};
+
+// A file name from a deck's title or opened file: whole, only unsafe characters replaced.
+export const fileStem = () => {
+  const src = state.fileName ? state.fileName.replace(/\.[^.]*$/, "") : (state.model?.title?.[0] || "").trim();
+  return src.replace(/[\\/:*?"<>|\x00-\x1f]+/g, "_").replace(/\s+/g, "_").replace(/^[._]+|_+$/g, "") || "deck";
+};
+
+export function download(name, data, isUrl = false, type = "text/plain") {
+  const href = isUrl ? data : URL.createObjectURL(data instanceof Blob ? data : new Blob([data], { type }));
+  const a = el("a", { download: name, href });
   document.body.append(a);
   a.click();
   a.remove();
