@@ -19,7 +19,7 @@ import numpy as np
 import pandas as pd
 
 from . import plotfile as _pf
-from .units import UNIT_SYSTEMS, factors as _unit_factors, unit_labels
+from .units import UNIT_SYSTEMS, display_factors, factors as _unit_factors, parse_display_units, unit_labels
 from .warning_texts import warning_code
 
 __all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "SUMMARY_COLUMNS",
@@ -416,6 +416,7 @@ class Result:
         self.params: dict = dict(params or {})
         self._facts_v = facts  # a dict, or a callable that reads it when first asked
         self.basis = basis
+        self.display: tuple[str, ...] = ()
         if callable(plot):
             # Tables built when first asked for (a study's Results: the
             # plot file's numbers are kept as handed back, parsed once read).
@@ -484,6 +485,11 @@ class Result:
         self.units = UNIT_SYSTEMS.get(p.unit_system)
         self.unit_labels = unit_labels(self.units, self.basis) if self.units else {}
         f = _unit_factors(self.units, self.basis) if self.units else {}
+        if self.display and self.units:
+            k, labels = display_factors(self.units, self.display)
+            for q, x in k.items():
+                f[q] = f.get(q, 1.0) * x
+            self.unit_labels.update(labels)
         self._f = f
         self.complete = p.complete if plot is not None else False
         sq = {**_QUANTITY, **_SECTION_QUANTITY}
@@ -506,17 +512,33 @@ class Result:
                 h = Head(*(float(v) for v in heads[c.number - 1]))
             self.cases.append(Case(c, h, f, names.get(c.number)))
 
-    def in_units(self, basis: str) -> "Result":
-        """The same results with every table in ``basis``: "report" (the
-        units the report prints) or "computation" (the plot file's units).
-        A new Result; this one is unchanged."""
-        if basis not in ("report", "computation"):
-            raise ValueError(f"units {basis!r}: use 'report' or 'computation'")
+    def in_units(self, *units) -> "Result":
+        """The same results with every table in other units: "report" (the
+        units the report prints), "computation" (the plot file's units), or
+        display units on top of the report's: "kips" or "kN"/"MN" for
+        forces, "in-kips", "kip-ft" or "kN-m" for moments, "mm", "m", "in"
+        or "ft" for deflections (given as one string, "kips, kip-ft, in",
+        or several arguments).  A force unit also sets the force of soil
+        reactions, bending stiffness and the stiffness matrix (kip/in,
+        kip-in^2); depths stay in ft or m.  Units of the other unit system
+        raise ValueError.  A new Result; this one is unchanged."""
+        names = [n for u in units for n in parse_display_units(u)] or ["report"]
+        bases = [n for n in names if n in ("report", "computation")]
+        display = tuple(n for n in names if n not in ("report", "computation"))
+        if len(bases) > 1 or (bases == ["computation"] and display):
+            raise ValueError(f"units {', '.join(names)}: display units go with the report's units, "
+                             "not with 'computation'")
+        basis = bases[0] if bases else "report"
+        if display and self.units:
+            display_factors(self.units, display)  # raises for an unknown unit or one of the other system
+        elif display and self.units is None and "_plot_src" not in self.__dict__:
+            raise ValueError("display units: this result has no unit system (the run gave no results)")
         r = copy.copy(self)
         r.__dict__ = {k: v for k, v in self.__dict__.items()
                       if not k.startswith("_df_") and k not in ("_summary", "_plot_src") and k not in _PLOT_ATTRS}
         r.errors = list(self.errors)
         r.basis = basis
+        r.display = display
         if "_plot_src" in self.__dict__:  # not read yet: each reads it when asked
             r._plot_src = self._plot_src
             return r
@@ -716,7 +738,8 @@ class Result:
     def __getstate__(self):
         st = {"status": self.status, "status_text": self.status_text, "paths": self.paths,
               "errors": self.errors, "warnings": self.warnings, "title": self.title,
-              "params": self.params, "name": self.name, "index": self.index, "basis": self.basis}
+              "params": self.params, "name": self.name, "index": self.index, "basis": self.basis,
+              "display": self.display}
         src = self.__dict__.get("_plot_src")
         if src is not None and not callable(self._facts_v):  # still the compact numbers
             st.update(plot_src=src, facts=self._facts_v)
@@ -734,6 +757,7 @@ class Result:
         self.params = st["params"]
         self._facts_v = st.get("facts") or {}
         self.basis = st.get("basis", "report")
+        self.display = st.get("display", ())
         self.name = st.get("name")
         self.index = st.get("index")
         if "plot_src" in st:

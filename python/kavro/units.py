@@ -23,7 +23,8 @@ computation units into that basis.
 """
 from __future__ import annotations
 
-__all__ = ["UNIT_SYSTEMS", "UNIT_LABELS", "REPORT_UNIT_LABELS", "BASES", "unit_labels", "factors"]
+__all__ = ["UNIT_SYSTEMS", "UNIT_LABELS", "REPORT_UNIT_LABELS", "BASES", "DISPLAY_UNITS", "unit_labels", "factors",
+           "display_factors", "parse_display_units"]
 
 UNIT_SYSTEMS = {1: "US", 2: "SI", 3: "generic"}
 
@@ -103,3 +104,92 @@ def factors(system: str, basis: str = "report") -> dict[str, float]:
     if basis == "report" and system == "US":
         f.update({q: k for q, (_, k) in _US_REPORT.items()})
     return f
+
+
+# ---------------------------------------------------------------------------
+# Display units: other units of force, moment, deflection and stress for
+# tables and graphs, on top of the units the report prints.
+
+# name -> (kind, unit system, label, factor from the report unit of the kind)
+DISPLAY_UNITS = {
+    # US customary: the report prints lb, in-lb, in and psi
+    "lb": ("force", "US", "lb", 1.0), "lbs": ("force", "US", "lb", 1.0),
+    "kips": ("force", "US", "kips", 1e-3), "kip": ("force", "US", "kips", 1e-3),
+    "in-lb": ("moment", "US", "in-lb", 1.0), "ft-lb": ("moment", "US", "ft-lb", 1.0 / 12.0),
+    "in-kips": ("moment", "US", "in-kips", 1e-3), "in-kip": ("moment", "US", "in-kips", 1e-3),
+    "kip-ft": ("moment", "US", "kip-ft", 1.0 / 12000.0), "ft-kips": ("moment", "US", "kip-ft", 1.0 / 12000.0),
+    "in": ("length", "US", "in", 1.0), "ft": ("length", "US", "ft", 1.0 / 12.0),
+    "psi": ("stress", "US", "psi", 1.0), "psf": ("stress", "US", "psf", 144.0),
+    "ksf": ("stress", "US", "ksf", 0.144), "ksi": ("stress", "US", "ksi", 1e-3),
+    # SI: the report prints kN, kN-m, m and kPa
+    "N": ("force", "SI", "N", 1000.0), "kN": ("force", "SI", "kN", 1.0), "MN": ("force", "SI", "MN", 1e-3),
+    "N-m": ("moment", "SI", "N-m", 1000.0), "kN-m": ("moment", "SI", "kN-m", 1.0),
+    "MN-m": ("moment", "SI", "MN-m", 1e-3),
+    "mm": ("length", "SI", "mm", 1000.0), "cm": ("length", "SI", "cm", 100.0), "m": ("length", "SI", "m", 1.0),
+    "kPa": ("stress", "SI", "kPa", 1.0), "MPa": ("stress", "SI", "MPa", 1e-3),
+}
+
+# result quantity -> (kind whose factor it takes, label pattern); {F}: force,
+# {M}: moment, {L}: deflection unit, {l}: the per-length unit of the report.
+_DISPLAY_QUANTITIES = {
+    "shear": ("force", "{F}"), "axial_thrust": ("force", "{F}"), "buckling_capacity": ("force", "{F}"),
+    "thrust": ("force", "{F}"), "soil_reaction": ("force", "{F}/{l}"), "p": ("force", "{F}/{l}"),
+    "K22": ("force", "{F}/{l}"), "K23": ("force", "{F}/rad"),
+    "bending_stiffness": ("force", "{F}-{l}^2"), "section_bending_stiffness": ("force", "{F}-{l}^2"),
+    "moment": ("moment", "{M}"), "section_moment": ("moment", "{M}"), "moment_capacity": ("moment", "{M}"),
+    "K32": ("moment", "{M}/{l}"), "K33": ("moment", "{M}/rad"),
+    "deflection": ("length", "{L}"), "y": ("length", "{L}"),
+}
+_REPORT_KIND = {"US": {"force": "lb", "moment": "in-lb", "length": "in", "stress": "psi", "per": "in"},
+                "SI": {"force": "kN", "moment": "kN-m", "length": "m", "stress": "kPa", "per": "m"}}
+
+
+def parse_display_units(units) -> list[str]:
+    """The unit names of ``units``: one name ("kip-ft"), names separated by
+    commas or blanks ("kips, kip-ft, in"), or a list of names."""
+    if units is None:
+        return []
+    if isinstance(units, str):
+        return [u for u in units.replace(",", " ").split() if u]
+    return [str(u) for u in units]
+
+
+def display_factors(system: str, units) -> tuple[dict[str, float], dict[str, str]]:
+    """Factors and labels of the display units ``units`` for a run in
+    ``system`` ("US" or "SI"): ({quantity: factor from the report unit},
+    {quantity: unit label}) for every result quantity the units touch.
+    A force unit also sets the force of the derived units (kip/in,
+    kip-in^2); a moment unit the moment of K32 and K33.  Raises ValueError
+    naming a unit that is unknown or belongs to the other unit system, or
+    two units of one kind."""
+    names = parse_display_units(units)
+    if system not in _REPORT_KIND:
+        if names:
+            raise ValueError(f"display units {', '.join(names)}: a run in {system} units has no other units")
+        return {}, {}
+    chosen: dict[str, tuple[str, float]] = {}
+    for n in names:
+        spec = DISPLAY_UNITS.get(n) or next((v for k, v in DISPLAY_UNITS.items() if k.lower() == n.lower()), None)
+        if spec is None:
+            raise ValueError(f"display unit {n!r} is unknown; use one of {', '.join(DISPLAY_UNITS)}")
+        kind, sys_, label, k = spec
+        if sys_ != system:
+            other = "US customary" if sys_ == "US" else "SI"
+            raise ValueError(f"display unit {n!r} is a unit of {other} runs; this run is in {system} units")
+        if kind in chosen and chosen[kind][0] != label:
+            raise ValueError(f"display units {chosen[kind][0]!r} and {label!r} are both units of {kind}; give one")
+        chosen[kind] = (label, k)
+    rep = _REPORT_KIND[system]
+    words = {"F": chosen.get("force", (rep["force"], 1.0))[0], "M": chosen.get("moment", (rep["moment"], 1.0))[0],
+             "L": chosen.get("length", (rep["length"], 1.0))[0], "l": rep["per"]}
+    if words["F"] == "lb" and system == "US":
+        words["F"] = "lb"
+    factors_, labels = {}, {}
+    for q, (kind, pattern) in _DISPLAY_QUANTITIES.items():
+        if kind in chosen:
+            factors_[q] = chosen[kind][1]
+            labels[q] = pattern.format(**words)
+    if "stress" in chosen:
+        factors_["stress"] = chosen["stress"][1]
+        labels["stress"] = chosen["stress"][0]
+    return factors_, labels

@@ -17,6 +17,10 @@ its values in each system. `Deck.text()` and `Deck.write()` check the deck
 first and raise `DeckError` naming every faulty item (counts beyond the
 engine's capacities, missing property lines, an unknown unit system, ...);
 what Python cannot know the engine still reports when it runs.
+
+`Deck.converted("SI")` (or "US") gives a copy with every value of every
+block converted to the other unit system (`convert_text` does it for the
+text of a deck).
 """
 from ._deck import (Buckling, BatterSlope, Deck, LoadCase, Loading, LRFDCombination, LRFDLoad, Options,
                     Pushover, PYModifier, Stiffness, parse, read)
@@ -29,6 +33,13 @@ from ._soil import (ApiSand, CementedSilt, ElasticSubgrade, FrozenSoil, Liquefie
                     StiffClayWithoutWaterK, StiffClayWithWater, UserPY, VuggyLimestone, WeakRock)
 from ._text import DeckError
 
+
+def convert_text(text: str, to: str, name: str = "deck") -> str:
+    """The text of the deck ``text`` converted to the unit system ``to``
+    ("SI" or "US"); comments after the values are not kept.  Raises
+    DeckError naming what cannot be read or converted."""
+    return parse(text, name).converted(to).text()
+
 __all__ = [
     "ApiSand", "AutoStrands", "Bar", "BatterSlope", "BendingCurve", "Buckling", "CasedShaft",
     "CasedShaftWithCore", "Casing", "CementedSilt", "Circular", "CircularRebar", "Concrete", "Core", "Deck",
@@ -38,5 +49,5 @@ __all__ = [
     "Piedmont", "Pipe", "PrestressedPile", "Pushover", "Rectangular", "RectangularConcrete", "Sand",
     "Section", "SoftClay", "SoftClayJ", "SoilLayer", "SoilModel", "SteelPipe", "StiffClayWithWater",
     "StiffClayWithoutWater", "StiffClayWithoutWaterK", "Stiffness", "Strand", "UserBendingSection", "UserPY",
-    "VuggyLimestone", "WeakRock", "parse", "read",
+    "VuggyLimestone", "WeakRock", "convert_text", "parse", "read",
 ]

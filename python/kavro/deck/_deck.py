@@ -369,6 +369,16 @@ class Deck:
         """An independent copy (every block copied), to change for a study."""
         return copy.deepcopy(self)
 
+    def converted(self, to: str) -> "Deck":
+        """A copy of the deck in the unit system ``to``: "SI" or "US" (also
+        "USCS"), every value of every block converted (24 in -> 609.6 mm,
+        10000 lb -> 44.4822161526 kN, 400 psf -> 19.1521035921 kPa, ...),
+        rounded to 12 significant digits.  Raises DeckError for a deck in
+        generic units or an unknown target."""
+        from ._convert import convert
+
+        return convert(self, to)
+
     # ------------------------------------------------------------ checks
 
     def problems(self) -> List[str]:
