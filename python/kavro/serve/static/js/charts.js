@@ -154,14 +154,21 @@ export function xyChart(id, title, xName, yName, series, extra = {}, first = fal
   else if (first) $("more-charts").prepend(div);
   else $("more-charts").append(div);
   const twoAxes = Array.isArray(extra.yAxis);
+  if (twoAxes) extra = { ...extra, yAxis: twoAxisNames(extra.yAxis) };
   chartIn(id, Object.assign({
     title: { text: title, left: 4, textStyle: { fontSize: 13 } },
-    grid: { left: 76, right: twoAxes ? 80 : 24, top: 44, bottom: 60 },
+    grid: { left: 76, right: twoAxes ? 76 : 24, top: twoAxes ? 62 : 44, bottom: 60 },
     tooltip: { trigger: "item", valueFormatter: (v) => fmt(v) },
     xAxis: { type: "value", name: xName, nameLocation: "middle", nameGap: 28, scale: true, axisLabel: { formatter: axisFmt, hideOverlap: true } },
     yAxis: { type: "value", name: yName, nameLocation: "middle", nameGap: 58, scale: true, axisLabel: { formatter: axisFmt } },
     series: series.map((s) => Object.assign({ type: "line", symbolSize: 4 }, s)),
   }, extra), id.replace("chart-", ""));
+}
+
+// Two value axes: each name above its own axis, the left one running right
+// and the right one running left, so that neither meets the other's labels.
+export function twoAxisNames(axes) {
+  return axes.map((a, i) => ({ ...a, nameLocation: "end", nameGap: 12, nameTextStyle: { align: i ? "right" : "left", fontSize: 11 } }));
 }
 
 // A table of columns ({name: [values]}) headed by plain names with the unit

@@ -89,8 +89,12 @@ export function markRefusedField() {
 }
 
 export function updateRunBlock() {
+  // Run stays clickable while a value is refused (a fix typed just before
+  // the click is taken first), but runs nothing until the deck accepts it
   const run = $("run");
-  run.disabled = !!state.running || !!state.formError;
+  run.disabled = !!state.running;
+  run.classList.toggle("blocked", !!state.formError);
+  run.setAttribute("aria-disabled", state.formError ? "true" : "false");
   run.title = state.formError ? `Not run while a form value is refused: ${state.formError.message}` : "";
   if (state.formError && !state.running) {
     $("status").textContent = `Cannot run: ${state.formError.message} (the deck keeps its last accepted value)`;

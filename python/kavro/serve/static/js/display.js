@@ -79,6 +79,14 @@ export function inDisplayUnits(res) {
   return r;
 }
 
+// The chosen display units as names ("kips, kip-ft"), for requests; null when
+// they are the report's own.
+export function displayUnitNames(units) {
+  const sys = units === "SI" ? "SI" : units === "US" || units === "USCS" ? "USCS" : "GENERAL";
+  const names = (CHOICES[sys] || []).map(([k]) => displayChoice(k)).filter((u) => !["lb", "in-lb", "m"].includes(u));
+  return names.length ? names.join(", ") : null;
+}
+
 // The display-unit choices of the result's unit system.
 export function displayControls(units, redraw) {
   const box = $("display-units");

@@ -39,8 +39,7 @@ async function compose() {
     if (seq !== state.composeSeq) return;
     document.querySelectorAll("fieldset.bad").forEach((f) => f.classList.remove("bad"));
     if (!js.ok) {
-      const label = field ? fieldLabelOf(field) : "";
-      const message = label ? `${label}: ${js.error.replace(/^[a-z_ ]+\d*: /i, "")}` : js.error;
+      const message = refusalMessage(js.error, field);
       showErrors([{ text: message }]);
       markFormError(js.error);
       setFormError(message, field);
@@ -54,6 +53,17 @@ async function compose() {
   } catch (e) {
     showErrors([{ text: e.message }]);
   }
+}
+
+// The deck classes' message in the form's words: "the deck has faults:
+// options: increments is 5, outside 40 to 500" -> "Pile increments is 5,
+// outside 40 to 500".
+function refusalMessage(error, field) {
+  const label = field ? fieldLabelOf(field) : "";
+  if (!label) return error;
+  const key = field.split(".").pop();
+  const at = error.lastIndexOf(`${key} `);
+  return at >= 0 ? `${label} ${error.slice(at + key.length + 1)}` : `${label}: ${error}`;
 }
 
 // The label a form field shows, for messages about it.

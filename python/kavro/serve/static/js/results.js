@@ -3,10 +3,11 @@
 
 import { drawCharts, tableOf, xyChart } from "./charts.js";
 import { updateRunBlock, updateStale } from "./deckstate.js";
-import { displayControls, displayUnit, inDisplayUnits } from "./display.js";
+import { displayControls, displayUnit, displayUnitNames, inDisplayUnits } from "./display.js";
 import { composeNow } from "./forms.js";
 import { showErrors, text } from "./textview.js";
 import { $, api, axisFmt, download, el, fileStem, fmt, fmtGrouped, state } from "./util.js";
+import { waterDepth } from "./water.js";
 
 // The answer of a run, kept as it came (report units); what is shown is a
 // copy in the display units chosen on the page.
@@ -127,13 +128,25 @@ export function profilesCsv(res) {
   return out.length ? csvOf(out, res.unit_labels || {}) : "";
 }
 
+// The PDF's request: the deck that ran, the opened file's name, the display
+// units chosen and the water table of the forms.
+function pdfRequest() {
+  const body = { deck: state.resultText };
+  if (state.fileName) body.name = state.fileName;
+  const units = displayUnitNames(state.result?.units);
+  if (units) body.units = units;
+  const wt = waterDepth();
+  if (wt !== null) body.water_table = wt;
+  return body;
+}
+
 // The printable report of the deck whose results are shown.
 async function downloadPdf() {
   const btn = $("pdf");
   btn.disabled = true;
   $("status").textContent = "Making the PDF report…";
   try {
-    const r = await fetch("/api/report.pdf", { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify({ deck: state.resultText }) });
+    const r = await fetch("/api/report.pdf", { method: "POST", headers: { "Content-Type": "application/json" }, body: JSON.stringify(pdfRequest()) });
     if (!r.ok) {
       let msg = `the server answered ${r.status}`;
       try { msg = (await r.json()).detail || msg; } catch (e) { /* not JSON */ }

@@ -1,6 +1,6 @@
 // The study view: one or two values of the deck varied over a range.
 
-import { chartIn, tableOf } from "./charts.js";
+import { chartIn, tableOf, twoAxisNames } from "./charts.js";
 import { text } from "./textview.js";
 import { paramLabel } from "./labels.js";
 import { $, api, axisFmt, el, fmt, state } from "./util.js";
@@ -58,10 +58,10 @@ export async function runStudy() {
     }
     chartIn("study-chart", {
       title: { text: "Study: head deflection and maximum moment", left: 4, textStyle: { fontSize: 13 } },
-      grid: { left: 76, right: 84, top: 50, bottom: 60 }, tooltip: { trigger: "axis", valueFormatter: (v) => fmt(v) },
+      grid: { left: 76, right: 76, top: 62, bottom: 60 }, tooltip: { trigger: "axis", valueFormatter: (v) => fmt(v) },
       xAxis: { type: "value", name: n1, nameLocation: "middle", nameGap: 28, scale: true, axisLabel: { formatter: axisFmt, hideOverlap: true } },
-      yAxis: [{ type: "value", name: `head deflection (${u.deflection || ""})`, nameLocation: "middle", nameGap: 56, scale: true, axisLabel: { formatter: axisFmt } },
-        { type: "value", name: `max moment (${u.moment || ""})`, nameLocation: "middle", nameGap: 62, scale: true, axisLabel: { formatter: axisFmt } }],
+      yAxis: twoAxisNames([{ type: "value", name: `head deflection (${u.deflection || ""})`, scale: true, axisLabel: { formatter: axisFmt } },
+        { type: "value", name: `max moment (${u.moment || ""})`, scale: true, axisLabel: { formatter: axisFmt } }]),
       series,
       dataZoom: [{ type: "inside", xAxisIndex: 0, filterMode: "none" }],
     }, "study");
