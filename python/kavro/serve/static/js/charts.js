@@ -92,7 +92,7 @@ export function depthMarks(res, tip) {
   layers.forEach((l, i) => {
     if (l.top !== null && l.top !== undefined && l.top <= limit) {
       const name = `${l.layer} ${(l.description || "").trim()}`.trim();
-      marks.push({ yAxis: l.top, name: `layer ${l.layer}`, lineStyle: { color: "#777", type: "dashed", opacity: g !== null && Math.abs(l.top - g) < 1e-9 ? 0 : 1 },
+      marks.push({ yAxis: l.top, name: `layer ${l.layer}`, lineStyle: { color: "#777", type: "dashed" },
         label: { formatter: `layer ${name}`, position: "insideEndBottom", fontSize: 9, color: "#444" } });
     }
     if (i === layers.length - 1 && l.bottom !== null && l.bottom !== undefined && l.bottom <= limit) {
@@ -157,10 +157,10 @@ export function xyChart(id, title, xName, yName, series, extra = {}, first = fal
   if (twoAxes) extra = { ...extra, yAxis: twoAxisNames(extra.yAxis) };
   chartIn(id, Object.assign({
     title: { text: title, left: 4, textStyle: { fontSize: 13 } },
-    grid: { left: 76, right: twoAxes ? 76 : 24, top: twoAxes ? 62 : 44, bottom: 60 },
+    grid: { left: 76, right: twoAxes ? 76 : 24, top: 62, bottom: 60 },
     tooltip: { trigger: "item", valueFormatter: (v) => fmt(v) },
     xAxis: { type: "value", name: xName, nameLocation: "middle", nameGap: 28, scale: true, axisLabel: { formatter: axisFmt, hideOverlap: true } },
-    yAxis: { type: "value", name: yName, nameLocation: "middle", nameGap: 58, scale: true, axisLabel: { formatter: axisFmt } },
+    yAxis: { type: "value", name: yName, nameLocation: "end", nameGap: 12, nameTextStyle: { align: "left", fontSize: 11 }, scale: true, axisLabel: { formatter: axisFmt } },
     series: series.map((s) => Object.assign({ type: "line", symbolSize: 4 }, s)),
   }, extra), id.replace("chart-", ""));
 }

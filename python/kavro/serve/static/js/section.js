@@ -120,6 +120,9 @@ export function sectionPicture(sec, units) {
     notes.push(`${rb.bars.length} bars`);
   } else if (rb === null && ["DrilledShaft", "RectangularConcrete", "CasedShaft", "CasedShaftWithCore"].includes(sec.type)) notes.push("no bars");
 
+  // the direction of the lateral load, across the picture
+  svg.append(s("line", { x1: 4, x2: 26, y1: 8, y2: 8, stroke: "#b00", "stroke-width": 1.5 }), s("path", { d: "M26,4 L32,8 L26,12 z", fill: "#b00" }),
+    s("text", { x: 36, y: 11, "font-size": 9, fill: "#b00" }, "load"));
   notes.forEach((t, i) => svg.append(s("text", { x: W / 2, y: H + 10 + i * 11, "font-size": 9.5, "text-anchor": "middle", fill: "#333" }, t)));
   svg.setAttribute("viewBox", `0 0 ${W} ${H + 6 + notes.length * 11}`);
   return svg;
