@@ -446,3 +446,31 @@ def test_charts_per_row_and_legends_whole(browser, live, width, per_row):
         r = t.rect
         if r["width"]:
             assert box["x"] - 1 <= r["x"] and r["x"] + r["width"] <= box["x"] + box["width"] + 1, t.get_attribute("textContent")
+
+
+def test_a_chart_enlarged_to_the_full_width_with_a_click_and_back(browser, live):
+    d = browser
+    load_readme(d, live)
+    run_and_wait(d)
+    chart = tid(d, "chart-moment")
+    grid = d.find_element(By.CSS_SELECTOR, "#results .charts")
+    narrow = chart.size["width"]
+    assert narrow < 0.6 * grid.size["width"]
+
+    def enlarge_icon():
+        # the first tool of the chart's toolbox: the leftmost icon of its top right corner
+        box = chart.rect
+        icons = [p for p in chart.find_elements(By.CSS_SELECTOR, "svg path")
+                 if p.rect["y"] < box["y"] + 30 and p.rect["x"] > box["x"] + box["width"] / 2 and 5 < p.rect["width"] <= 20]
+        return min(icons, key=lambda p: p.rect["x"])
+
+    webdriver.ActionChains(d).move_to_element(enlarge_icon()).click().perform()
+    WebDriverWait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "true")
+    WebDriverWait(d, 5).until(lambda d: chart.size["width"] > 0.95 * grid.size["width"])
+    assert chart.size["height"] > 560
+    # the chart is drawn at its new size
+    WebDriverWait(d, 5).until(lambda d: float(d.execute_script(
+        "return arguments[0].querySelector('svg').getAttribute('width')", chart)) > 0.9 * chart.size["width"])
+    webdriver.ActionChains(d).move_to_element(enlarge_icon()).click().perform()
+    WebDriverWait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "false")
+    assert chart.size["width"] == pytest.approx(narrow, abs=2)
