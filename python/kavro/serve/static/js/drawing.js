@@ -35,7 +35,7 @@ export function drawProfile() {
   g.layers.forEach((l, i) => {
     const h = Math.max(1, y(l.bottom) - y(l.top));
     svg.append(s("rect", { x: 0, y: y(l.top), width: W, height: h, fill: soilColour(l.model), stroke: "#8a7a60", "stroke-width": 0.5 }));
-    if (h >= 11) svg.append(s("text", { x: 3, y: y(l.top) + 11, "font-size": 9.5, fill: "#222" }, `${i + 1} ${soilName(l.model)}`.slice(0, 30)));
+    if (h >= 11) svg.append(s("text", { x: 3, y: y(l.top) + 11, "font-size": 9.5, fill: "#222" }, `${i + 1} ${soilName(l.model).replace(/ \(.*\)$/, "")}`.slice(0, 30)));
     svg.append(s("text", { x: W - 3, y: y(l.bottom) - 3, "font-size": 9, fill: "#333", "text-anchor": "end" }, `${fmt(l.bottom, 4)} ${g.depth_unit}`));
   });
   if (g.layers.length) {
