@@ -474,3 +474,52 @@ def test_a_chart_enlarged_to_the_full_width_with_a_click_and_back(browser, live)
     webdriver.ActionChains(d).move_to_element(enlarge_icon()).click().perform()
     WebDriverWait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "false")
     assert chart.size["width"] == pytest.approx(narrow, abs=2)
+
+
+def capture_downloads(d):
+    """Downloads seen from inside the page: each link clicked, its file name and text."""
+    d.execute_script("""
+      window.__downloads = [];
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function () {
+        if (this.download) {
+          const entry = {name: this.download, text: null};
+          window.__downloads.push(entry);
+          fetch(this.href).then(r => r.text()).then(t => { entry.text = t; });
+          return;
+        }
+        return click.call(this);
+      };""")
+
+
+def test_downloads_are_named_after_the_title_whole_and_csv_headings_carry_units(browser, live):
+    d = browser
+    title = "Steel pipe pile in soft clay of the north abutment, pier 3 (design check)"
+    load_readme(d, live)
+    put_text(d, DECK.replace("Steel pipe pile in soft clay", title))
+    run_and_wait(d)
+    capture_downloads(d)
+    for label in ("Summary CSV", "Profiles CSV", "Report (text)"):
+        d.find_element(By.XPATH, f"//div[@id='downloads']/button[normalize-space()='{label}']").click()
+    WebDriverWait(d, 10).until(lambda d: all(x["text"] is not None for x in d.execute_script("return window.__downloads")) and
+                               len(d.execute_script("return window.__downloads")) == 3)
+    got = {x["name"]: x["text"] for x in d.execute_script("return window.__downloads")}
+    stem = "Steel_pipe_pile_in_soft_clay_of_the_north_abutment,_pier_3_(design_check)"
+    assert set(got) == {f"{stem}_summary.csv", f"{stem}_profiles.csv", f"{stem}_report.txt"}, got.keys()
+    head = got[f"{stem}_summary.csv"].split("\n")[0].split(",")
+    assert head[:4] == ["case", "head_shear (lb)", "head_deflection (in)", "max_moment (in-lb)"]
+    assert got[f"{stem}_profiles.csv"].split("\n")[0].startswith("case,depth (ft),deflection (in),moment (in-lb)")
+    # in the display units chosen
+    Select(tid(d, "display-moment")).select_by_value("kip-ft")
+    capture_downloads(d)
+    d.find_element(By.XPATH, "//div[@id='downloads']/button[normalize-space()='Summary CSV']").click()
+    WebDriverWait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
+    csv = d.execute_script("return window.__downloads")[0]["text"].split("\n")
+    assert csv[0].split(",")[3] == "max_moment (kip-ft)"
+    assert float(csv[1].split(",")[3]) == pytest.approx(float(summary_cell(d, "max_moment").get_attribute("data-value")), rel=1e-12)
+    # the deck saved under the same name, as its text stands
+    capture_downloads(d)
+    d.find_element(By.ID, "save").click()
+    WebDriverWait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
+    saved = d.execute_script("return window.__downloads")[0]
+    assert saved["name"] == f"{stem}.inp" and saved["text"] == deck_text(d)

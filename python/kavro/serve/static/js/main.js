@@ -58,7 +58,12 @@ export async function start() {
   $("deck-text").addEventListener("scroll", () => { $("gutter").scrollTop = $("deck-text").scrollTop; });
   $("run").addEventListener("click", run);
   $("report-search").addEventListener("input", searchReport);
-  $("save").addEventListener("click", () => { download(`${fileStem()}.inp`, text()); state.dirty = false; });
+  $("save").addEventListener("click", () => {
+    const lines = text().split("\n");
+    const at = lines.findIndex((l) => l.trim() === "TITLE");
+    download(`${fileStem(at >= 0 ? lines.slice(at + 1, at + 6) : undefined)}.inp`, text());
+    state.dirty = false;
+  });
   $("open").addEventListener("click", (ev) => { if (!confirmDiscard("Opening a deck")) ev.preventDefault(); });
   $("open").addEventListener("change", async (ev) => {
     const f = ev.target.files[0];

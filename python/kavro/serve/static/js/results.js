@@ -102,7 +102,7 @@ function render(raw) {
   }
   const dl = $("downloads");
   dl.replaceChildren();
-  const stem = fileStem();
+  const stem = fileStem(res.title);
   if (res.report) dl.append(el("button", { type: "button", onclick: () => download(`${stem}_report.txt`, res.report) }, "Report (text)"));
   dl.append(el("button", { type: "button", id: "pdf", "data-testid": "pdf", onclick: downloadPdf }, "Report (PDF)"));
   if (res.plot_file) dl.append(el("button", { type: "button", onclick: () => download(`${stem}.plot`, res.plot_file) }, "Plot file"));
@@ -153,7 +153,7 @@ async function downloadPdf() {
       throw new Error(msg);
     }
     const blob = await r.blob();
-    download(`${fileStem()}.pdf`, blob, false, "application/pdf");
+    download(`${fileStem(state.result?.title)}.pdf`, blob, false, "application/pdf");
     $("status").textContent = "PDF report made";
   } catch (e) {
     $("status").textContent = `No PDF: ${e.message}`;

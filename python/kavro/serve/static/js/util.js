@@ -48,8 +48,10 @@ export const fmtGrouped = (v, p = 6) => {
 };
 
 // A file name from a deck's title or opened file: whole, only unsafe characters replaced.
-export const fileStem = () => {
-  const src = state.fileName ? state.fileName.replace(/\.[^.]*$/, "") : (state.model?.title?.[0] || "").trim();
+// TITLE: the title of the deck the file belongs to (text or lines), else the forms'.
+export const fileStem = (title) => {
+  const first = (t) => (Array.isArray(t) ? t.find((x) => x && x.trim()) || "" : String(t || "").split("\n").find((x) => x.trim()) || "");
+  const src = state.fileName ? state.fileName.replace(/\.[^.]*$/, "") : first(title ?? state.model?.title).trim();
   return src.replace(/[\\/:*?"<>|\x00-\x1f]+/g, "_").replace(/\s+/g, "_").replace(/^[._]+|_+$/g, "") || "deck";
 };
 
