@@ -142,7 +142,11 @@ export function itemEditor(obj, path) {
     if (typeof v === "number" || v === null && !["rebar", "curve", "strands", "void_diameter"].includes(k)) {
       box.append(labelled(k, numInput(obj, k, { path: `${path}.${k}`, integer: Number.isInteger(v) && /bundles|bars_per_bundle|count|points|loads|head_fixity|method|spacing|size_code|strand_type|arrangement/.test(k) }), undefined, obj.type));
     } else if (typeof v === "boolean") box.append(boolInput(obj, k));
-    else if (typeof v === "string") {
+    else if (k === "shape" && obj.type === "PrestressedPile") {
+      const sel = el("select", { "data-field": `${path}.${k}`, "aria-label": "Shape" }, ...["circular", "square", "octagonal"].map((x) => el("option", { value: x, selected: v === x }, x)));
+      sel.addEventListener("change", () => { obj[k] = sel.value; modelChanged(true); });
+      box.append(el("label", { class: "small field" }, "Shape ", sel));
+    } else if (typeof v === "string") {
       const info = fieldInfo(k, obj.type);
       const inp = el("input", { type: "text", value: v, "data-field": `${path}.${k}`, title: info.help || "" });
       inp.addEventListener("change", () => { obj[k] = inp.value; modelChanged(); });

@@ -16,8 +16,10 @@ const pos = (v) => (typeof v === "number" && v > 0 ? v : 0);
 const CONCRETE = "#d9d6cf", STEEL = "#4a6a8f", BAR = "#8b1a1a";
 
 // The section's outline dimensions: [across (bending direction), along]
+const elasticShape = (sec) => (sec.shape && typeof sec.shape === "object" ? sec.shape : null);
+
 function extent(sec) {
-  const sh = sec.shape;
+  const sh = elasticShape(sec);
   if (sh) {
     if (sh.type === "Rectangular") return [pos(sh.depth_top), pos(sh.width_top)];
     if (sh.type === "HPile") return sh.strong ? [pos(sh.depth), pos(sh.flange_width)] : [pos(sh.flange_width), pos(sh.depth)];
@@ -42,7 +44,7 @@ export function sectionPicture(sec, units) {
   const rect = (w, h, fill, x0 = cx - (w * k) / 2, y0 = cy - (h * k) / 2) => s("rect", { x: x0, y: y0, width: Math.max(0.5, w * k), height: Math.max(0.5, h * k), fill, stroke: "#333", "stroke-width": 1 });
   const bar = (x, y, d) => svg.append(s("circle", { cx: cx + x * k, cy: cy - y * k, r: Math.max(1.2, (d * k) / 2), fill: BAR }));
   const notes = [];
-  const sh = sec.shape;
+  const sh = elasticShape(sec);
 
   if (sh && sh.type === "Pipe" || sec.type === "SteelPipe") {
     const d = sh ? pos(sh.diameter_top) : pos(sec.diameter), t = sh ? pos(sh.wall_top) : pos(sec.wall_thickness);
