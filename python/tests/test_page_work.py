@@ -523,3 +523,19 @@ def test_downloads_are_named_after_the_title_whole_and_csv_headings_carry_units(
     WebDriverWait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
     saved = d.execute_script("return window.__downloads")[0]
     assert saved["name"] == f"{stem}.inp" and saved["text"] == deck_text(d)
+
+
+@pytest.mark.parametrize("example", ["prestressed_sections_ei_only_si", "rock_socket_shaft_stiffness",
+                                     "rectangular_concrete_pile_generic", "user_ei_pile_soil_movement_si",
+                                     "steel_hpile_bent_buckling", "elastic_plastic_pile_soft_clay_si"])
+def test_every_section_type_of_the_examples_is_drawn(browser, live, example):
+    d = browser
+    open_page(d, live)
+    Select(d.find_element(By.ID, "example")).select_by_value(example)
+    WebDriverWait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset.section"))
+    sections = d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset.section")
+    for s in sections:
+        pic = s.find_element(By.CSS_SELECTOR, "[data-testid=section-picture]")
+        assert "no dimensions" not in pic.text
+        shapes = pic.find_elements(By.CSS_SELECTOR, "circle, rect, polygon")
+        assert shapes and max(float(e.rect["width"]) for e in shapes) > 60, s.find_element(By.TAG_NAME, "legend").text
