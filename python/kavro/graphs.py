@@ -32,7 +32,7 @@ from matplotlib.ticker import ScalarFormatter
 __all__ = [
     "GRAPHS", "available", "figures", "write_all",
     "profile", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness_profile",
-    "py_curves", "moment_curvature", "stiffness_vs_moment", "head_load_deflection",
+    "py_curves", "moment_curvature", "stiffness_vs_moment", "head_load_deflection", "head_series",
     "length_series", "stiffness", "pushover", "buckling",
 ]
 
@@ -295,24 +295,69 @@ def stiffness_vs_moment(result) -> Figure:
     return fig
 
 
+_LOAD_TYPES = {1: "shear and moment", 2: "shear and slope", 3: "shear and rotational stiffness",
+               4: "deflection and moment", 5: "deflection and slope"}
+
+
+def head_series(result) -> list[tuple[str, list[int]]]:
+    """The load cases of ``result`` in series that a load-deflection curve
+    may join: [(label, case numbers by rising deflection)].  Cases are
+    joined only when their pile-head condition is the same: the same load
+    type and, for a slope or a rotational stiffness (types 2, 3 and 5), the
+    same value of it, so a free head is never joined to a fixed one.  When
+    the conditions are unknown (a study's run whose report was not kept)
+    every case is a series of its own."""
+    s = result.summary
+    cond = result.head_conditions
+    groups: dict = {}
+    for case, defl in zip(s["case"], s["head_deflection"]):
+        c = cond.get(int(case))
+        if c is None:
+            key = ("case", int(case))
+        else:
+            t, v2 = c
+            key = (t,) if t in (1, 4) else (t, v2)
+        groups.setdefault(key, []).append((abs(float(defl)), int(case)))
+    out = []
+    for key, members in groups.items():
+        cases = [c for _, c in sorted(members)]
+        if key[0] == "case":
+            label = f"Load case {key[1]}"
+        else:
+            label = f"Type {key[0]}: {_LOAD_TYPES.get(key[0], '')}"
+            if len(key) > 1:
+                word = "slope" if key[0] in (2, 5) else "rotational stiffness"
+                unit = "rad" if key[0] in (2, 5) else _u(result, "K33")
+                label += f", {word} {_number(key[1])}" + (f" {unit}" if unit else "")
+        out.append((label, cases))
+    return out
+
+
 def head_load_deflection(result) -> Figure:
     """Pile-head shear against pile-head deflection, one point per load case
     (from the case summaries), and the magnitude of the largest moment
-    against deflection.  Points are numbered by load case."""
+    against deflection.  Points are numbered by load case; the cases of one
+    pile-head condition (see ``head_series``) are joined by a line, those of
+    different conditions never."""
     result = _report_units(result)
     fig = _figure(9.0, 4.5)
     ax1, ax2 = fig.subplots(1, 2)
-    s = result.summary
-    x = s["head_deflection"].to_numpy()
-    for ax, y, words, unit in ((ax1, s["head_shear"].to_numpy(), "Pile-head shear", "shear"),
-                               (ax2, s["max_moment"].abs().to_numpy(), "Maximum moment |M|", "moment")):
-        ax.plot(x, y, "o")
-        for case, xi, yi in zip(s["case"], x, y):
-            ax.annotate(str(case), (xi, yi), textcoords="offset points", xytext=(4, 4), fontsize=8)
-        ax.set_xlabel(f"Pile-head deflection ({_u(result, 'deflection')})")
+    s = result.summary.set_index("case")
+    for label, cases in head_series(result):
+        g = s.loc[cases]
+        x = g["head_deflection"].abs().to_numpy()
+        style = "o-" if len(cases) > 1 else "o"
+        for ax, y in ((ax1, g["head_shear"].abs().to_numpy()), (ax2, g["max_moment"].abs().to_numpy())):
+            ax.plot(x, y, style, label=label if ax is ax1 else None)
+            for case, xi, yi in zip(cases, x, y):
+                ax.annotate(str(case), (xi, yi), textcoords="offset points", xytext=(4, 4), fontsize=8)
+    for ax, words, unit in ((ax1, "Pile-head shear |V|", "shear"), (ax2, "Maximum moment |M|", "moment")):
+        ax.set_xlabel(f"Pile-head deflection |y| ({_u(result, 'deflection')})")
         ax.set_ylabel(f"{words} ({_u(result, unit)})")
         ax.grid(True, alpha=0.3)
         _plain(ax)
+    if len(ax1.get_legend_handles_labels()[0]) > 1:
+        ax1.legend(fontsize=7, title="Pile-head condition", title_fontsize=7)
     what = "LRFD load combinations" if _legend_title(result) else "load cases"
     _title(fig, result, f"Pile-head load against deflection (numbers: {what})")
     return fig

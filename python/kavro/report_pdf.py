@@ -139,6 +139,7 @@ def _draw_tables(title, items, subtitle) -> Figure:
             t.set_fontsize(6.5 if small else 7.5)
             for (r, c), cell in t.get_celld().items():
                 cell.set_linewidth(0.3)
+                cell.PAD = 0.02 if widths[c] / total > 0.2 else 0.06  # text near its edge in wide columns
                 if r == 0:
                     cell.set_facecolor("#e8edf3")
                     cell.get_text().set_wrap(True)
@@ -328,6 +329,12 @@ def input_blocks(deck) -> list:
 
 # --------------------------------------------------------------- drawings
 
+# Strand diameters (in) of the engine's strand catalogue, by strand type and size code.
+_STRAND_DIAMETERS = {0: (0.34, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.6),
+                     1: (0.34, 0.375, 0.4375, 0.5, 0.5, 0.5625, 0.6, 0.7),
+                     2: (0.375, 0.438, 0.5, 0.5, 0.6),
+                     3: (0.75, 0.875, 1.0, 1.125, 1.25, 1.375), 4: (0.75, 0.875, 1.0, 1.125, 1.25, 1.375),
+                     5: (0.625, 1.0, 1.0, 1.25, 1.25, 1.375)}
 _STEEL = "#6d7680"
 _CONCRETE = "#d9d4c7"
 _BAR = "#1f2f4a"
@@ -350,6 +357,13 @@ def _draw_section(ax, sec, u) -> None:
                 pos.append((rr * math.sin(a), rr * math.cos(a) + rebar.cage_offset))
         for x, y in pos[:n]:
             ax.add_patch(Circle((x, y), rebar.bar_diameter / 2, color=_BAR))
+        # the clear cover, dimensioned at 45 degrees below right
+        c, s_ = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+        r_out, r_in = D / 2, D / 2 - rebar.cover
+        ax.annotate("", xy=(r_in * c, r_in * s_ + rebar.cage_offset), xytext=(r_out * c, r_out * s_),
+                    arrowprops=dict(arrowstyle="<->", lw=0.8, color="tab:red", shrinkA=0, shrinkB=0))
+        ax.text(0.02, 0.02, f"cover {fmt(rebar.cover)} {u['s']}; {n} bars of {fmt(rebar.bar_diameter)} {u['s']}",
+                transform=ax.transAxes, fontsize=6.5, color="tab:red")
 
     def rebar_of(sec, D):
         reb = getattr(sec, "rebar", None)
@@ -397,12 +411,17 @@ def _draw_section(ax, sec, u) -> None:
         if sec.void_diameter:
             ax.add_patch(Circle((0, 0), sec.void_diameter / 2, fc="white", ec="k"))
         st = sec.strands
+        per_in = 25.4 if u["s"] == "mm" else 1.0
+
+        def radius(code):
+            sizes = _STRAND_DIAMETERS.get(st.strand_type, ())
+            return (sizes[code] * per_in / 2) if 0 <= code < len(sizes) else W / 80
+
         if isinstance(st, kd.ManualStrands):
-            dia = W / 40
             for s in st.strands:
-                ax.add_patch(Circle((s.x, s.y), dia, color=_BAR))
-        else:
-            dia = W / 40
+                ax.add_patch(Circle((s.x, s.y), radius(s.size_code), color=_BAR))
+        else:  # the automatic arrangements: on a circle, or spread along a square, at the cover
+            dia = radius(st.size_code)
             n = max(1, st.count)
             if sec.shape == "circular" or st.arrangement == 0:
                 r = W / 2 - st.cover
@@ -498,11 +517,12 @@ def _draw_profile(ax, deck, water_table=None) -> None:
     if water_table is not None:
         ax.plot([-1.0, 1.0], [water_table, water_table], color="tab:blue", lw=1.2, ls="--")
         ax.plot([-0.6], [water_table], marker="v", color="tab:blue", ms=8)
-        ax.text(-0.52, water_table, f"Water table {fmt(water_table)} {u['L']}", fontsize=7, va="bottom",
+        ax.text(-0.2, water_table, f"Water table {fmt(water_table)} {u['L']}", fontsize=7, va="bottom",
                 color="tab:blue")
     widths = [getattr(s, "diameter", None) or getattr(s, "width", None) or 1.0 for s in deck.sections]
     wmax = max(widths) if widths else 1.0
     top = 0.0
+    head_half = 0.12 * widths[0] / wmax if widths else 0.0
     for i, (sec, w) in enumerate(zip(deck.sections, widths), 1):
         if isinstance(sec, kd.Micropile):
             continue
@@ -516,7 +536,7 @@ def _draw_profile(ax, deck, water_table=None) -> None:
         w1, w2 = _CONDITIONS.get(c.condition, ("", ""))
         u1 = u["F"] if w1.startswith("Shear") else u["y"]
         u2 = {"Moment M": u["M"], "Slope S": "rad", "Rotational stiffness R": u["R"]}.get(w2, "")
-        ax.annotate("", xy=(-0.5, 0.0), xytext=(-0.95, 0.0), arrowprops=dict(arrowstyle="->", lw=1.5))
+        ax.annotate("", xy=(-0.5 - head_half, 0.0), xytext=(-0.95, 0.0), arrowprops=dict(arrowstyle="->", lw=1.5))
         more = f" (and {len(deck.loading.cases) - 1} more cases)" if len(deck.loading.cases) > 1 else ""
         ax.text(-0.97, -0.02 * bottom_soil, f"Case 1: {w1.split()[-1]} = {fmt(c.value1)} {u1}, "
                 f"{w2.split()[-1]} = {fmt(c.value2)} {u2}{more}", fontsize=7, va="bottom")

@@ -22,7 +22,7 @@ from . import plotfile as _pf
 from .units import UNIT_SYSTEMS, display_factors, factors as _unit_factors, parse_display_units, unit_labels
 from .warning_texts import warning_code
 
-__all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "SUMMARY_COLUMNS",
+__all__ = ["Result", "Case", "Head", "Message", "read", "status_words", "summarize", "to_csv", "SUMMARY_COLUMNS",
            "LRFD_COLUMNS"]
 
 # The pile-head summary of a load case, in Result.summary, Head and
@@ -298,7 +298,8 @@ def _report_facts(lines: list[str], system: str | None) -> dict:
     turned into computation units (the report prints feet in US customary
     runs); every other value is printed in computation units."""
     k = 12.0 if system == "US" else 1.0
-    facts: dict = {"ground": None, "layers": [], "sections": [], "names": {}, "axial": {}, "lrfd": None}
+    facts: dict = {"ground": None, "layers": [], "sections": [], "names": {}, "axial": {}, "lrfd": None,
+                   "conditions": {}}
     layer = None
     in_soil = True
     mode = None
@@ -308,6 +309,7 @@ def _report_facts(lines: list[str], system: str | None) -> dict:
             m = _SUMMARY_ROW_RE.match(line)
             if m:
                 facts["axial"][int(m.group(1))] = _number(m.group(5))
+                facts["conditions"][int(m.group(1))] = (int(m.group(2)), _number(m.group(4)))
                 continue
             if not line.strip():
                 mode = None
@@ -530,7 +532,10 @@ class Result:
                              "not with 'computation'")
         basis = bases[0] if bases else "report"
         if display and self.units:
-            display_factors(self.units, display)  # raises for an unknown unit or one of the other system
+            try:
+                display_factors(self.units, display)
+            except ValueError as e:
+                raise ValueError(f"units {', '.join(names)}: {e} (or 'report', 'computation')") from None
         elif display and self.units is None and "_plot_src" not in self.__dict__:
             raise ValueError("display units: this result has no unit system (the run gave no results)")
         r = copy.copy(self)
@@ -648,6 +653,47 @@ class Result:
                 out.append((int(row.section), float(row.top), float(row.bottom),
                             value * to_moment * self._f.get("moment", 1.0)))
         return out
+
+    def column_units(self, columns=None) -> dict[str, str]:
+        """{column: unit} of the result tables' columns (summary, profiles,
+        LRFD, length series, stiffness, push-over) in this Result's units;
+        ``columns``: only these."""
+        u = self.unit_labels
+        cols = columns if columns is not None else list(_QUANTITY)
+        return {c: u[_QUANTITY[c]] for c in cols if c in _QUANTITY and _QUANTITY[c] in u}
+
+    def write_csv(self, folder, stem: str | None = None) -> list[str]:
+        """Writes the run's tables as CSV files into ``folder`` (created),
+        each column header with its unit ("head_deflection (in)"):
+        STEM_summary.csv, STEM_profiles.csv (every case, column ``case``)
+        and, when the run has them, STEM_lrfd.csv, STEM_length_series.csv,
+        STEM_stiffness.csv and STEM_pushover.csv.  ``stem``: the file names'
+        start (default the run's name).  Returns the files written."""
+        stem = stem or self.name or "kavro"
+        os.makedirs(folder, exist_ok=True)
+        tables = [("summary", self.summary)]
+        if self.cases:
+            tables.append(("profiles", pd.concat([c.profile.assign(case=c.number) for c in self.cases],
+                                                 ignore_index=True)[["case", *_pf._PROFILE_COLUMNS]]))
+        extra = (("lrfd", self.lrfd), ("length_series", self.length_series), ("stiffness", self.stiffness),
+                 ("pushover", self.pushover))
+        tables += [(n, t) for n, t in extra if t is not None and len(t)]
+        out = []
+        for what, t in tables:
+            path = os.path.join(os.fspath(folder), f"{stem}_{what}.csv")
+            to_csv(t, path, self.column_units(list(t.columns)))
+            out.append(path)
+        return out
+
+    @property
+    def head_conditions(self) -> dict[int, tuple[int, float]]:
+        """{case: (load type, second pile-head value)} as the report's
+        summary gives them (load type 1 shear and moment, 2 shear and slope,
+        3 shear and rotational stiffness, 4 deflection and moment,
+        5 deflection and slope; the second value in the report's units);
+        empty when the report was not read (a study's runs whose files are
+        not kept) or has no summary."""
+        return dict(self._facts.get("conditions", {}))
 
     def summary_rows(self) -> list[dict]:
         """The rows of ``summary`` as dicts (no DataFrame built)."""
@@ -866,6 +912,17 @@ def read(stem, *, status: int | None = None, title: str | None = None, params=No
                   title=title, params=params, name=os.path.basename(stem), facts=facts, basis=units)
 
 
+def to_csv(df: pd.DataFrame, path, units: dict | None = None) -> str:
+    """Writes ``df`` to the CSV file ``path`` with the unit of each column in
+    its header ("head_deflection (in)"); ``units``: {column: unit}, by
+    default ``df.attrs["units"]`` (set by ``summarize`` and
+    ``load_curve``).  Returns the path."""
+    units = units if units is not None else df.attrs.get("units", {})
+    header = [f"{c} ({units[c]})" if units.get(c) else str(c) for c in df.columns]
+    df.to_csv(path, header=header, index=False)
+    return os.fspath(path)
+
+
 def summarize(results, units: str = "report") -> pd.DataFrame:
     """One row per run and load case of a study: ``run`` (0-based position),
     ``name``, the study parameters of the run (``Result.params``: those of a
@@ -876,7 +933,12 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
     depth_max_moment, depth_max_shear, axial_thrust).  ``units``: "report"
     (default: the units the report prints, depths in ft in US customary
     runs) or "computation".  A run without load cases (or one that failed)
-    gives one row with empty values."""
+    gives one row per load case with empty values (its case numbers from
+    its plot file; one row with case <NA> when it gave none): the ``case``
+    column stays whole numbers (pandas' Int64 when a run gave no case).
+    A run that stopped keeps the summaries of the cases it completed.
+    ``df.attrs["units"]``: the unit of each column when every run is in one
+    unit system (``to_csv`` writes them into the header)."""
     rows = []
     param_keys: list[str] = []
     for i, r in enumerate(results):
@@ -887,13 +949,26 @@ def summarize(results, units: str = "report") -> pd.DataFrame:
             r = r.in_units(units)
         base = {"run": i, "name": getattr(r, "name", None), **r.params, "status": r.status, "ok": r.ok}
         s = r.summary_rows()
-        if not s:
-            rows.append({**base, "case": np.nan})
-            continue
+        # A run that stopped keeps a row for each of its load cases (the
+        # number its plot file gives), empty where it gave no summary.
+        n = (r.plot_data.num_load_cases or 0) if (s or not r.ok) and r.units else 0
+        have = {row["case"] for row in s}
+        missing = [k for k in range(1, n + 1) if k not in have]
         for row in s:
             rows.append({**base, **row})
+        for k in missing:
+            rows.append({**base, "case": k})
+        if not s and not missing:
+            rows.append({**base, "case": pd.NA})
     cols = ["run", "name", *param_keys, "status", "ok", *SUMMARY_COLUMNS]
     df = pd.DataFrame(rows, columns=cols)
-    if len(df) and df["case"].notna().all():
-        df["case"] = df["case"].astype(int)
+    if len(df):
+        df = df.sort_values(["run", "case"], kind="stable", na_position="last", ignore_index=True)
+        # whole numbers; a run that gave no case at all has <NA>
+        df["case"] = df["case"].astype("Int64" if df["case"].isna().any() else int)
+    systems = {(r.units, getattr(r, "display", ())) for r in results if r.units}
+    if len(systems) == 1:  # one unit per column (runs of one unit system)
+        first = next(r for r in results if r.units)
+        first = first.in_units(units) if first.basis != units else first
+        df.attrs["units"] = first.column_units(SUMMARY_COLUMNS)
     return df

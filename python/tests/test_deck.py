@@ -5,6 +5,7 @@ import os
 import subprocess
 import sys
 
+import numpy as np
 import pytest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -432,3 +433,154 @@ def test_cycles_must_fit_their_six_columns():
         d.text()
     d.options.cycles = 100
     assert "Loading CYCLIC   100\n" in d.text()
+
+
+# ------------------------------------------------------ unit conversion
+
+def readme_deck():
+    import re
+
+    text = open(os.path.join(ROOT, "README.md"), encoding="utf-8").read()
+    return kd.parse(re.search(r"```deck\n(.*?)```", text, re.S).group(1))
+
+
+@pytest.mark.parametrize("get, si", [
+    (lambda d: d.sections[0].shape.diameter_top, 609.6),          # 24 in
+    (lambda d: d.sections[0].shape.wall_top, 12.7),               # 0.5 in
+    (lambda d: d.sections[0].length, 12.192),                     # 40 ft
+    (lambda d: d.sections[0].shape.area_top, 23815.43624),        # 36.914 in2
+    (lambda d: d.sections[0].shape.inertia_top, 1061119584.85),   # 2549.35 in4
+    (lambda d: d.sections[0].modulus, 199947961.5),               # 29,000,000 psi
+    (lambda d: d.soil_layers[0].bottom, 13.716),                  # 45 ft
+    (lambda d: d.soil_layers[0].at_top.gamma, 7.8543731923),      # 50 pcf
+    (lambda d: d.soil_layers[0].at_top.c, 19.152103592),          # 400 psf
+    (lambda d: d.soil_layers[0].at_top.eps50, 0.02),              # no unit
+    (lambda d: d.loading.cases[0].value1, 44.482216153),          # 10,000 lb
+    (lambda d: d.options.tolerance, 2.54e-7),                     # 1e-5 in
+    (lambda d: d.options.max_deflection, 0.254),                  # 10 in
+])
+def test_readme_deck_converted_to_si(get, si):
+    d = readme_deck()
+    s = d.converted("SI")
+    assert s.options.units == "SI" and d.options.units == "USCS"  # the deck itself is unchanged
+    assert get(s) == si
+
+
+def test_every_value_of_every_block_is_converted_by_its_unit():
+    """A deck whose every number is 1 (US customary) converted to SI: each
+    item must come out as the factor of the unit it is read in."""
+    from kavro.deck._convert import FACTORS as F
+
+    one = kd.Concrete(1.0, 1.0, 1.0, [(1.0, 1.0)])
+    secs = [kd.RectangularConcrete(1.0, 1.0, 1.0, one, kd.PatternRebar(1.0, 1.0, [kd.Bar(5, 1.0, 1.0, 1.0, 1.0)])),
+            kd.CasedShaftWithCore(1.0, 1.0, kd.Casing(1.0, 1.0, 1.0), kd.Core(1.0, 1.0, 1.0, 1.0), one,
+                                  kd.CircularRebar(1.0, 1.0, 6, 1, 1.0, 1.0, 1.0, 1.0)),
+            kd.PrestressedPile("square", 1.0, 1.0, one, kd.AutoStrands(1, 3, 8, 1.0, 1.0, 1.0, 1), 1.0, 1.0),
+            kd.PrestressedPile("circular", 1.0, 1.0, one, kd.ManualStrands(1, 1.0, 1.0, [kd.Strand(3, 1.0, 1.0)])),
+            kd.ElasticPlasticSection(1.0, 1.0, 1.0, kd.HPile(1.0, 1.0, 1.0, 1.0, 1.0, 1.0), 1.0),
+            kd.UserBendingSection(1.0, 1.0, [kd.BendingCurve(1.0, [(1.0, 1.0)])]),
+            kd.UserBendingSection(1.0, 1.0, [kd.BendingCurve(1.0, [(1.0, 1.0)])], by_curvature=True)]
+    soil = [kd.SoilLayer(1.0, 1.0, kd.WeakRock(1.0, 1.0, 1.0, 1.0, 1.0), kd.WeakRock(1.0, 1.0, 1.0, 1.0, 1.0)),
+            kd.SoilLayer(1.0, 1.0, kd.CementedSilt(1.0, 1.0, 1.0, 1.0, 1.0), kd.CementedSilt(1.0, 1.0, 1.0, 1.0, 1.0)),
+            kd.SoilLayer(1.0, 1.0, kd.Piedmont(1.0, 2, 1.0, 1.0, 1.0, 1.0), kd.Piedmont(1.0, 2, 1.0, 1.0, 1.0, 1.0)),
+            kd.SoilLayer(1.0, 1.0, kd.UserPY(1.0, [(1.0, 1.0)]), kd.UserPY(1.0, [(1.0, 1.0)])),
+            kd.SoilLayer(1.0, 1.0, kd.ElasticSubgrade(1.0, 1.0), kd.ElasticSubgrade(1.0, 1.0))]
+    d = kd.Deck(["all ones"], kd.Options(max_deflection=1.0, tolerance=1.0), secs, soil,
+                kd.Loading([kd.LoadCase(c, 1.0, 1.0, 1.0) for c in (1, 2, 3, 4, 5)], [(1.0, 1.0)]),
+                axial_thrusts=[1.0], tip_shear=[(1.0, 1.0)], batter_slope=kd.BatterSlope(1.0, 1.0),
+                py_modifiers=[kd.PYModifier(1.0, 1.0, 1.0)], lrfd_loads=[kd.LRFDLoad(1, 1.0, 1.0, 1.0, [(1.0, 1.0)] * 2)],
+                lrfd_combinations=[kd.LRFDCombination([1.0] * 13, 1.0, 1.0, "c")], soil_movements=[(1.0, 1.0)] * 2,
+                py_output_depths=[1.0], stiffness=kd.Stiffness(2, 5, 0, 1.0, 1.0),
+                pushover=kd.Pushover(0, 2, 1, 1.0, 1.0, [1.0], 1.0), buckling=kd.Buckling(0, 5, 1.0, 1.0, 1.0, 1.0, 1.0))
+    s = d.converted("SI")
+    r = lambda k: float(f"{k:.12g}")  # noqa: E731
+    ft, inch, mm, mm2, mm4 = F["ft"], F["in"], 25.4, 25.4**2, 25.4**4
+    psi, lb, mom = r(F["psi"]), r(F["lb"]), r(F["moment"])
+    rect, cased, auto, manual, hp, ei, crv = s.sections
+    expect = [
+        (s.options.max_deflection, inch), (s.options.tolerance, inch),
+        (rect.length, ft), (rect.depth, mm), (rect.width, mm), (rect.concrete.strength, psi),
+        (rect.concrete.aggregate_size, mm), (rect.concrete.tensile_strength, psi), (rect.concrete.curve[0], (1.0, psi)),
+        (rect.rebar.yield_stress, psi), (rect.rebar.modulus, psi), (rect.rebar.bars[0].size_index, 5),
+        (rect.rebar.bars[0].diameter, mm), (rect.rebar.bars[0].area, mm2), (rect.rebar.bars[0].x, mm),
+        (cased.casing.wall_thickness, mm), (cased.casing.yield_stress, psi), (cased.core.outer_diameter, mm),
+        (cased.core.wall_thickness, mm), (cased.core.modulus, psi), (cased.rebar.bundles, 6),
+        (cased.rebar.bar_diameter, mm), (cased.rebar.bar_area, mm2), (cased.rebar.cover, mm),
+        (cased.rebar.cage_offset, mm),
+        (auto.width, mm), (auto.void_diameter, mm), (auto.chamfer, mm), (auto.strands.prestress_force, lb),
+        (auto.strands.loss_fraction, 1.0), (auto.strands.cover, mm), (auto.strands.size_code, 3),
+        (manual.strands.prestress_force, lb), (manual.strands.strands[0].x, mm), (manual.strands.strands[0].size_code, 3),
+        (hp.modulus, psi), (hp.moment_capacity_top, mom), (hp.shape.flange_width, mm), (hp.shape.web_thickness, mm),
+        (hp.shape.area, mm2), (hp.shape.inertia, r(mm4)),
+        (ei.curves[0].thrust, lb), (ei.curves[0].points[0], (mom, r(F["ei"]))),
+        (crv.curves[0].points[0], (mom, r(F["curvature"]))),
+        (s.soil_layers[0].top, ft), (s.soil_layers[0].at_top.gamma, r(F["pcf"])), (s.soil_layers[0].at_top.qu, psi),
+        (s.soil_layers[0].at_top.modulus, psi), (s.soil_layers[0].at_top.rqd, 1.0), (s.soil_layers[0].at_top.krm, 1.0),
+        (s.soil_layers[1].at_bottom.c, r(F["psf"])), (s.soil_layers[1].at_bottom.phi, 1.0),
+        (s.soil_layers[1].at_bottom.k, r(F["pci"])), (s.soil_layers[2].at_top.cone, psi),
+        (s.soil_layers[2].at_top.spt_n60, 1.0), (s.soil_layers[2].at_top.test, 2),
+        (s.soil_layers[3].at_top.points[0], (inch, r(F["line_load"]))), (s.soil_layers[4].at_top.k, r(F["pci"])),
+        ([(c.value1, c.value2, c.axial_thrust) for c in s.loading.cases],
+         [(lb, mom, lb), (lb, 1.0, lb), (lb, mom, lb), (inch, mom, lb), (inch, 1.0, lb)]),
+        (s.loading.distributed[0], (inch, r(F["line_load"]))), (s.axial_thrusts[0], lb),
+        (s.tip_shear[0], (inch, lb)), (s.batter_slope.batter, 1.0), (s.py_modifiers[0].x, ft),
+        (s.py_modifiers[0].p_multiplier, 1.0),
+        ((s.lrfd_loads[0].shear, s.lrfd_loads[0].moment, s.lrfd_loads[0].axial), (lb, mom, lb)),
+        (s.lrfd_loads[0].distributed[0], (ft, r(F["line_load"]))), (s.lrfd_combinations[0].factors[0], 1.0),
+        (s.soil_movements[0], (ft, mm)), (s.py_output_depths[0], ft),
+        ((s.stiffness.max_deflection, s.stiffness.max_rotation), (inch, 1.0)),
+        ((s.pushover.max_deflection, s.pushover.deflections[0], s.pushover.axial_thrust), (inch, inch, lb)),
+        ((s.buckling.shear, s.buckling.moment, s.buckling.slope, s.buckling.rotational_stiffness,
+          s.buckling.max_compression), (lb, mom, 1.0, mom, lb)),
+    ]
+    flat = lambda v: np.ravel(np.asarray(v, dtype=float))  # noqa: E731
+    for k, (got, want) in enumerate(expect):
+        assert np.allclose(flat(got), flat(want), rtol=1e-11, atol=0), f"item {k}: {got} != {want}"
+    assert s.converted("US") == d
+
+
+def _round_trip_decks():
+    paths = EXAMPLES + sorted(glob.glob(os.path.join(DECKS, "*.inp")))
+    return [p for p in paths if kd.read(p).options.units != "GENERAL"]
+
+
+@pytest.mark.parametrize("path", _round_trip_decks(), ids=os.path.basename)
+def test_conversion_round_trip_gives_back_the_deck(path):
+    d = kd.read(path)
+    there = d.converted("SI" if d.options.units == "USCS" else "US")
+    assert there.options.units != d.options.units and there != d
+    back = there.converted(d.options.units)
+    assert back == d and back.text() == d.text()
+    assert d.converted(d.options.units) == d  # already in those units: a copy
+
+
+@pytest.mark.parametrize("change, to, says", [
+    (lambda d: setattr(d.options, "units", "GENERAL"), "SI", "generic units"),
+    (lambda d: None, "metric", "convert to 'SI' or 'US'"),
+])
+def test_conversion_refused_with_a_reason(change, to, says):
+    d = readme_deck()
+    change(d)
+    with pytest.raises(kd.DeckError, match=says):
+        d.converted(to)
+
+
+@needs_engine
+@pytest.mark.parametrize("stem", ["README", "drilled_shaft_soft_clay", "every_soil_model_us"])
+def test_a_converted_deck_gives_the_same_pile_response(tmp_path, stem):
+    """The engine's answer to the SI deck, in inches and in-lb, is the US
+    deck's (to the report's seven digits; no p-y model of these decks has
+    constants of its own per unit system)."""
+    import kavro
+
+    if stem == "README":
+        d = readme_deck()
+    else:
+        d = kd.read(next(p for p in EXAMPLES + glob.glob(os.path.join(DECKS, "*.inp")) if stem in p))
+    us = kavro.run(d, out=tmp_path / "us", kavro=KAVRO)
+    si = kavro.run(d.converted("SI"), out=tmp_path / "si", kavro=KAVRO)
+    assert us.ok and si.ok and len(us.summary) == len(si.summary) >= 1
+    a, b = us.summary, si.summary
+    assert np.allclose(b["head_deflection"] / 0.0254, a["head_deflection"], rtol=2e-6)
+    assert np.allclose(b["max_moment"] / (4.4482216152605e-3 * 0.0254), a["max_moment"], rtol=2e-6)
+    assert np.allclose(b["depth_max_moment"] / 0.3048, a["depth_max_moment"], rtol=1e-6)

@@ -86,3 +86,11 @@ def test_bad_requests_are_refused_with_a_message(server, path, body, status, say
 def test_a_form_post_is_refused(server):
     r = server.post("/api/convert", data={"deck": DECK, "to": "SI"})
     assert r.status_code == 415
+
+
+def test_the_servers_work_limit_holds_for_load_curves_and_reports(kavro_bin, tmp_path):
+    cfg = ServerConfig(kavro=kavro_bin, workdir=str(tmp_path / "w"), timeout=60, max_work=50)
+    with TestClient(create_app(cfg)) as c:
+        for path in ("/api/load-curve", "/api/report.pdf"):
+            r = c.post(path, json={"deck": DECK})
+            assert r.status_code == 422 and "limit of 50" in r.json()["detail"]

@@ -151,9 +151,14 @@ def _expected(r, name):
     if name in prof:
         j, q = prof[name]
         return {0: [(c.values[:, j], q, c.values[:, 0], "length") for c in p.cases]}
-    if name == "head_load_deflection":
+    if name == "head_load_deflection":  # one series per pile-head condition, by rising deflection
         h = p.head_values
-        return {0: [(h[:, 1], "deflection", h[:, 0], "force")], 1: [(h[:, 1], "deflection", abs(h[:, 2]), "moment")]}
+        out = {0: [], 1: []}
+        for _, cases in graphs.head_series(r):
+            g = h[[c - 1 for c in cases]]
+            out[0].append((abs(g[:, 1]), "deflection", abs(g[:, 0]), "force"))
+            out[1].append((abs(g[:, 1]), "deflection", abs(g[:, 2]), "moment"))
+        return out
     if name == "py_curves":
         return {0: [(c.values[:, 0], "deflection", c.values[:, 1], "p") for c in p.py_curves if len(c.values)]}
     if name in ("moment_curvature", "stiffness_vs_moment"):
@@ -285,6 +290,29 @@ def test_head_load_deflection_draws_the_largest_moment_as_a_magnitude(example_ru
     assert (r.summary["max_moment"] < 0).any()
     ax = graphs.head_load_deflection(r).axes[1]
     assert (ax.get_lines()[0].get_ydata() > 0).all() and "|M|" in ax.get_ylabel()
+
+
+def test_head_load_deflection_never_joins_cases_of_different_head_conditions(example_runs, full_result):
+    # drilled_shaft_soft_clay: cases 1 and 2 shear and moment, case 3 shear and slope (fixed head)
+    r = example_runs["drilled_shaft_soft_clay"]
+    assert r.head_conditions == {1: (1, 600000.0), 2: (1, 900000.0), 3: (2, 0.0)}
+    series = dict((label, cases) for label, cases in graphs.head_series(r))
+    assert sorted(series.values()) == [[1, 2], [3]]
+    fig = graphs.head_load_deflection(r)
+    s = r.summary.set_index("case")
+    fixed = abs(s.loc[3, "head_deflection"])
+    for ax in fig.axes:
+        lines = [l for l in ax.get_lines() if len(l.get_xdata())]
+        assert len(lines) == 2
+        for l in lines:  # the fixed-head point stands alone
+            if fixed in set(l.get_xdata()):
+                assert len(l.get_xdata()) == 1
+    assert fig.axes[0].get_legend() is not None
+    # conditions unknown (no report read): every case on its own, none joined
+    alone = r.in_units("report")
+    alone._facts_v = {}
+    assert [c for _, c in graphs.head_series(alone)] == [[1], [2], [3]]
+    assert all(len(l.get_xdata()) == 1 for l in graphs.head_load_deflection(alone).axes[0].get_lines())
 
 
 def test_pushover_draws_the_head_shear(full_result):

@@ -277,3 +277,89 @@ def test_warning_texts_follow_the_engine():
         assert all(f'"{line}"' in engine for line in lines), code
         assert warning_code(list(lines)) == code
     assert warning_code(["Warning No. 1234"]) == 1234 and warning_code(["something else"]) is None
+
+
+# -- display units -------------------------------------------------------------
+
+@pytest.mark.parametrize("stem, units, column, factor, label", [
+    ("elastic_pipe_soft_clay", "kips", "head_shear", 1e-3, "kips"),
+    ("elastic_pipe_soft_clay", "kip-ft", "max_moment", 1 / 12000, "kip-ft"),
+    ("elastic_pipe_soft_clay", "in-kips", "max_moment", 1e-3, "in-kips"),
+    ("elastic_pipe_soft_clay", "kips, kip-ft, ft", "head_deflection", 1 / 12, "ft"),
+    ("elastic_pipe_soft_clay", "kips", "axial_thrust", 1e-3, "kips"),
+    ("steel_pipe_sand_pushover_si", "mm", "head_deflection", 1000.0, "mm"),
+    ("steel_pipe_sand_pushover_si", "MN-m", "max_moment", 1e-3, "MN-m"),
+])
+def test_display_units_scale_the_tables_and_name_their_units(example_runs, stem, units, column, factor, label):
+    r = example_runs[stem]
+    d = r.in_units(units)
+    base = r.summary[column].to_numpy()
+    assert np.allclose(d.summary[column].to_numpy(), base * factor, rtol=1e-14, equal_nan=True)
+    assert d.column_units([column])[column] == label
+    assert d.summary["depth_max_moment"].equals(r.summary["depth_max_moment"])  # depths stay in ft or m
+    assert r.in_units("report").summary.equals(r.summary)  # the original is unchanged
+    again = pickle.loads(pickle.dumps(d))
+    assert again.summary.equals(d.summary) and again.unit_labels == d.unit_labels
+
+
+def test_a_force_unit_also_sets_the_derived_units_of_the_profiles(example_runs):
+    r = example_runs["drilled_shaft_soft_clay"]
+    k = r.in_units("kips", "kip-ft")
+    assert k.unit_labels["soil_reaction"] == "kips/in" and k.unit_labels["bending_stiffness"] == "kips-in^2"
+    assert k.unit_labels["section_moment"] == "kip-ft" and k.unit_labels["depth"] == "ft"
+    p, q = r.case(1).profile, k.case(1).profile
+    assert np.allclose(q["soil_reaction"], p["soil_reaction"] / 1000, rtol=1e-14)
+    assert np.allclose(q["moment"], p["moment"] / 12000, rtol=1e-14)
+    assert np.allclose(k.sections[0].values[:, 0], r.sections[0].values[:, 0] / 12000, rtol=1e-14)
+    cap_r, cap_k = r.nominal_moment_capacity(1), k.nominal_moment_capacity(1)
+    assert cap_k and cap_k[0][3] == pytest.approx(cap_r[0][3] / 12000, rel=1e-14)
+
+
+@pytest.mark.parametrize("units, says", [
+    ("kN", "unit of SI runs"), ("mm", "unit of SI runs"), ("furlong", "unknown"),
+    ("kips lb", "both units of force"), ("computation kips", "go with the report"),
+])
+def test_display_units_refused_with_a_reason(example_runs, units, says):
+    with pytest.raises(ValueError, match=says):
+        example_runs["elastic_pipe_soft_clay"].in_units(units)
+
+
+def test_csv_files_carry_the_units_in_their_headers(example_runs, tmp_path):
+    r = example_runs["drilled_shaft_stiff_clay_lrfd"].in_units("kips", "kip-ft")
+    files = r.write_csv(tmp_path, "shaft")
+    names = sorted(p.rsplit("/", 1)[1] for p in files)
+    assert names == ["shaft_lrfd.csv", "shaft_profiles.csv", "shaft_summary.csv"]
+    header = (tmp_path / "shaft_summary.csv").read_text().splitlines()[0].split(",")
+    assert header[:4] == ["case", "head_shear (kips)", "head_deflection (in)", "max_moment (kip-ft)"]
+    assert "depth_max_moment (ft)" in header
+    prof = (tmp_path / "shaft_profiles.csv").read_text().splitlines()[0]
+    assert prof == ("case,depth (ft),deflection (in),moment (kip-ft),shear (kips),soil_reaction (kips/in),"
+                    "bending_stiffness (kips-in^2)")
+    lrfd = (tmp_path / "shaft_lrfd.csv").read_text().splitlines()[0]
+    assert "factored_moment_capacity (kip-ft)" in lrfd and "verdict," in lrfd
+
+
+# -- study tables ----------------------------------------------------------------
+
+def test_a_failed_run_keeps_its_cases_and_the_case_column_stays_whole(kavro_bin, tmp_path):
+    from kavro import deck as kd
+
+    base = kd.parse(EXAMPLES[0].parent.joinpath("elastic_pipe_soft_clay.inp").read_text(encoding="latin-1"))
+    base.loading.cases = [kd.LoadCase(1, 10000.0, 0.0), kd.LoadCase(1, 20000.0, 0.0)]
+    stops_in_case_2 = base.copy()
+    stops_in_case_2.loading.cases[1].value1 = 2.0e6  # far beyond the pile: the run stops in case 2
+    rs = kavro.run_many([base, stops_in_case_2, base, "KAVROP7\nnot a keyword\n"], kavro=kavro_bin)
+    assert [r.ok for r in rs] == [True, False, True, False]
+    s = kavro.summarize(rs)
+    assert str(s["case"].dtype) == "Int64"
+    assert s["run"].tolist() == [0, 0, 1, 1, 2, 2, 3]
+    assert s["case"].tolist()[:6] == [1, 2, 1, 2, 1, 2] and s["case"].isna().tolist() == [False] * 6 + [True]
+    assert s[s["run"] == 1]["head_shear"].isna().all()
+    ok = s[s["ok"]]
+    assert ok["head_shear"].tolist() == [10000.0, 20000.0, 10000.0, 20000.0]
+    # without the unreadable deck every case number is known: plain integers
+    s = kavro.summarize(rs[:3])
+    assert s["case"].dtype == np.int64 and s["case"].tolist() == [1, 2, 1, 2, 1, 2]
+    assert s.attrs["units"]["head_deflection"] == "in"
+    kavro.to_csv(s, tmp_path / "study.csv")
+    assert "head_shear (lb)" in (tmp_path / "study.csv").read_text().splitlines()[0]

@@ -84,6 +84,19 @@ def _deck(text: str):
         raise _Refused(422, f"the deck cannot be read: {e}") from None
 
 
+def _check_work(deck, cfg) -> None:
+    """The server's limit on the work of one analysis (see /api/run)."""
+    from .app import estimate_work
+
+    limit = getattr(cfg, "max_work", None)
+    if limit is None:
+        return
+    work = estimate_work(deck)
+    if work > limit:
+        raise _Refused(422, f"the deck asks for about {work} units of work (pile increments times solutions), "
+                            f"more than this server's limit of {limit}")
+
+
 def _num(v):
     v = float(v)
     return v if math.isfinite(v) else None
@@ -101,6 +114,7 @@ async def load_curve_endpoint(request: Request):
             raise _Refused(400, "\"points\" must be a whole number from 2 to 200")
         d = _deck(data["deck"])
         cfg = _cfg(request)
+        _check_work(d, cfg)
         kavro_bin = getattr(cfg, "kavro", None)
         t0 = time.monotonic()
         try:
@@ -153,6 +167,7 @@ async def report_pdf_endpoint(request: Request):
             raise _Refused(400, "\"water_table\" must be a depth (a number)")
         d = _deck(data["deck"])
         cfg = _cfg(request)
+        _check_work(d, cfg)
         title = next((t.strip() for t in d.title if t.strip()), None)
         fname = pdf_file_name(name, title)
         shown = os.path.splitext(fname)[0] if (name or title) else None
