@@ -504,7 +504,7 @@ def test_downloads_are_named_after_the_title_whole_and_csv_headings_carry_units(
     WebDriverWait(d, 10).until(lambda d: all(x["text"] is not None for x in d.execute_script("return window.__downloads")) and
                                len(d.execute_script("return window.__downloads")) == 3)
     got = {x["name"]: x["text"] for x in d.execute_script("return window.__downloads")}
-    stem = "Steel_pipe_pile_in_soft_clay_of_the_north_abutment,_pier_3_(design_check)"
+    stem = "Steel_pipe_pile_in_soft_clay_of_the_north_abutment_pier_3_design_check"
     assert set(got) == {f"{stem}_summary.csv", f"{stem}_profiles.csv", f"{stem}_report.txt"}, got.keys()
     head = got[f"{stem}_summary.csv"].split("\n")[0].split(",")
     assert head[:4] == ["case", "head_shear (lb)", "head_deflection (in)", "max_moment (in-lb)"]

@@ -47,12 +47,13 @@ export const fmtGrouped = (v, p = 6) => {
   return i.replace(/\B(?=(\d{3})+(?!\d))/g, ",") + (d ? `.${d}` : "");
 };
 
-// A file name from a deck's title or opened file: whole, only unsafe characters replaced.
+// A file name from a deck's title or opened file, as the server names the PDF:
+// whole, in letters, digits, "-", "_" and ".", other runs of characters "_".
 // TITLE: the title of the deck the file belongs to (text or lines), else the forms'.
 export const fileStem = (title) => {
   const first = (t) => (Array.isArray(t) ? t.find((x) => x && x.trim()) || "" : String(t || "").split("\n").find((x) => x.trim()) || "");
   const src = state.fileName ? state.fileName.replace(/\.[^.]*$/, "") : first(title ?? state.model?.title).trim();
-  return src.replace(/[\\/:*?"<>|\x00-\x1f]+/g, "_").replace(/\s+/g, "_").replace(/^[._]+|_+$/g, "") || "deck";
+  return src.replace(/[^A-Za-z0-9._-]+/g, "_").replace(/^[._]+|[._]+$/g, "") || "deck";
 };
 
 export function download(name, data, isUrl = false, type = "text/plain") {
