@@ -14,7 +14,8 @@ import pytest
 
 pytest.importorskip("fastapi", reason="python3-fastapi is not installed")
 webdriver = pytest.importorskip("selenium.webdriver", reason="python3-selenium is not installed")
-from selenium.common.exceptions import NoAlertPresentException, StaleElementReferenceException  # noqa: E402
+from selenium.common.exceptions import (  # noqa: E402
+    ElementNotInteractableException, NoAlertPresentException, StaleElementReferenceException)
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -106,7 +107,7 @@ def type_into(d, css, value):
             inp.clear()
             inp.send_keys(str(value), Keys.TAB)
             return
-        except StaleElementReferenceException:
+        except (StaleElementReferenceException, ElementNotInteractableException):
             if attempt == 2:
                 raise
 
@@ -239,6 +240,7 @@ def test_undo_and_redo_of_form_and_text_edits(browser, live):
     WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "50")
     body.send_keys(Keys.CONTROL, Keys.SHIFT, "z")
     WebDriverWait(d, 10).until(lambda d: "1 1 20000.0" in deck_text(d))
+    WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='loading.cases.0.value1']").get_attribute("value") == "20000")
     # undo of a refused value: the forms show the deck again
     type_into(d, "[data-testid=opt-Increments]", 5)
     WebDriverWait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
