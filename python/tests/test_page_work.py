@@ -55,6 +55,11 @@ def browser():
     shutil.rmtree(profile, ignore_errors=True)
 
 
+def wait(d, timeout):
+    """A wait that reads the forms again when they are redrawn under it."""
+    return WebDriverWait(d, timeout, ignored_exceptions=(StaleElementReferenceException,))
+
+
 def tid(d, name):
     return d.find_element(By.CSS_SELECTOR, f"[data-testid={name}]")
 
@@ -70,7 +75,7 @@ def status(d):
 def open_page(d, live, width=1600):
     d.set_window_size(width, 1200)
     d.get(live.url + "/")
-    WebDriverWait(d, 30).until(lambda d: d.execute_script("return document.body.dataset.ready") == "1")
+    wait(d, 30).until(lambda d: d.execute_script("return document.body.dataset.ready") == "1")
 
 
 def put_text(d, text):
@@ -90,20 +95,20 @@ def finished(d):
 def run_and_wait(d):
     before = finished(d)
     tid(d, "run").click()
-    WebDriverWait(d, 60).until(lambda d: finished(d) > before)
+    wait(d, 60).until(lambda d: finished(d) > before)
 
 
 def load_readme(d, live):
     open_page(d, live)
     put_text(d, DECK)
     show_forms(d)
-    WebDriverWait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=opt-Increments]"))
+    wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=opt-Increments]"))
 
 
 def type_into(d, css, value):
     for attempt in range(3):  # the forms may be redrawn under the cursor as a check comes back
         try:
-            inp = WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, css))
+            inp = wait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, css))
             inp.clear()
             inp.send_keys(str(value), Keys.TAB)
             return
@@ -131,12 +136,12 @@ def summary_cell(d, key, case=1):
 def test_a_refused_option_blocks_run_and_says_why(browser, live, testid, value, deck_line, why):
     d = browser
     load_readme(d, live)
-    WebDriverWait(d, 20).until(lambda d: status(d) == "Input checked: no errors")
+    wait(d, 20).until(lambda d: status(d) == "Input checked: no errors")
     assert deck_line in deck_text(d).replace("1.0E-5", "1e-05")
     runs = finished(d)
     type_into(d, f"[data-testid={testid}]", value)
     tid(d, "run").click()  # at once, as an engineer would: Run must not take the old value
-    WebDriverWait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
+    wait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
     assert why in status(d)
     field = tid(d, testid)
     assert "refused" in field.get_attribute("class") and field.get_attribute("aria-invalid") == "true"
@@ -147,7 +152,7 @@ def test_a_refused_option_blocks_run_and_says_why(browser, live, testid, value, 
     assert finished(d) == runs
     assert "_" not in status(d)  # the field named as the form names it
     put_text(d, deck_text(d) + " ")  # an edit of the text: the text wins
-    WebDriverWait(d, 10).until(lambda d: status(d) == "Input checked: no errors")  # the text wins: forms refilled
+    wait(d, 10).until(lambda d: status(d) == "Input checked: no errors")  # the text wins: forms refilled
     show_forms(d)
     assert "refused" not in tid(d, testid).get_attribute("class")
     assert tid(d, "run").get_attribute("aria-disabled") == "false"
@@ -157,7 +162,7 @@ def test_a_fixed_value_runs_with_exactly_what_the_form_shows(browser, live, kavr
     d = browser
     load_readme(d, live)
     type_into(d, "[data-testid=opt-Increments]", 5)
-    WebDriverWait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
+    wait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
     type_into(d, "[data-testid=opt-Increments]", 120)
     run_and_wait(d)
     assert "Increments 120" in deck_text(d)
@@ -177,15 +182,15 @@ def test_results_are_stale_after_an_edit_until_the_next_run(browser, live):
     run_and_wait(d)
     assert stale(d) == "false" and not tid(d, "stale-note").is_displayed()
     put_text(d, DECK.replace("1 1 10000.0", "1 1 12000.0"))
-    WebDriverWait(d, 5).until(lambda d: stale(d) == "true")
+    wait(d, 5).until(lambda d: stale(d) == "true")
     assert tid(d, "stale-note").is_displayed()
     assert float(d.execute_script("return getComputedStyle(document.getElementById('summary-wrap')).opacity")) < 0.6
     # an edit that gives an input error keeps them stale
     put_text(d, DECK.replace("1 0.0 45.0", "1 0.0 -45.0"))
-    WebDriverWait(d, 10).until(lambda d: "Line" in tid(d, "error").text)
+    wait(d, 10).until(lambda d: "Line" in tid(d, "error").text)
     assert stale(d) == "true"
     put_text(d, DECK)  # back to the deck that ran: its results again
-    WebDriverWait(d, 5).until(lambda d: stale(d) == "false")
+    wait(d, 5).until(lambda d: stale(d) == "false")
     put_text(d, DECK.replace("1 1 10000.0", "1 1 12000.0"))
     run_and_wait(d)
     assert stale(d) == "false"
@@ -198,7 +203,7 @@ def test_new_deck_and_example_ask_before_discarding_and_leave_results_stale(brow
     load_readme(d, live)
     run_and_wait(d)
     type_into(d, "[data-field='soil_layers.0.bottom']", 50)  # an unsaved change
-    WebDriverWait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
+    wait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
 
     def act():
         if action == "new":
@@ -207,14 +212,14 @@ def test_new_deck_and_example_ask_before_discarding_and_leave_results_stale(brow
             Select(d.find_element(By.ID, "example")).select_by_value("drilled_shaft_soft_clay")
 
     act()
-    alert = WebDriverWait(d, 5).until(lambda d: d.switch_to.alert)
+    alert = wait(d, 5).until(lambda d: d.switch_to.alert)
     assert "unsaved changes" in alert.text
     alert.dismiss()  # keep the work
     assert "1 0.0 50.0" in deck_text(d)
     act()
-    WebDriverWait(d, 5).until(lambda d: d.switch_to.alert).accept()
-    WebDriverWait(d, 10).until(lambda d: "1 0.0 50.0" not in deck_text(d))
-    WebDriverWait(d, 10).until(lambda d: stale(d) == "true")
+    wait(d, 5).until(lambda d: d.switch_to.alert).accept()
+    wait(d, 10).until(lambda d: "1 0.0 50.0" not in deck_text(d))
+    wait(d, 10).until(lambda d: stale(d) == "true")
     assert tid(d, "stale-note").is_displayed()
     # a deck just opened has nothing unsaved: replacing it asks nothing
     d.find_element(By.ID, "new").click()
@@ -226,26 +231,26 @@ def test_undo_and_redo_of_form_and_text_edits(browser, live):
     d = browser
     load_readme(d, live)
     type_into(d, "[data-field='soil_layers.0.bottom']", 50)
-    WebDriverWait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
+    wait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
     put_text(d, deck_text(d).replace("1 1 10000.0", "1 1 20000.0"))
     body = d.find_element(By.TAG_NAME, "body")
     body.send_keys(Keys.CONTROL, "z")  # the text edit
-    WebDriverWait(d, 10).until(lambda d: "1 1 10000.0" in deck_text(d) and "1 0.0 50.0" in deck_text(d))
+    wait(d, 10).until(lambda d: "1 1 10000.0" in deck_text(d) and "1 0.0 50.0" in deck_text(d))
     body.send_keys(Keys.CONTROL, "z")  # the form edit
-    WebDriverWait(d, 10).until(lambda d: "1 0.0 45.0" in deck_text(d))
+    wait(d, 10).until(lambda d: "1 0.0 45.0" in deck_text(d))
     show_forms(d)
-    WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "45")
+    wait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "45")
     body.send_keys(Keys.CONTROL, "y")
-    WebDriverWait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
-    WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "50")
+    wait(d, 10).until(lambda d: "1 0.0 50.0" in deck_text(d))
+    wait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='soil_layers.0.bottom']").get_attribute("value") == "50")
     body.send_keys(Keys.CONTROL, Keys.SHIFT, "z")
-    WebDriverWait(d, 10).until(lambda d: "1 1 20000.0" in deck_text(d))
-    WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='loading.cases.0.value1']").get_attribute("value") == "20000")
+    wait(d, 10).until(lambda d: "1 1 20000.0" in deck_text(d))
+    wait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='loading.cases.0.value1']").get_attribute("value") == "20000")
     # undo of a refused value: the forms show the deck again
     type_into(d, "[data-testid=opt-Increments]", 5)
-    WebDriverWait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
+    wait(d, 10).until(lambda d: status(d).startswith("Cannot run"))
     body.send_keys(Keys.CONTROL, "z")
-    WebDriverWait(d, 10).until(lambda d: tid(d, "opt-Increments").get_attribute("value") == "100")
+    wait(d, 10).until(lambda d: tid(d, "opt-Increments").get_attribute("value") == "100")
     assert tid(d, "run").get_attribute("aria-disabled") == "false" and "1 1 20000.0" in deck_text(d)
 
 
@@ -256,17 +261,17 @@ def test_us_to_si_converts_every_value_and_says_so(browser, live):
     d = browser
     load_readme(d, live)
     Select(tid(d, "units")).select_by_value("SI")
-    WebDriverWait(d, 20).until(lambda d: "Converted every value" in status(d))
+    wait(d, 20).until(lambda d: "Converted every value" in status(d))
     text = deck_text(d)
     for v in ("609.6", "12.7", "12.192", "13.716", "44.48"):  # 24 in, 0.5 in, 40 ft, 45 ft, 10,000 lb
         assert v in text, (v, text)
     assert "Units SI" in text
-    WebDriverWait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='sections.0.shape.diameter_top']").get_attribute("value") == "609.6")
+    wait(d, 10).until(lambda d: d.find_element(By.CSS_SELECTOR, "[data-field='sections.0.shape.diameter_top']").get_attribute("value") == "609.6")
     label = d.find_element(By.CSS_SELECTOR, "[data-field='sections.0.shape.diameter_top']").find_element(By.XPATH, "..").text
     assert "mm" in label
     # and back: the deck the README gives
     Select(tid(d, "units")).select_by_value("USCS")
-    WebDriverWait(d, 20).until(lambda d: "Units USCS" in deck_text(d))
+    wait(d, 20).until(lambda d: "Units USCS" in deck_text(d))
     assert "\n24.0\n" in deck_text(d) and "1 1 10000.0" in deck_text(d)
 
 
@@ -281,7 +286,7 @@ def test_results_in_the_display_units_chosen(browser, live, kavro_bin, tmp_path,
     run_and_wait(d)
     plain = float(summary_cell(d, key).get_attribute("data-value"))
     Select(tid(d, f"display-{choice[0]}")).select_by_value(choice[1])
-    WebDriverWait(d, 5).until(lambda d: summary_cell(d, key).get_attribute("data-unit") == unit)
+    wait(d, 5).until(lambda d: summary_cell(d, key).get_attribute("data-unit") == unit)
     assert float(summary_cell(d, key).get_attribute("data-value")) == pytest.approx(plain * factor, rel=1e-12)
     assert f"({unit})" in tid(d, "summary").text
     axis = {"head_shear": "chart-shear", "max_moment": "chart-moment"}[key]
@@ -315,7 +320,7 @@ def test_no_visible_label_is_a_code_identifier(browser, live, example):
     if example:
         open_page(d, live)
         Select(d.find_element(By.ID, "example")).select_by_value(example)
-        WebDriverWait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset"))
+        wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset"))
     else:
         load_readme(d, live)
     labels = d.execute_script(
@@ -345,7 +350,7 @@ def test_section_pictures_draw_the_bars_to_scale(browser, live):
     d = browser
     open_page(d, live)
     Select(d.find_element(By.ID, "example")).select_by_value("drilled_shaft_stiff_clay_lrfd")
-    WebDriverWait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=section-picture]"))
+    wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=section-picture]"))
     pics = d.find_elements(By.CSS_SELECTOR, "#fs-sections [data-testid=section-picture]")
     assert len(pics) == 2
     for i, pic in enumerate(pics):
@@ -369,7 +374,7 @@ def test_water_table_fills_effective_unit_weights_and_is_drawn(browser, live):
         type_into(d, f"[data-field='water.0.{end}']", total)
     d.find_element(By.ID, "water-fill").click()
     # the layer crossing the water table is split there; below it the water's 62.4 pcf is taken off
-    WebDriverWait(d, 10).until(lambda d: re.search(r"SOIL LAYERS\n2\b", deck_text(d)))
+    wait(d, 10).until(lambda d: re.search(r"SOIL LAYERS\n2\b", deck_text(d)))
     soil = deck_text(d).split("SOIL LAYERS")[1].split("LOADING")[0]
     nums = [[float(x) for x in re.findall(r"-?\d+\.?\d*(?:[eE]-?\d+)?", ln.split("/")[0])] for ln in soil.strip().split("\n")]
     assert nums[0] == [2]
@@ -392,14 +397,14 @@ def test_load_deflection_curves_in_one_click(browser, live, kavro_bin, tmp_path)
     load_readme(d, live)
     run_and_wait(d)
     tid(d, "load-curve").click()
-    WebDriverWait(d, 120).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg path")) > 5)
+    wait(d, 120).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg path")) > 5)
     assert status(d) == "Load–deflection curves computed"
     words = " ".join(t.get_attribute("textContent") for t in d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg text"))
     for w in ("head deflection (in)", "head shear |V| (lb)", "max moment |M| (in-lb)", "Load case 1"):
         assert w in words, (w, words)
     # redrawn in kips with the other results
     Select(tid(d, "display-force")).select_by_value("kips")
-    WebDriverWait(d, 5).until(lambda d: "head shear |V| (kips)" in " ".join(
+    wait(d, 5).until(lambda d: "head shear |V| (kips)" in " ".join(
         t.get_attribute("textContent") for t in d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg text")))
 
 
@@ -421,11 +426,11 @@ def test_pdf_button_asks_for_the_deck_that_ran(browser, live):
         return r;
       };""")
     tid(d, "pdf").click()
-    WebDriverWait(d, 120).until(lambda d: d.execute_script("return window.__pdf"))
+    wait(d, 120).until(lambda d: d.execute_script("return window.__pdf"))
     got = d.execute_script("return window.__pdf")
     assert got["type"] == "application/pdf" and got["head"] == "%PDF-"
     assert got["body"]["deck"].strip() == DECK.strip()
-    WebDriverWait(d, 10).until(lambda d: status(d) == "PDF report made")
+    wait(d, 10).until(lambda d: status(d) == "PDF report made")
 
 
 @pytest.mark.parametrize("width,per_row", [(1600, 2), (760, 1)])
@@ -467,14 +472,14 @@ def test_a_chart_enlarged_to_the_full_width_with_a_click_and_back(browser, live)
         return min(icons, key=lambda p: p.rect["x"])
 
     webdriver.ActionChains(d).move_to_element(enlarge_icon()).click().perform()
-    WebDriverWait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "true")
-    WebDriverWait(d, 5).until(lambda d: chart.size["width"] > 0.95 * grid.size["width"])
+    wait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "true")
+    wait(d, 5).until(lambda d: chart.size["width"] > 0.95 * grid.size["width"])
     assert chart.size["height"] > 560
     # the chart is drawn at its new size
-    WebDriverWait(d, 5).until(lambda d: float(d.execute_script(
+    wait(d, 5).until(lambda d: float(d.execute_script(
         "return arguments[0].querySelector('svg').getAttribute('width')", chart)) > 0.9 * chart.size["width"])
     webdriver.ActionChains(d).move_to_element(enlarge_icon()).click().perform()
-    WebDriverWait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "false")
+    wait(d, 5).until(lambda d: chart.get_attribute("data-wide") == "false")
     assert chart.size["width"] == pytest.approx(narrow, abs=2)
 
 
@@ -503,7 +508,7 @@ def test_downloads_are_named_after_the_title_whole_and_csv_headings_carry_units(
     capture_downloads(d)
     for label in ("Summary CSV", "Profiles CSV", "Report (text)"):
         d.find_element(By.XPATH, f"//div[@id='downloads']/button[normalize-space()='{label}']").click()
-    WebDriverWait(d, 10).until(lambda d: all(x["text"] is not None for x in d.execute_script("return window.__downloads")) and
+    wait(d, 10).until(lambda d: all(x["text"] is not None for x in d.execute_script("return window.__downloads")) and
                                len(d.execute_script("return window.__downloads")) == 3)
     got = {x["name"]: x["text"] for x in d.execute_script("return window.__downloads")}
     stem = "Steel_pipe_pile_in_soft_clay_of_the_north_abutment_pier_3_design_check"
@@ -515,14 +520,14 @@ def test_downloads_are_named_after_the_title_whole_and_csv_headings_carry_units(
     Select(tid(d, "display-moment")).select_by_value("kip-ft")
     capture_downloads(d)
     d.find_element(By.XPATH, "//div[@id='downloads']/button[normalize-space()='Summary CSV']").click()
-    WebDriverWait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
+    wait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
     csv = d.execute_script("return window.__downloads")[0]["text"].split("\n")
     assert csv[0].split(",")[3] == "max_moment (kip-ft)"
     assert float(csv[1].split(",")[3]) == pytest.approx(float(summary_cell(d, "max_moment").get_attribute("data-value")), rel=1e-12)
     # the deck saved under the same name, as its text stands
     capture_downloads(d)
     d.find_element(By.ID, "save").click()
-    WebDriverWait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
+    wait(d, 10).until(lambda d: (d.execute_script("return window.__downloads") or [{}])[0].get("text"))
     saved = d.execute_script("return window.__downloads")[0]
     assert saved["name"] == f"{stem}.inp" and saved["text"] == deck_text(d)
 
@@ -534,7 +539,7 @@ def test_every_section_type_of_the_examples_is_drawn(browser, live, example):
     d = browser
     open_page(d, live)
     Select(d.find_element(By.ID, "example")).select_by_value(example)
-    WebDriverWait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset.section"))
+    wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset.section"))
     sections = d.find_elements(By.CSS_SELECTOR, "#fs-sections fieldset.section")
     for s in sections:
         pic = s.find_element(By.CSS_SELECTOR, "[data-testid=section-picture]")
