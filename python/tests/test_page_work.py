@@ -546,3 +546,22 @@ def test_every_section_type_of_the_examples_is_drawn(browser, live, example):
         assert "no dimensions" not in pic.text
         shapes = pic.find_elements(By.CSS_SELECTOR, "circle, rect, polygon")
         assert shapes and max(float(e.rect["width"]) for e in shapes) > 60, s.find_element(By.TAG_NAME, "legend").text
+
+
+def test_forms_lock_while_the_text_holds_a_deck_they_cannot_show(browser, live):
+    """Forms showing an older deck would run (and write back) something else
+    than the text: they are locked under a note until the text is readable."""
+    d = browser
+    load_readme(d, live)
+    put_text(d, DECK.replace("29000000.0", "29000x00.0"))
+    show_forms(d)
+    wait(d, 10).until(lambda d: tid(d, "forms-note").is_displayed())
+    assert "cannot be shown" in tid(d, "forms-note").text
+    assert d.execute_script("return document.getElementById('forms').inert") is True
+    field = d.find_element(By.CSS_SELECTOR, "[data-testid=opt-Increments]")
+    d.execute_script("arguments[0].focus()", field)
+    assert d.execute_script("return document.activeElement") != field  # nothing in it takes the focus
+    put_text(d, DECK)
+    wait(d, 10).until(lambda d: d.execute_script("return document.getElementById('forms').inert") is False)
+    show_forms(d)
+    assert not tid(d, "forms-note").is_displayed()

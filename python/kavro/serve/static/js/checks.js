@@ -8,6 +8,16 @@ import { renderStudyForm } from "./study.js";
 import { showErrors, text } from "./textview.js";
 import { $, api, state } from "./util.js";
 
+// Forms that cannot show the text's deck would show (and, edited, write back)
+// an older deck: they are frozen under a note until the text is readable again.
+export function formsInStep(ok, why) {
+  const note = $("forms-note");
+  $("forms").inert = !ok;
+  $("forms").classList.toggle("out-of-step", !ok);
+  note.hidden = ok;
+  note.textContent = ok ? "" : `The forms show an earlier version of the deck and are locked: the text cannot be shown in them (${why}). Fix the text, or undo (Ctrl-Z).`;
+}
+
 export let checkTimer = null;
 export function scheduleCheck(fromForms = false) {
   clearTimeout(checkTimer);
@@ -24,6 +34,7 @@ export async function checkNow(fromForms) {
     const extra = parsed && !parsed.ok && !(chk.errors || []).length ? `The forms cannot show this deck: ${parsed.error}` : null;
     if (state.runText !== t) showErrors(chk.errors, chk.warnings, extra);
     if (parsed && parsed.ok) state.formError = null;  // the text refills the forms: they agree again
+    if (parsed) formsInStep(parsed.ok, parsed.error);
     if (!state.running && state.runText !== t && !state.formError) $("status").textContent = chk.ok ? "Input checked: no errors" : `Input check: ${chk.status_text}`;
     if (parsed && parsed.ok) {
       state.model = parsed.model;

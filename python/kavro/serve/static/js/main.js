@@ -3,7 +3,7 @@
 // (/api/check), runs (/api/run), charts (ECharts), tables, the report and a
 // small study view (/api/study). This module wires the page together.
 
-import { checkNow, scheduleCheck } from "./checks.js";
+import { checkNow, formsInStep, scheduleCheck } from "./checks.js";
 import { confirmDiscard, recordText, redo, undo, updateStale } from "./deckstate.js";
 import { drawProfile } from "./drawing.js";
 import { composeNow, renderForms } from "./forms.js";
@@ -79,6 +79,7 @@ export async function start() {
     state.fileName = null;
     state.water = null;
     state.formError = null;
+    formsInStep(true);
     renderForms();
     drawProfile();
     showTab("forms");
