@@ -137,7 +137,7 @@ export function profileChart(id, col, label, res, cases) {
   chartIn(id, {
     title: { text: label, left: 4, textStyle: { fontSize: 13 } },
     legend: { selected: { "nominal moment capacity": capacityShown } },
-    grid: { left: 62, right: 24, top: 40, bottom: 66 },
+    grid: { left: 62, right: 36, top: 40, bottom: 66 },
     tooltip: { trigger: "axis", axisPointer: { type: "cross", axis: "y" }, valueFormatter: (v) => fmt(v) },
     xAxis: { type: "value", name: `${label.toLowerCase()} (${units[col] || ""})`, nameLocation: "middle", nameGap: 26, splitNumber: 4, scale: col === "bending_stiffness", axisLabel: { formatter: axisFmt, hideOverlap: true } },
     yAxis: { type: "value", name: `depth (${units.depth || ""})`, nameLocation: "start", nameGap: 6, nameTextStyle: { align: "right" }, inverse: true, min: 0, axisLabel: { formatter: (v) => axisFmt(v) } },

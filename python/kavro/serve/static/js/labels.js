@@ -174,9 +174,8 @@ export const columnLabel = (k) => COLUMNS[k] || plain(k);
 // in words with its unit ("Layer 1, top: Undrained shear strength c (psf)").
 export function paramLabel(path, model) {
   const p = path.split(".");
-  let obj = model, parent = null;
-  for (const k of p.slice(0, -1)) { parent = obj; obj = obj?.[k]; }
-  void parent;
+  let obj = model;
+  for (const k of p.slice(0, -1)) obj = obj?.[k];
   const key = p[p.length - 1];
   let where = "";
   if (p[0] === "sections") where = `Section ${+p[1] + 1}`;
