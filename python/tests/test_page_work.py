@@ -565,3 +565,25 @@ def test_forms_lock_while_the_text_holds_a_deck_they_cannot_show(browser, live):
     wait(d, 10).until(lambda d: d.execute_script("return document.getElementById('forms').inert") is False)
     show_forms(d)
     assert not tid(d, "forms-note").is_displayed()
+
+
+@pytest.mark.parametrize("example,tip,load", [
+    (None, "tip 40 ft", "V = 10,000 lb"),
+    ("steel_pipe_sand_pushover_si", "tip 26 m", "V = 400 kN"),
+])
+def test_profile_drawing_tip_inside_and_loads_with_units(browser, live, example, tip, load):
+    d = browser
+    if example:
+        open_page(d, live)
+        Select(d.find_element(By.ID, "example")).select_by_value(example)
+    else:
+        load_readme(d, live)
+    show_forms(d)
+    wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#drawing [data-testid=tip-label]"))
+    svg = d.find_element(By.CSS_SELECTOR, "#drawing svg").rect
+    label = d.find_element(By.CSS_SELECTOR, "#drawing [data-testid=tip-label]")
+    assert label.text == tip
+    r = label.rect
+    assert svg["y"] <= r["y"] and r["y"] + r["height"] <= svg["y"] + svg["height"]
+    words = [t.text for t in d.find_elements(By.CSS_SELECTOR, "#drawing svg text")]
+    assert load in words, words
