@@ -399,6 +399,7 @@ def test_load_deflection_curves_in_one_click(browser, live, kavro_bin, tmp_path)
     tid(d, "load-curve").click()
     wait(d, 120).until(lambda d: len(d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg path")) > 5)
     assert status(d) == "Load–deflection curves computed"
+    assert re.match(r"Load case 1.*: up to [\d.]+ × its load", tid(d, "load-curve-note").text), tid(d, "load-curve-note").text
     words = " ".join(t.get_attribute("textContent") for t in d.find_elements(By.CSS_SELECTOR, "[data-testid=chart-load-deflection] svg text"))
     for w in ("head deflection (in)", "head shear |V| (lb)", "max moment |M| (in-lb)", "Load case 1"):
         assert w in words, (w, words)

@@ -170,7 +170,7 @@ function curvesOf(js) {
   return list.map((c, i) => {
     const pts = Array.isArray(c) ? c : c.points || [];
     const n = c.case ?? c.number ?? i + 1;
-    return { label: c.label || c.name || `Load case ${n}`, points: pts };
+    return { label: c.label || c.name || `Load case ${n}`, points: pts, largest: c.largest_factor, failed: c.failed_at };
   });
 }
 
@@ -208,6 +208,11 @@ function drawLoadCurve(js) {
     yAxis: [{ type: "value", name: `head shear |V| (${su})`, nameLocation: "middle", nameGap: 56, scale: true, axisLabel: { formatter: axisFmt } },
       { type: "value", name: `max moment |M| (${mu})`, nameLocation: "middle", nameGap: 62, scale: true, axisLabel: { formatter: axisFmt } }],
   }, true);
+  // how far each case goes: the largest factor on its load that converged
+  const notes = curvesOf(js).filter((c) => typeof c.largest === "number").map((c) =>
+    `${c.label}: up to ${fmt(c.largest, 4)} × its load${typeof c.failed === "number" ? ` (${fmt(c.failed, 4)} × does not converge)` : ""}`);
+  document.getElementById("load-curve-note")?.remove();
+  if (notes.length) $("chart-load-deflection").after(el("p", { id: "load-curve-note", class: "hint", "data-testid": "load-curve-note" }, `${notes.join("; ")}.`));
 }
 
 
