@@ -33,7 +33,8 @@ def main(argv=None) -> int:
     p.add_argument("--format", choices=("png", "svg", "pdf"), default="png", help="figure format (default png)")
     p.add_argument("--folder", help="where to write the graphs (default STEM_graphs beside the files)")
     p.add_argument("--units", help="display units, e.g. \"kips, kip-ft\" or \"kN, mm\"")
-    p.add_argument("--csv", action="store_true", help="also write the result tables as CSV files (units in the headers)")
+    p.add_argument("--csv", action="store_true",
+                   help="also write the result tables as CSV files (units in the headers)")
     s = sub.add_parser("serve", help="start the browser front end (a local web server)")
     s.add_argument("--port", type=int, default=8765, help="port to listen on (default 8765)")
     s.add_argument("--host", default="127.0.0.1",

@@ -100,7 +100,7 @@ def _converged(r) -> bool:
     return bool(r.ok and r.cases and r.cases[0].head is not None)
 
 
-def load_curve(deck, points: int = 30, *, max_factor: float = 1024.0, tolerance: float = 0.01,
+def load_curve(deck, points: int = 30, *, factors=None, max_factor: float = 1024.0, tolerance: float = 0.01,
                units=None, workers: int | None = None, kavro: str | None = None,
                timeout: float | None = 60.0) -> pd.DataFrame:
     """Pile-head load-deflection and load-moment curves of every load case
@@ -119,21 +119,33 @@ def load_curve(deck, points: int = 30, *, max_factor: float = 1024.0, tolerance:
 
     ``points``: points per case (at least 2).  ``tolerance``: relative width
     of the bracket at which the refinement stops.  A case that does not
-    converge even at 1/1024 of its load has no rows."""
+    converge even at 1/1024 of its load has no rows.  ``factors``: run
+    these factors instead (no search; e.g. ``[1, 1.5, 2, 3]`` for a curve
+    that starts at the deck's own load): each case at each, the ones that
+    do not converge left out ("largest" and "failed_at" then say what the
+    given factors found)."""
     from . import deck as kd
 
-    if points < 2:
+    if factors is not None:
+        factors = sorted({float(f) for f in factors})
+        if not factors or factors[0] <= 0 or not all(math.isfinite(f) for f in factors):
+            raise ValueError("factors: give one or more positive numbers")
+    elif points < 2:
         raise ValueError("a load curve needs at least 2 points")
     d = _as_deck(deck)
     if d.options.compute_ei_only:
         raise kd.DeckError("the deck computes bending properties only (ComputeEIOnly YES): it has no pile-head "
                            "load to scale")
+    if units is not None:  # refused before any analysis
+        display_factors({"USCS": "US", "SI": "SI"}.get(d.options.units, "generic"), units)
     cases = _cases(d)
     if not cases:
         raise kd.DeckError("the deck has no load case to draw a load curve of")
     base = _base(d)
     nruns = 0
     results: dict[tuple[int, float], object] = {}
+    low: dict[int, float | None] = {}
+    high: dict[int, float | None] = {}
 
     def batch(pairs):
         nonlocal nruns
@@ -146,12 +158,19 @@ def load_curve(deck, points: int = 30, *, max_factor: float = 1024.0, tolerance:
         for key, r in zip(todo, rs):
             results[key] = r
 
+    if factors is not None:
+        batch([(c, f) for c, _ in cases for f in factors])
+        grid = {c: factors for c, _ in cases}
+        for c, _ in cases:
+            ok = [f for f in factors if _converged(results[(c, f)])]
+            low[c] = max(ok) if ok else None
+            high[c] = next((f for f in factors if not _converged(results[(c, f)])), None)
+        return _table(results, cases, grid, low, high, nruns, units)
+
     # 1. bracket
     ups = [2.0 ** k for k in range(0, int(math.log2(max_factor)) + 1)]
     downs = [2.0 ** -k for k in range(1, 11)]
     batch([(c, f) for c, _ in cases for f in ups])
-    low: dict[int, float | None] = {}
-    high: dict[int, float | None] = {}
     need_down = []
     for c, _ in cases:
         ok = [f for f in ups if _converged(results[(c, f)])]
@@ -198,7 +217,10 @@ def load_curve(deck, points: int = 30, *, max_factor: float = 1024.0, tolerance:
             fs[i] = 1.0
         grid[c] = sorted(fs)
     batch([(c, f) for c in grid for f in grid[c]])
+    return _table(results, cases, grid, low, high, nruns, units)
 
+
+def _table(results, cases, grid, low, high, nruns, units) -> pd.DataFrame:
     rows = []
     labels = dict(cases)
     for c, fs in grid.items():

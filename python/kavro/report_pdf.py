@@ -220,7 +220,12 @@ def _section_words(sec, u) -> tuple[str, str]:
     return name, d
 
 
-def _soil_props(model, u) -> str:
+_STRESSES = ("c", "qu", "modulus", "cone", "dilatometer", "pressuremeter")
+
+
+def _soil_props(model, u, stress=None) -> str:
+    """The properties of a p-y model in a line; ``stress``: (factor from
+    psi or kPa, label) of a display unit of the soil's stresses."""
     from dataclasses import fields
 
     units = {"gamma": u["gamma"], "c": u["c"], "qu": u["stress"], "k": u["k"], "modulus": u["stress"],
@@ -229,16 +234,30 @@ def _soil_props(model, u) -> str:
     parts = []
     for f in fields(model):
         v = getattr(model, f.name)
+        unit = units.get(f.name)
+        if stress and f.name in _STRESSES and isinstance(v, (int, float)):
+            v = v * stress[0] / (144.0 if unit == "psf" else 1.0)  # c is given in psf, the others in psi
+            unit = stress[1]
         if f.name == "points":
             parts.append(f"{len(v)} p-y points")
         elif isinstance(v, (int, float)):
-            parts.append(f"{f.name} {fmt(v)}" + (f" {units[f.name]}" if f.name in units else ""))
+            parts.append(f"{f.name} {fmt(v)}" + (f" {unit}" if unit else ""))
     return ", ".join(parts).replace("gamma ", "γ ")
 
 
-def input_blocks(deck) -> list:
-    """The input of ``deck`` as table blocks (heading, headers, rows)."""
+def input_blocks(deck, units=None) -> list:
+    """The input of ``deck`` as table blocks (heading, headers, rows);
+    ``units``: display units, of which a stress unit (psf, ksf, ksi, MPa,
+    ...) shows the soils' strengths and moduli."""
+    from .units import display_factors
+
     u = _unit_words(deck.options.units)
+    system = {"USCS": "US", "SI": "SI"}.get(deck.options.units)
+    stress = None
+    if units and system:
+        k, labels = display_factors(system, units)
+        if "stress" in k:
+            stress = (k["stress"], labels["stress"])
     o = deck.options
     blocks = []
     opts = [("Unit system", {"USCS": "US customary", "SI": "SI", "GENERAL": "generic"}.get(o.units, o.units)),
@@ -261,7 +280,7 @@ def input_blocks(deck) -> list:
     rows = []
     for i, layer in enumerate(deck.soil_layers, 1):
         rows.append([i, _MODEL_NAMES.get(layer.at_top.CODE, layer.at_top.NAME), layer.top, layer.bottom,
-                     _soil_props(layer.at_top, u), _soil_props(layer.at_bottom or layer.at_top, u)])
+                     _soil_props(layer.at_top, u, stress), _soil_props(layer.at_bottom or layer.at_top, u, stress)])
     blocks.append(("Soil layers", ["Layer", "p-y model", f"Top ({u['L']})", f"Bottom ({u['L']})",
                                    "At the top", "At the bottom"], rows))
     if deck.loading is not None and not o.use_lrfd:
@@ -342,7 +361,18 @@ _BAR = "#1f2f4a"
 
 def _draw_section(ax, sec, u) -> None:
     """One cross-section to scale on ``ax`` (in the deck's small length unit;
-    y, the bending direction, upward)."""
+    y, the bending direction, upward); a note instead when its sizes cannot
+    be drawn (zero or negative)."""
+    try:
+        _draw_section_shapes(ax, sec, u)
+    except (ValueError, ZeroDivisionError, TypeError, AttributeError) as e:
+        ax.clear()
+        ax.axis("off")
+        ax.text(0.5, 0.5, f"cannot be drawn:\n{e}", transform=ax.transAxes, ha="center", va="center", fontsize=7,
+                wrap=True)
+
+
+def _draw_section_shapes(ax, sec, u) -> None:
     from . import deck as kd
 
     def bars_circle(D, rebar):
@@ -380,6 +410,8 @@ def _draw_section(ax, sec, u) -> None:
         extent = max(sec.width, sec.depth) / 2
     elif isinstance(sec, (kd.DrilledShaft, kd.CasedShaft, kd.CasedShaftWithCore)):
         D = sec.diameter
+        if not D > 0:
+            raise ValueError(f"the diameter is {fmt(D)} {u['s']}")
         ax.add_patch(Circle((0, 0), D / 2, fc=_CONCRETE, ec="k"))
         if hasattr(sec, "casing"):
             t = sec.casing.wall_thickness
@@ -614,8 +646,8 @@ def result_blocks(result) -> list:
     return blocks
 
 
-def _messages_page(result, subtitle) -> Figure:
-    fig = _page("Warnings and errors", subtitle)
+def _messages_pages(result, subtitle) -> list[Figure]:
+    """The warnings and errors, wrapped, on as many pages as they need."""
     lines = []
     for e in result.errors:
         lines.append(f"Error {e.code or ''}: {e.text}")
@@ -626,12 +658,19 @@ def _messages_page(result, subtitle) -> Figure:
         lines = ["The analysis reported no warnings and no errors."]
     import textwrap
 
-    text = "\n\n".join("\n".join(textwrap.wrap(" ".join(x.split()), 150)) for x in lines)
-    fig.text(0.04, 0.88, text[:9000], fontsize=8, va="top", family="monospace")
-    return fig
+    rows: list[str] = []
+    for x in lines:
+        rows += textwrap.wrap(" ".join(x.split()), 140) + [""]
+    per_page = 50
+    pages = []
+    for k in range(0, max(1, len(rows)), per_page):
+        fig = _page("Warnings and errors" if not pages else "Warnings and errors (continued)", subtitle)
+        fig.text(0.04, 0.88, "\n".join(rows[k:k + per_page]), fontsize=8, va="top", family="monospace")
+        pages.append(fig)
+    return pages
 
 
-def _title_page(deck, result, name, contents) -> Figure:
+def _title_page(deck, result, name, contents, kavro=None) -> Figure:
     fig = _page("Kavro: laterally loaded pile analysis")
     title = [t for t in deck.title if t.strip()] or [name or "(no title)"]
     y = 0.84
@@ -647,7 +686,7 @@ def _title_page(deck, result, name, contents) -> Figure:
              ("Status", result.status_text),
              ("Load cases", str(len(result.cases))),
              ("Written", datetime.datetime.now().strftime("%Y-%m-%d %H:%M")),
-             ("Program", f"Kavro (Python package {_version()})")]
+             ("Program", _version(kavro))]
     y -= 0.03
     for k, v in facts:
         fig.text(0.06, y, k, fontsize=10, weight="bold", va="top")
@@ -664,10 +703,20 @@ def _title_page(deck, result, name, contents) -> Figure:
     return fig
 
 
-def _version() -> str:
-    from . import __version__
+def _version(kavro=None) -> str:
+    """The command's version line ("kavro 0.1.0 (engine ...)") and the
+    package's version."""
+    import subprocess
 
-    return __version__
+    from . import __version__
+    from .runner import KavroNotFoundError, find_kavro
+
+    try:
+        line = subprocess.run([kavro or find_kavro(), "--version"], capture_output=True, text=True,
+                              timeout=10).stdout.strip().splitlines()[0]
+    except (KavroNotFoundError, OSError, subprocess.TimeoutExpired, IndexError):
+        line = "kavro"
+    return f"{line}; Python package {__version__}"
 
 
 def _finish(fig: Figure, n: int, total: int, name: str) -> None:
@@ -693,23 +742,27 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
 
     deck_name = None
     if isinstance(deck, kd.Deck):
-        d = deck
+        d, text = deck, None
     elif isinstance(deck, (str, os.PathLike)) and (not isinstance(deck, str) or "\n" not in deck):
         deck_name = os.path.basename(os.fspath(deck))
-        d = kd.read(deck)
+        with open(deck, encoding="latin-1", newline="") as f:
+            text = f.read()
+        d = kd.parse(text, os.fspath(deck))
     else:
-        d = kd.parse(deck)
+        text = deck
+        d = kd.parse(text)
     if result is None:
         with tempfile.TemporaryDirectory(prefix="kavro-pdf-") as tmp:
-            result = run(d.text(), out=tmp, kavro=kavro, timeout=timeout)
+            # the deck as given (a Deck object as it writes itself)
+            result = run(text if text is not None else d.text(), out=tmp, kavro=kavro, timeout=timeout)
             _ = result.summary, result.lrfd, result.soil_layers  # read what the files give while they exist
-    if units:
+    if units and result.units:  # (a run that gave no results has no units to show)
         result = result.in_units(units)
     name = name or deck_name or (d.title[0].strip() if d.title and d.title[0].strip() else "deck")
     subtitle = (d.title[0].strip() if d.title else "") or name
 
     parts: list[tuple[str, Figure]] = []
-    for i, fig in enumerate(_table_pages("Input", input_blocks(d), subtitle)):
+    for i, fig in enumerate(_table_pages("Input", input_blocks(d, units), subtitle)):
         parts.append(("Input" if i == 0 else "Input (continued)", fig))
     if d.sections or d.soil_layers:
         parts.append(("Pile profile and sections", _pictures_page(d, water_table, subtitle)))
@@ -717,8 +770,12 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
         parts.append(("Results" if i == 0 else "Results (continued)", fig))
     for gname in graphs.available(result):
         fn, caption, _ = graphs.GRAPHS[gname]
-        fig = fn(result)
-        fig.set_size_inches(*PAGE)
+        try:
+            fig = fn(result)
+            fig.set_size_inches(*PAGE)
+        except Exception as e:  # noqa: BLE001 - a chart that cannot be drawn keeps its page and says why
+            fig = _page(caption, subtitle)
+            fig.text(0.04, 0.85, f"This chart could not be drawn: {type(e).__name__}: {e}", fontsize=9, va="top")
         parts.append((f"Chart: {caption}", fig))
     if load_curve is not None and len(load_curve):
         from .loadcurve import figure as lc_figure
@@ -726,9 +783,10 @@ def write_pdf(deck, path, result=None, *, name: str | None = None, water_table: 
         fig = lc_figure(load_curve, subtitle)
         fig.set_size_inches(*PAGE)
         parts.append(("Chart: Pile-head load-deflection curves", fig))
-    parts.append(("Warnings and errors", _messages_page(result, subtitle)))
+    for i, fig in enumerate(_messages_pages(result, subtitle)):
+        parts.append(("Warnings and errors" if i == 0 else "Warnings and errors (continued)", fig))
     names = ["Title"] + [p for p, _ in parts]
-    parts.insert(0, ("Title", _title_page(d, result, name, names)))
+    parts.insert(0, ("Title", _title_page(d, result, name, names, kavro)))
     meta = {"Title": f"Kavro report: {subtitle}", "Author": "Kavro", "Subject": "Pages: " + " | ".join(names),
             "Keywords": "lateral pile analysis, p-y method", "Creator": "kavro.report_pdf"}
     total = len(parts)

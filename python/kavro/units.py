@@ -182,8 +182,6 @@ def display_factors(system: str, units) -> tuple[dict[str, float], dict[str, str
     rep = _REPORT_KIND[system]
     words = {"F": chosen.get("force", (rep["force"], 1.0))[0], "M": chosen.get("moment", (rep["moment"], 1.0))[0],
              "L": chosen.get("length", (rep["length"], 1.0))[0], "l": rep["per"]}
-    if words["F"] == "lb" and system == "US":
-        words["F"] = "lb"
     factors_, labels = {}, {}
     for q, (kind, pattern) in _DISPLAY_QUANTITIES.items():
         if kind in chosen:

@@ -488,10 +488,12 @@ def test_every_value_of_every_block_is_converted_by_its_unit():
     d = kd.Deck(["all ones"], kd.Options(max_deflection=1.0, tolerance=1.0), secs, soil,
                 kd.Loading([kd.LoadCase(c, 1.0, 1.0, 1.0) for c in (1, 2, 3, 4, 5)], [(1.0, 1.0)]),
                 axial_thrusts=[1.0], tip_shear=[(1.0, 1.0)], batter_slope=kd.BatterSlope(1.0, 1.0),
-                py_modifiers=[kd.PYModifier(1.0, 1.0, 1.0)], lrfd_loads=[kd.LRFDLoad(1, 1.0, 1.0, 1.0, [(1.0, 1.0)] * 2)],
+                py_modifiers=[kd.PYModifier(1.0, 1.0, 1.0)],
+                lrfd_loads=[kd.LRFDLoad(1, 1.0, 1.0, 1.0, [(1.0, 1.0)] * 2)],
                 lrfd_combinations=[kd.LRFDCombination([1.0] * 13, 1.0, 1.0, "c")], soil_movements=[(1.0, 1.0)] * 2,
                 py_output_depths=[1.0], stiffness=kd.Stiffness(2, 5, 0, 1.0, 1.0),
-                pushover=kd.Pushover(0, 2, 1, 1.0, 1.0, [1.0], 1.0), buckling=kd.Buckling(0, 5, 1.0, 1.0, 1.0, 1.0, 1.0))
+                pushover=kd.Pushover(0, 2, 1, 1.0, 1.0, [1.0], 1.0),
+                buckling=kd.Buckling(0, 5, 1.0, 1.0, 1.0, 1.0, 1.0))
     s = d.converted("SI")
     r = lambda k: float(f"{k:.12g}")  # noqa: E731
     ft, inch, mm, mm2, mm4 = F["ft"], F["in"], 25.4, 25.4**2, 25.4**4
@@ -509,7 +511,8 @@ def test_every_value_of_every_block_is_converted_by_its_unit():
         (cased.rebar.cage_offset, mm),
         (auto.width, mm), (auto.void_diameter, mm), (auto.chamfer, mm), (auto.strands.prestress_force, lb),
         (auto.strands.loss_fraction, 1.0), (auto.strands.cover, mm), (auto.strands.size_code, 3),
-        (manual.strands.prestress_force, lb), (manual.strands.strands[0].x, mm), (manual.strands.strands[0].size_code, 3),
+        (manual.strands.prestress_force, lb), (manual.strands.strands[0].x, mm),
+        (manual.strands.strands[0].size_code, 3),
         (hp.modulus, psi), (hp.moment_capacity_top, mom), (hp.shape.flange_width, mm), (hp.shape.web_thickness, mm),
         (hp.shape.area, mm2), (hp.shape.inertia, r(mm4)),
         (ei.curves[0].thrust, lb), (ei.curves[0].points[0], (mom, r(F["ei"]))),

@@ -71,6 +71,8 @@ def test_convert_turns_the_readme_pipe_into_millimetres_and_back(server):
     ("/api/convert", {"deck": "KAVROP7\nOPTIONS\nUnits FOO\n", "to": "SI"}, 422, "cannot be read"),
     ("/api/convert", {"to": "SI"}, 400, "needs \"deck\""),
     ("/api/load-curve", {"deck": DECK, "points": 1}, 400, "\"points\""),
+    ("/api/load-curve", {"deck": DECK, "factors": [1, -2]}, 400, "\"factors\""),
+    ("/api/load-curve", {"deck": DECK, "factors": "1,2"}, 400, "\"factors\""),
     ("/api/load-curve", {"deck": DECK, "units": "kN"}, 422, "unit of SI runs"),
     ("/api/load-curve", {"deck": DECK.replace("LOADING\n1 ", "LOADING\n0 ").replace(
         "1 1 10000.0 0.0 0.0 1  / shear 10000 lb and moment 0 at the head, no axial load\n", "")}, 422, "no load case"),

@@ -339,3 +339,16 @@ def test_index_page_tables_and_layout(example_runs, tmp_path):
     page = (tmp_path / "c" / "index.html").read_text()
     assert "Summary of pile responses" in page and "LRFD" not in page
     assert page.count("<tr>") == 1 + len(conventional.cases)
+
+
+def test_graphs_draw_in_the_display_units_of_the_result(example_runs):
+    r = example_runs["drilled_shaft_soft_clay"]
+    k = r.in_units("kips", "kip-ft")
+    ax = graphs.moment(k).axes[0]
+    assert _axis_unit(ax.get_xlabel()) == "kip-ft" and _axis_unit(ax.get_ylabel()) == "ft"
+    want = r.case(1).profile["moment"].to_numpy() / 12000.0
+    assert any(len(l.get_xdata()) == len(want) and np.allclose(l.get_xdata(), want, rtol=1e-14)
+               for l in ax.get_lines())
+    ax1, ax2 = graphs.head_load_deflection(k).axes
+    assert _axis_unit(ax1.get_ylabel()) == "kips" and _axis_unit(ax2.get_ylabel()) == "kip-ft"
+    assert max(max(l.get_ydata()) for l in ax1.get_lines()) == pytest.approx(30.0)  # 30,000 lb

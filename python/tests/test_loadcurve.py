@@ -58,6 +58,18 @@ def test_a_load_beyond_the_pile_is_scaled_down_to_what_it_carries(kavro_bin):
     assert df.attrs["failed_at"][1] <= df.attrs["largest"][1] * 1.01
 
 
+def test_given_factors_start_the_curve_at_the_decks_own_load(readme_curve, kavro_bin):
+    df = kavro.load_curve(README, factors=[2.0, 1.0, 1.5, 1000.0], kavro=kavro_bin)
+    assert df["factor"].tolist() == [1.0, 1.5, 2.0]  # 1000 times the load does not converge: left out
+    one = readme_curve[readme_curve["factor"] == 1.0].iloc[0]
+    assert df.iloc[0]["head_deflection"] == one["head_deflection"] and df.attrs["runs"] == 4
+    assert df.attrs["largest"] == {1: 2.0} and df.attrs["failed_at"] == {1: 1000.0}
+    with pytest.raises(ValueError, match="positive"):
+        kavro.load_curve(README, factors=[0.0, 1.0])
+    with pytest.raises(ValueError, match="unit of SI runs"):  # refused before any analysis
+        kavro.load_curve(README, units="kN", kavro="/nonexistent/kavro")
+
+
 def test_one_curve_per_case_and_display_units(kavro_bin):
     path = next(p for p in EXAMPLES if p.stem == "drilled_shaft_soft_clay")  # 2 free-head cases, 1 fixed
     d = kd.read(path)

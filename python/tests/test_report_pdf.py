@@ -115,3 +115,38 @@ def test_command_line_writes_the_pdf_and_refuses_a_bad_deck(kavro_bin, tmp_path)
                         capture_output=True, text=True, env=env, timeout=300)
     assert cp.returncode == 2 and "bad.inp" in cp.stderr and "units line" in cp.stderr
     assert not (tmp_path / "b.pdf").exists()
+
+
+def test_many_warnings_go_on_over_further_pages(example_runs, tmp_path):
+    import copy
+
+    from kavro.result import Message
+
+    path = next(p for p in EXAMPLES if p.stem == "elastic_pipe_soft_clay")
+    r = copy.copy(example_runs["elastic_pipe_soft_clay"])
+    r.warnings = [Message(3000 + k, "a warning of several lines " * 12, k + 1) for k in range(40)]
+    names = write_pdf(path, tmp_path / "w.pdf", r)
+    assert names.count("Warnings and errors (continued)") >= 2
+    _check_pages(tmp_path / "w.pdf", names, r)
+
+
+@pytest.mark.parametrize("units, top", [
+    (None, "γ 120 pcf, c 1,500 psf, eps50 0.007"),
+    ("ksf", "γ 120 pcf, c 1.5 ksf, eps50 0.007"),
+    ("kips, psi", "γ 120 pcf, c 10.41667 psi, eps50 0.007"),
+])
+def test_soil_strengths_in_a_display_stress_unit(units, top):
+    from kavro.report_pdf import input_blocks
+
+    deck = kd.read(next(p for p in EXAMPLES if p.stem == "drilled_shaft_stiff_clay_lrfd"))
+    (soil,) = [b for b in input_blocks(deck, units) if b[0] == "Soil layers"]
+    assert soil[2][0][4] == top
+
+
+def test_a_section_that_cannot_be_drawn_says_why():
+    deck = kd.read(DECKS / "every_section_type_us.inp")
+    k = next(i for i, s in enumerate(deck.sections, 1) if isinstance(s, kd.CasedShaft))
+    deck.sections[k - 1].diameter = 0.0
+    ax = section_figure(deck, k).axes[0]
+    note = ax.texts[0].get_text()
+    assert not ax.patches and "cannot be drawn" in note and "diameter is 0 in" in note

@@ -503,7 +503,7 @@ def create_app(cfg: ServerConfig | None = None):
 
     app = FastAPI(title="Kavro", docs_url=None, redoc_url=None, openapi_url=None, lifespan=lifespan)
     app.state.engine = engine
-    app.include_router(__import__("kavro.serve.extras", fromlist=["router"]).router)  # load curves, PDF, unit conversion
+    app.include_router(__import__("kavro.serve.extras", fromlist=["router"]).router)  # load curves, PDF, conversion
     if cfg.allowed_hosts is not None:
         from starlette.middleware.trustedhost import TrustedHostMiddleware
         app.add_middleware(TrustedHostMiddleware, allowed_hosts=list(cfg.allowed_hosts))

@@ -1,7 +1,8 @@
 """Endpoints of the front end for the load curves, the PDF report and the
 conversion of a deck between unit systems (included by ``create_app``):
 
-* POST /api/load-curve {"deck": text, "points"?: n, "units"?: "kips, kip-ft"}
+* POST /api/load-curve {"deck": text, "points"?: n, "units"?: "kips, kip-ft",
+  "factors"?: [1, 1.5, 2] (these factors instead of the search)}
   -> {"cases": [{"case", "label", "largest_factor", "failed_at",
   "points": [{"factor", "head_shear", "head_deflection", "max_moment",
   "max_shear", "head_rotation"}, ...]}, ...], "units": {...}, "runs", "elapsed"}
@@ -108,18 +109,22 @@ async def load_curve_endpoint(request: Request):
     from ..loadcurve import load_curve
 
     try:
-        data = await _body(request, ("deck", "points", "units"))
+        data = await _body(request, ("deck", "points", "units", "factors"))
         points = data.get("points", 30)
         if isinstance(points, bool) or not isinstance(points, int) or not 2 <= points <= 200:
             raise _Refused(400, "\"points\" must be a whole number from 2 to 200")
+        factors = data.get("factors")
+        if factors is not None and (not isinstance(factors, list) or not 1 <= len(factors) <= 200 or any(
+                isinstance(f, bool) or not isinstance(f, (int, float)) or not 0 < f < 1e6 for f in factors)):
+            raise _Refused(400, "\"factors\" must be a list of 1 to 200 positive numbers")
         d = _deck(data["deck"])
         cfg = _cfg(request)
         _check_work(d, cfg)
         kavro_bin = getattr(cfg, "kavro", None)
         t0 = time.monotonic()
         try:
-            df = await run_in_threadpool(load_curve, d, points, units=data.get("units"), kavro=kavro_bin,
-                                         workers=getattr(cfg, "jobs", None),
+            df = await run_in_threadpool(load_curve, d, points, factors=factors, units=data.get("units"),
+                                         kavro=kavro_bin, workers=getattr(cfg, "jobs", None),
                                          timeout=getattr(cfg, "timeout", 60.0))
         except (kd.DeckError, ValueError) as e:
             raise _Refused(422, str(e)) from None
