@@ -132,6 +132,7 @@ def summary_cell(d, key, case=1):
     ("opt-Increments", 5, "Increments 100", "outside 40 to 500"),
     ("opt-MaxIter", 10, "MaxIter 100", "outside 30 to 1000"),
     ("opt-Tolerance", 1, "Tolerance 1e-05", "outside"),
+    ("opt-MaxDefl", "1e", "MaxDefl 10.0", "Deflection limit"),  # the browser reads no number
 ])
 def test_a_refused_option_blocks_run_and_says_why(browser, live, testid, value, deck_line, why):
     d = browser
@@ -145,7 +146,10 @@ def test_a_refused_option_blocks_run_and_says_why(browser, live, testid, value, 
     assert why in status(d)
     field = tid(d, testid)
     assert "refused" in field.get_attribute("class") and field.get_attribute("aria-invalid") == "true"
-    assert field.get_attribute("value") == str(value)
+    if why == "Deflection limit":
+        assert re.search(r"Deflection limit(: not a number| needs a number)", status(d)), status(d)
+    else:
+        assert field.get_attribute("value") == str(value)
     assert tid(d, "run").get_attribute("aria-disabled") == "true"
     # the text keeps the last accepted value, nothing ran, and no check says "no errors" meanwhile
     assert deck_line in deck_text(d).replace("1.0E-5", "1e-05")

@@ -62,6 +62,7 @@ function refusalMessage(error, field) {
   const label = field ? fieldLabelOf(field) : "";
   if (!label) return error;
   const key = field.split(".").pop();
+  error = error.replace(/ must be a number, not None\b/, " needs a number");
   const at = error.lastIndexOf(`${key} `);
   return at >= 0 ? `${label} ${error.slice(at + key.length + 1)}` : `${label}: ${error}`;
 }
