@@ -85,7 +85,8 @@ export function markRefusedField() {
   const note = document.createElement("span");
   note.className = "refusal";
   note.textContent = ` ${fe.message}`;
-  (inp.closest("label") || inp).after(note);
+  const label = inp.closest("label");
+  if (label) label.append(note); else inp.after(note);
 }
 
 export function updateRunBlock() {
