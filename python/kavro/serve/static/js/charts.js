@@ -22,10 +22,17 @@ export function exportPng(chart, name) {
 const ENLARGE_ICON = "path://M2,2 L12,2 L12,5 L5,5 L5,12 L2,12 Z M30,2 L30,12 L27,12 L27,5 L20,5 L20,2 Z M2,30 L2,20 L5,20 L5,27 L12,27 L12,30 Z M30,30 L20,30 L20,27 L27,27 L27,20 L30,20 Z";
 
 // Rows the legend needs at the chart's width, so that it is never cut.
+let measureCtx = null;
+const textWidth = (t) => {
+  measureCtx = measureCtx || document.createElement("canvas").getContext("2d");
+  measureCtx.font = "11px sans-serif";
+  return measureCtx.measureText(String(t)).width;
+};
+
 function legendRows(names, width) {
   let rows = 1, x = 0;
   for (const n of names) {
-    const w = 32 + 6.2 * String(n).length;
+    const w = 18 + 5 + 8 + textWidth(n) * 1.05;  // symbol, gap, item gap, the name (a margin for the font)
     if (x + w > width - 16 && x > 0) { rows++; x = 0; }
     x += w;
   }

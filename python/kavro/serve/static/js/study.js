@@ -53,6 +53,7 @@ export async function runStudy() {
     }
     const series = [];
     for (const [k, rows] of Object.entries(groups)) {
+      if (!rows.some((r) => typeof r.head_deflection === "number")) continue;  // runs that gave no result
       series.push({ name: `head deflection, ${k}`, type: "line", yAxisIndex: 0, data: rows.map((r) => [r.params[f1], r.head_deflection]) });
       series.push({ name: `max moment, ${k}`, type: "line", yAxisIndex: 1, lineStyle: { type: "dashed" }, data: rows.map((r) => [r.params[f1], r.max_moment]) });
     }
@@ -69,6 +70,8 @@ export async function runStudy() {
     if (f2) cols[n2] = js.rows.map((r) => r.params[f2]);
     Object.assign(cols, { case: js.rows.map((r) => r.case), head_deflection: js.rows.map((r) => r.head_deflection),
       max_moment: js.rows.map((r) => r.max_moment), head_shear: js.rows.map((r) => r.head_shear) });
+    // a run stopped by an error (status above 0, or none) says why in a column of its own
+    if (js.rows.some((r) => typeof r.status !== "number" || r.status > 0)) cols.status = js.rows.map((r) => r.status_text || "");
     $("study-table").replaceChildren(tableOf(cols, "Study results", "study-table", js.column_units || {}));
   } catch (e) {
     $("study-status").textContent = ` ${e.message}`;
