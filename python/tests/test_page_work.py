@@ -592,3 +592,23 @@ def test_profile_drawing_tip_inside_and_loads_with_units(browser, live, example,
     assert svg["y"] <= r["y"] and r["y"] + r["height"] <= svg["y"] + svg["height"]
     words = [t.text for t in d.find_elements(By.CSS_SELECTOR, "#drawing svg text")]
     assert load in words, words
+
+
+def test_a_study_run_stopped_on_an_error_says_why(browser, live):
+    d = browser
+    load_readme(d, live)
+    d.find_element(By.CSS_SELECTOR, ".tabs button[data-tab=study]").click()
+    wait(d, 20).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#study-field-1 option[value='sections.0.length']"))
+    Select(d.find_element(By.ID, "study-field-1")).select_by_value("sections.0.length")
+    for k, v in (("from", 40), ("to", 50), ("n", 2)):  # a 50 ft pile is longer than the 45 ft of soil
+        inp = d.find_element(By.ID, f"study-{k}-1")
+        inp.clear()
+        inp.send_keys(str(v))
+    d.find_element(By.ID, "study-run").click()
+    wait(d, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr"))
+    rows = d.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr")
+    heads = [c.text for c in rows[0].find_elements(By.TAG_NAME, "th")]
+    assert heads[0] == "Section 1: Length (ft)" and heads[-1] == "Status"
+    cells = [[c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows[1:]]
+    assert cells[0][-1] == "completed normally" and cells[0][2] != ""
+    assert cells[1][-1].startswith("stopped on input error") and cells[1][2] == ""
