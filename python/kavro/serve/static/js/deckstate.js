@@ -52,8 +52,6 @@ export async function redo() {
   await restore(hist.current, "Redone");
 }
 
-export const canUndo = () => hist.past.length > 0;
-
 // ------------------------------------------------------------------ refused form values
 
 // A value typed in a form that the deck refused: the deck's text keeps its
