@@ -118,7 +118,8 @@ def test_readme_deck_pasted_and_run(browser, live, expected):
     assert summary_value(browser, "head_shear") == 10000.0
     assert summary_value(browser, "head_deflection") == pytest.approx(expected.head_deflection, rel=1e-12)
     assert summary_value(browser, "max_moment") == pytest.approx(expected.max_moment, rel=1e-12)
-    assert "0.194227" in tid(browser, "summary").text and "674219" in tid(browser, "summary").text
+    # the report's digits, with thousands separators
+    assert "0.194227" in tid(browser, "summary").text and "674,219" in tid(browser, "summary").text
     assert summary_value(browser, "depth_max_moment") == pytest.approx(10.4)  # ft, as the README says
     assert "Depth of max moment (ft)" in tid(browser, "summary").text
     charts_drawn(browser)
@@ -200,9 +201,11 @@ def test_study_view_charts_head_deflection_against_a_value(browser, live, kavro_
     WebDriverWait(browser, 60).until(lambda d: d.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr"))
     rows = browser.find_elements(By.CSS_SELECTOR, "[data-testid=study-table] tr")
     heads = [c.text for c in rows[0].find_elements(By.TAG_NAME, "th")]
-    assert heads[:4] == ["loading.cases.0.value1", "case", "head_deflection (in)", "max_moment (in-lb)"]
-    cells = [[c.text for c in r.find_elements(By.TAG_NAME, "td")] for r in rows[1:]]
-    assert [c[0] for c in cells] == ["5000", "10000", "15000"]
+    # the varied value named in words with its unit, never by its path in the deck
+    assert heads[:4] == ["Load case 1: Head shear (lb)", "Case", "Head deflection (in)", "Maximum moment (in-lb)"]
+    assert [c.text for c in rows[1].find_elements(By.TAG_NAME, "td")][0] == "5,000"
+    cells = [[c.get_attribute("data-value") for c in r.find_elements(By.TAG_NAME, "td")] for r in rows[1:]]
+    assert [float(c[0]) for c in cells] == [5000, 10000, 15000]
     direct = kavro.run(DECK.replace("1 1 10000.0", "1 1 15000.0"), out=tmp_path, kavro=kavro_bin).case(1).head
     assert float(cells[2][2]) == pytest.approx(direct.head_deflection, rel=1e-5)
     assert float(cells[2][3]) == pytest.approx(direct.max_moment, rel=1e-5)
@@ -230,7 +233,7 @@ def test_pushover_si_deck_charts_head_shear_against_head_deflection(browser, liv
     assert len(browser.find_elements(By.CSS_SELECTOR, "#chart-pushover svg path")) > 5
     table = browser.find_element(By.CSS_SELECTOR, "[data-testid=pushover-table]")
     heads = [c.text for c in table.find_elements(By.TAG_NAME, "th")]
-    assert "head_shear (kN)" in heads and "head_deflection (m)" in heads
-    k = heads.index("head_shear (kN)")
-    first = [c.text for c in table.find_elements(By.CSS_SELECTOR, "tr")[1].find_elements(By.TAG_NAME, "td")]
+    assert "Head shear (kN)" in heads and "Head deflection (m)" in heads
+    k = heads.index("Head shear (kN)")
+    first = [c.get_attribute("data-value") for c in table.find_elements(By.CSS_SELECTOR, "tr")[1].find_elements(By.TAG_NAME, "td")]
     assert float(first[k]) == pytest.approx(r.pushover["head_shear"][0], rel=1e-5)
