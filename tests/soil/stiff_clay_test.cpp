@@ -112,25 +112,21 @@ TEST_F(StiffClay, InitialModulusLimitsTheCurveWithK) {
   EXPECT_NEAR(p48(1.1 * yi), 0.5 * kPu * std::pow(1.1 * yi / kY50, 0.25), 1e-9);
 }
 
-struct SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCase {
+struct SubgradeModulusCase {
   int code;
   double k_top, k_bottom;
   bool cyclic;
   double expected;  // k at 48 in
 };
-const SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCase
-    kSubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCases[] = {
-        {kStfClyAK, 1000, 2000, false, 1100}, {kStfClyAK, 1000, 0, false, 1000},  // bottom <= 0 takes the top
-        {kStfClyBW, 1000, -5, false, 1000},   {kStfClyAK, 0, 0, false, 1000},     // c = 20 psi: class 3
-        {kStfClyAK, 0, 0, true, 400},         {kStfClyBW, 0, 0, false, 1000},    {kStfClyBW, -1, 0, true, 400},
+const SubgradeModulusCase kSubgradeModulusCases[] = {
+    {kStfClyAK, 1000, 2000, false, 1100}, {kStfClyAK, 1000, 0, false, 1000},  // bottom <= 0 takes the top
+    {kStfClyBW, 1000, -5, false, 1000},   {kStfClyAK, 0, 0, false, 1000},     // c = 20 psi: class 3
+    {kStfClyAK, 0, 0, true, 400},         {kStfClyBW, 0, 0, false, 1000},    {kStfClyBW, -1, 0, true, 400},
 };
-class StiffClaySubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength
-    : public StiffClay,
-      public ::testing::WithParamInterface<SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCase> {};
+class StiffClaySubgradeModulus : public StiffClay, public ::testing::WithParamInterface<SubgradeModulusCase> {};
 
-TEST_P(StiffClaySubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength,
-       SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength) {
-  const SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCase& k = GetParam();
+TEST_P(StiffClaySubgradeModulus, SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength) {
+  const SubgradeModulusCase& k = GetParam();
   pm.options.LoadingIsCyclic = k.cyclic;
   pile(480, 24);
   clay(0, 480, 20, 0.03, 0.005, k.code);
@@ -142,8 +138,7 @@ TEST_P(StiffClaySubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength,
   EXPECT_NEAR(nodes.SoilModulusEs[node_at(48)], k.expected * 48, 1e-6) << k.code << " " << k.k_top;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength,
-                         ::testing::ValuesIn(kSubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrengthCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySubgradeModulus, ::testing::ValuesIn(kSubgradeModulusCases));
 
 // The worked example: a static free-water layer of c = 10 psi without k.
 TEST_F(StiffClay, FreeWaterWorkedExampleWithoutKTakesItsModulusFromTheStrength) {
@@ -231,22 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(model) + "_c" + std::to_string(static_cast<int>(i.param.c * 1000));
     });
 
-struct GenericUnitsHaveNoDefaultStrainOrModulusCase {
+struct GenericUnitsCase {
   int code;
   double eps, k;
   const char* what;
 };
-const GenericUnitsHaveNoDefaultStrainOrModulusCase kGenericUnitsHaveNoDefaultStrainOrModulusCases[] = {
-    {kStfClyAW, 0.0, 0, "Epsilon-50"},
-    {kStfClyAK, 0.01, 0, "k"},
-    {kStfClyBW, 0.01, -1, "k"},
-    {kStfClyBW, -0.01, 100, "Epsilon-50"}};
-class StiffClayGenericUnitsHaveNoDefaultStrainOrModulus
-    : public StiffClay,
-      public ::testing::WithParamInterface<GenericUnitsHaveNoDefaultStrainOrModulusCase> {};
+const GenericUnitsCase kGenericUnitsCases[] = {{kStfClyAW, 0.0, 0, "Epsilon-50"},
+                                               {kStfClyAK, 0.01, 0, "k"},
+                                               {kStfClyBW, 0.01, -1, "k"},
+                                               {kStfClyBW, -0.01, 100, "Epsilon-50"}};
+class StiffClayGenericUnits : public StiffClay, public ::testing::WithParamInterface<GenericUnitsCase> {};
 
-TEST_P(StiffClayGenericUnitsHaveNoDefaultStrainOrModulus, GenericUnitsHaveNoDefaultStrainOrModulus) {
-  const GenericUnitsHaveNoDefaultStrainOrModulusCase& k = GetParam();
+TEST_P(StiffClayGenericUnits, GenericUnitsHaveNoDefaultStrainOrModulus) {
+  const GenericUnitsCase& k = GetParam();
   units(kUnitsGeneric);
   pile(480, 24);
   clay(0, 480, 20, 0.03, k.eps, k.code);
@@ -259,8 +251,7 @@ TEST_P(StiffClayGenericUnitsHaveNoDefaultStrainOrModulus, GenericUnitsHaveNoDefa
       << messages();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClayGenericUnitsHaveNoDefaultStrainOrModulus,
-                         ::testing::ValuesIn(kGenericUnitsHaveNoDefaultStrainOrModulusCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayGenericUnits, ::testing::ValuesIn(kGenericUnitsCases));
 
 // With the values given, generic units run.
 TEST_F(StiffClay, GenericUnitsRunWithTheValuesGiven) {
@@ -269,23 +260,21 @@ TEST_F(StiffClay, GenericUnitsRunWithTheValuesGiven) {
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[node_at(48)], 48000.0);
 }
 
-struct StrengthWarningsAwayFromDepthPointsCase {
+struct StrengthWarningCase {
   int units, code;
   double c;
   int warning;
 };
-const StrengthWarningsAwayFromDepthPointsCase kStrengthWarningsAwayFromDepthPointsCases[] = {
+const StrengthWarningCase kStrengthWarningCases[] = {
     {kUnitsUS, kStfClyAW, 3.0, -3061},   {kUnitsUS, kStfClyAW, 56.0, -3062},     {kUnitsSI, kStfClyAW, 20.0, -3063},
     {kUnitsSI, kStfClyAW, 384.0, -3064}, {kUnitsUS, kStfClyAK, 3.0, -3261},      {kUnitsSI, kStfClyAK, 384.0, -3264},
     {kUnitsUS, kStfClyBW, 56.0, -3052},  {kUnitsSI, kStfClyBW, 23.94005, -3053}, {kUnitsSI, kStfClyBW, 383.0410, 0},
     {kUnitsSI, kStfClyAW, 23.94005, 0},  {kUnitsSI, kStfClyAW, 383.0410, -3064}, {kUnitsGeneric, kStfClyAW, 1.0, 0},
 };
-class StiffClayStrengthWarningsAwayFromDepthPoints
-    : public StiffClay,
-      public ::testing::WithParamInterface<StrengthWarningsAwayFromDepthPointsCase> {};
+class StiffClayStrengthWarning : public StiffClay, public ::testing::WithParamInterface<StrengthWarningCase> {};
 
-TEST_P(StiffClayStrengthWarningsAwayFromDepthPoints, StrengthWarningsAwayFromDepthPoints) {
-  const StrengthWarningsAwayFromDepthPointsCase& k = GetParam();
+TEST_P(StiffClayStrengthWarning, StrengthWarningsAwayFromDepthPoints) {
+  const StrengthWarningCase& k = GetParam();
   units(k.units);
   pile(480, 24);
   clay(0, 120, k.c, 0.03, 0.005, k.code);
@@ -304,14 +293,13 @@ TEST_P(StiffClayStrengthWarningsAwayFromDepthPoints, StrengthWarningsAwayFromDep
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClayStrengthWarningsAwayFromDepthPoints,
-                         ::testing::ValuesIn(kStrengthWarningsAwayFromDepthPointsCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayStrengthWarning, ::testing::ValuesIn(kStrengthWarningCases));
 
-struct ZeroCohesionStopsAfterTheFirstNodeOfALayerCase {
+struct ZeroCohesionCase {
   int code, value;
   const char* block;
 };
-const ZeroCohesionStopsAfterTheFirstNodeOfALayerCase kZeroCohesionStopsAfterTheFirstNodeOfALayerCases[] = {
+const ZeroCohesionCase kZeroCohesionCases[] = {
     {kStfClyAW, 113,
      "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
      "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
@@ -328,12 +316,10 @@ const ZeroCohesionStopsAfterTheFirstNodeOfALayerCase kZeroCohesionStopsAfterTheF
      "Solution:  Check and compare the values of shear strength and revise the \n"
      "input so that the strength values are correct for the soil types specified.\n"},
 };
-class StiffClayZeroCohesionStopsAfterTheFirstNodeOfALayer
-    : public StiffClay,
-      public ::testing::WithParamInterface<ZeroCohesionStopsAfterTheFirstNodeOfALayerCase> {};
+class StiffClayZeroCohesion : public StiffClay, public ::testing::WithParamInterface<ZeroCohesionCase> {};
 
-TEST_P(StiffClayZeroCohesionStopsAfterTheFirstNodeOfALayer, ZeroCohesionStopsAfterTheFirstNodeOfALayer) {
-  const ZeroCohesionStopsAfterTheFirstNodeOfALayerCase& k = GetParam();
+TEST_P(StiffClayZeroCohesion, ZeroCohesionStopsAfterTheFirstNodeOfALayer) {
+  const ZeroCohesionCase& k = GetParam();
   pile(480, 24);
   clay(0, 480, 0.0, 0.03, 0.005, k.code);
   pm.soil.kTopOfLayer[1] = 1000;
@@ -344,8 +330,7 @@ TEST_P(StiffClayZeroCohesionStopsAfterTheFirstNodeOfALayer, ZeroCohesionStopsAft
   EXPECT_TRUE(contains(messages(), k.block)) << messages();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClayZeroCohesionStopsAfterTheFirstNodeOfALayer,
-                         ::testing::ValuesIn(kZeroCohesionStopsAfterTheFirstNodeOfALayerCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayZeroCohesion, ::testing::ValuesIn(kZeroCohesionCases));
 
 // c rising from zero at the ground surface passes.
 TEST_F(StiffClay, CohesionRisingFromZeroAtTheSurfacePasses) {
@@ -439,22 +424,20 @@ TEST_F(StiffClay, FreeWaterAverageStrengthRunsOverTheLayerBelowTheFirst) {
 // Ground sloping at ten degrees; A is the downslope factor.
 const double kTenDegrees = 10.0 * std::numbers::pi / 180.0;
 const double kDownslopeA = 1.0 / (1.0 + std::tan(kTenDegrees));
-struct SlopingGroundFactorBySideOfTheDeflectionCase {
+struct SlopingGroundCase {
   int code;
   double theta, y;
   bool upslope;  // B rather than A
 };
-const SlopingGroundFactorBySideOfTheDeflectionCase kSlopingGroundFactorBySideOfTheDeflectionCases[] = {
+const SlopingGroundCase kSlopingGroundCases[] = {
     {kStfClyAW, kTenDegrees, 10.0, false}, {kStfClyAW, kTenDegrees, -10.0, true},
     {kStfClyAW, -kTenDegrees, 10.0, true}, {kStfClyAW, -kTenDegrees, -10.0, false},
     {kStfClyAK, kTenDegrees, 10.0, false}, {kStfClyBW, kTenDegrees, -10.0, true},
     {kStfClyBW, -kTenDegrees, 10.0, true}};
-class StiffClaySlopingGroundFactorBySideOfTheDeflection
-    : public StiffClay,
-      public ::testing::WithParamInterface<SlopingGroundFactorBySideOfTheDeflectionCase> {};
+class StiffClaySlopingGround : public StiffClay, public ::testing::WithParamInterface<SlopingGroundCase> {};
 
-TEST_P(StiffClaySlopingGroundFactorBySideOfTheDeflection, SlopingGroundFactorBySideOfTheDeflection) {
-  const SlopingGroundFactorBySideOfTheDeflectionCase& k = GetParam();
+TEST_P(StiffClaySlopingGround, SlopingGroundFactorBySideOfTheDeflection) {
+  const SlopingGroundCase& k = GetParam();
   pm.data.EffectiveSlopeAngle = k.theta;
   example(k.code, 1e9);
   const double s = k.code == kStfClyBW ? 0.7071067811865476 : 0.7071067690849304;
@@ -471,8 +454,7 @@ TEST_P(StiffClaySlopingGroundFactorBySideOfTheDeflection, SlopingGroundFactorByS
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySlopingGroundFactorBySideOfTheDeflection,
-                         ::testing::ValuesIn(kSlopingGroundFactorBySideOfTheDeflectionCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySlopingGround, ::testing::ValuesIn(kSlopingGroundCases));
 
 // At zero deflection a positive slope takes the upslope factor.
 TEST_F(StiffClay, PositiveSlopeTakesTheUpslopeFactorAtZeroDeflection) {
@@ -562,7 +544,7 @@ TEST_F(StiffClay, PrintedCurveWithoutFreeWater) {
   EXPECT_TRUE(contains(r, "\n        y, in " + std::string(12, ' ') + "p, lb/in\n----------------    -----------------\n")) << r;
 }
 
-struct PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase {
+struct PrintedCurveCase {
   int code;
   bool cyclic;
   const char* title;
@@ -570,7 +552,7 @@ struct PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase {
   const char* line8;
   const char* cycles;
 };
-const PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase kPrintedCurvesOfTheOtherModelsAndCyclicLoadingCases[] = {
+const PrintedCurveCase kPrintedCurveCases[] = {
     {kStfClyAK, true,
      "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\nwith Option of Defining Initial k\n",
      "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. 1",
@@ -585,12 +567,10 @@ const PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase kPrintedCurvesOfTheOther
      "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. 1",
      "): y(m), p(kN/m), for stiff clay with free water", "Number of Cycles of Loading"},
 };
-class StiffClayPrintedCurvesOfTheOtherModelsAndCyclicLoading
-    : public StiffClay,
-      public ::testing::WithParamInterface<PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase> {};
+class StiffClayPrintedCurve : public StiffClay, public ::testing::WithParamInterface<PrintedCurveCase> {};
 
-TEST_P(StiffClayPrintedCurvesOfTheOtherModelsAndCyclicLoading, PrintedCurvesOfTheOtherModelsAndCyclicLoading) {
-  const PrintedCurvesOfTheOtherModelsAndCyclicLoadingCase& k = GetParam();
+TEST_P(StiffClayPrintedCurve, PrintedCurvesOfTheOtherModelsAndCyclicLoading) {
+  const PrintedCurveCase& k = GetParam();
   units(kUnitsSI);
   pm.options.LoadingIsCyclic = k.cyclic;
   pm.options.NumberOfCycles = 10;
@@ -634,8 +614,7 @@ TEST_P(StiffClayPrintedCurvesOfTheOtherModelsAndCyclicLoading, PrintedCurvesOfTh
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StiffClayPrintedCurvesOfTheOtherModelsAndCyclicLoading,
-                         ::testing::ValuesIn(kPrintedCurvesOfTheOtherModelsAndCyclicLoadingCases));
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayPrintedCurve, ::testing::ValuesIn(kPrintedCurveCases));
 
 // The example shaft in stiff clay crust (without water, then with k), soft
 // clay with J and stiff clay with free water, as a conventional analysis of
