@@ -73,6 +73,13 @@ class SoilTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
+  // Starts again from a blank model, for a test that compares two models
+  // built one after the other (the second must see nothing of the first).
+  void fresh_model() {
+    TearDown();
+    SetUp();
+  }
+
   void units(int u) {
     pm.options.IUNITS = u;
     set_unit_labels();
