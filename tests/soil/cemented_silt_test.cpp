@@ -184,7 +184,7 @@ TEST_F(CementedSilt, LayerIntegralAddsTheRestOfTheLayerBelowTheTip) {
   example(480, 600);
   const double with_tail = pyset.LayerPuIntegral[1];
   const double pu_tip = modulus_at(nodes.NumNodes, 1.0);
-  SetUp();  // a second model: the same layer ending at the tip
+  fresh_model();  // a second model: the same layer ending at the tip
   example(480, 480);
   EXPECT_NEAR(with_tail - pyset.LayerPuIntegral[1], 120 * pu_tip, 1e-9 * with_tail);
 }
