@@ -89,6 +89,7 @@ struct TaperCase {
   double top_width, bottom_width, top_depth, bottom_depth;
   double width, area, inertia;  // at mid-length
 };
+void PrintTo(const TaperCase& k, std::ostream* os) { *os << "shape " << k.shape; }
 
 constexpr double kPi = std::numbers::pi;
 const TaperCase kTaperCases[] = {

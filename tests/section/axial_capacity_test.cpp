@@ -494,6 +494,7 @@ struct EquationRow {
   double Q;
   const char* text;
 };
+void PrintTo(const EquationRow& k, std::ostream* os) { *os << "section type " << k.type; }
 const EquationRow kEquationRows[] = {{5, 0.32, "Mn = 0.32 D As fpu "}, {6, 0.34, "Mn = 0.34 D As fpu"},
                                      {7, 0.37, "Mn = 0.37 D As fpu"},  {8, 0.38, "Mn = 0.38 D As fpu"},
                                      {9, 0.32, "Mn = 0.32 D As fpu"},  {10, 0.34, "Mn = 0.34 D As fpu"}};

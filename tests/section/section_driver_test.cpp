@@ -263,6 +263,7 @@ struct TitleRow {
   const char* last;  // last non-blank line label
   bool trailing_blank;
 };
+void PrintTo(const TitleRow& k, std::ostream* os) { *os << "section type " << k.type; }
 const TitleRow kTitleRows[] = {
     {5, "Dimensions and Properties of Circular Prestressed Pile:", "Diameter", true},
     {6, "Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "Inside Diameter", true},

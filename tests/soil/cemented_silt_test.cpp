@@ -3,6 +3,7 @@
 // the equivalent depth, the error blocks and the printed curve.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "base/errors.h"
 #include "base/fortran_format.h"
@@ -267,6 +268,9 @@ struct ErrorCase {
   int value;
   const char* block;
 };
+void PrintTo(const ErrorCase& k, std::ostream* os) {
+  *os << "phi " << k.phi << ", slope " << k.slope << ", c at the top " << k.c_top;
+}
 
 const ErrorCase kErrorCases[] = {
     {0, 0, 10, 110,
@@ -395,6 +399,7 @@ struct PrintUnitsCase {
   const char* eps50;
   const char* k;
 };
+void PrintTo(const PrintUnitsCase& k, std::ostream* os) { *os << "units " << k.units; }
 
 // c = 70 kPa, 9 kN/m3, phi 30, no k and no strain; b = 0.3 m, curve at 1.5 m.
 const PrintUnitsCase kPrintUnitsCases[] = {

@@ -3,6 +3,7 @@
 // writes, the cycles check of loess and the printed blocks.
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "soil/piedmont_loess.h"
 #include "tests/soil/soil_fixture.h"
@@ -330,6 +331,7 @@ struct TestLinesCase {
   const char* type_line;   // after "= "
   const char* value_line;  // whole line, empty when none
 };
+void PrintTo(const TestLinesCase& k, std::ostream* os) { *os << "units " << k.units << ", test type " << k.type; }
 const TestLinesCase kTestLinesCases[] = {
     {kUnitsSI, 1, "Standard Penetration Test", "SPT  N60-value"},
     {kUnitsUS, 2, "Cone Penetration Test", "CPT qc"},

@@ -3,6 +3,7 @@
 // liquefied-sand curves, the input errors and warnings, and the printed curves.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/sand.h"
 #include "tests/soil/soil_fixture.h"
@@ -123,6 +124,9 @@ struct FrictionAngleCase {
   double phi_top, phi_bottom, slope;
   int fatal;
 };
+void PrintTo(const FrictionAngleCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", phi " << k.phi_top << " to " << k.phi_bottom << ", slope " << k.slope;
+}
 const FrictionAngleCase kFrictionAngleCases[] = {
     {kSand, 0, 0, 0, 108},    {kSand, 0, 35, 0, 108},       // Reese: any node
     {kAPISand, 0, 35, 0, 0},  {kAPISand, 0, 0, 0, 101},     // API: not the layer's first node

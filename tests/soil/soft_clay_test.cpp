@@ -3,6 +3,7 @@
 // printed curve.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/soft_clay.h"
 #include "tests/soil/soil_fixture.h"
@@ -380,6 +381,7 @@ struct UnitsCase {
   const char* force_len;  // force-per-length label
   int warning;            // high-strength warning code, 0 = none
 };
+void PrintTo(const UnitsCase& k, std::ostream* os) { *os << "units " << k.units; }
 
 const UnitsCase kUnitsCases[] = {
     {kUnitsSI, "m  ", "kPa ", "kN/m3", "kN/m ", -3042},

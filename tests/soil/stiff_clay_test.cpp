@@ -3,6 +3,7 @@
 // layer integral, the error blocks and the printed curves.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/soil_coefficients.h"
 #include "soil/stiff_clay.h"
@@ -118,6 +119,9 @@ struct SubgradeModulusCase {
   bool cyclic;
   double expected;  // k at 48 in
 };
+void PrintTo(const SubgradeModulusCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", k " << k.k_top << " to " << k.k_bottom << (k.cyclic ? ", cyclic" : ", static");
+}
 const SubgradeModulusCase kSubgradeModulusCases[] = {
     {kStfClyAK, 1000, 2000, false, 1100}, {kStfClyAK, 1000, 0, false, 1000},  // bottom <= 0 takes the top
     {kStfClyBW, 1000, -5, false, 1000},   {kStfClyAK, 0, 0, false, 1000},     // c = 20 psi: class 3
@@ -231,6 +235,7 @@ struct GenericUnitsCase {
   double eps, k;
   const char* what;
 };
+void PrintTo(const GenericUnitsCase& k, std::ostream* os) { *os << "model " << k.code << ", without " << k.what; }
 const GenericUnitsCase kGenericUnitsCases[] = {{kStfClyAW, 0.0, 0, "Epsilon-50"},
                                                {kStfClyAK, 0.01, 0, "k"},
                                                {kStfClyBW, 0.01, -1, "k"},
@@ -265,6 +270,9 @@ struct StrengthWarningCase {
   double c;
   int warning;
 };
+void PrintTo(const StrengthWarningCase& k, std::ostream* os) {
+  *os << "units " << k.units << ", model " << k.code << ", c " << k.c;
+}
 const StrengthWarningCase kStrengthWarningCases[] = {
     {kUnitsUS, kStfClyAW, 3.0, -3061},   {kUnitsUS, kStfClyAW, 56.0, -3062},     {kUnitsSI, kStfClyAW, 20.0, -3063},
     {kUnitsSI, kStfClyAW, 384.0, -3064}, {kUnitsUS, kStfClyAK, 3.0, -3261},      {kUnitsSI, kStfClyAK, 384.0, -3264},
@@ -299,6 +307,7 @@ struct ZeroCohesionCase {
   int code, value;
   const char* block;
 };
+void PrintTo(const ZeroCohesionCase& k, std::ostream* os) { *os << "model " << k.code; }
 const ZeroCohesionCase kZeroCohesionCases[] = {
     {kStfClyAW, 113,
      "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
@@ -429,6 +438,9 @@ struct SlopingGroundCase {
   double theta, y;
   bool upslope;  // B rather than A
 };
+void PrintTo(const SlopingGroundCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", slope " << k.theta << " rad, y " << k.y;
+}
 const SlopingGroundCase kSlopingGroundCases[] = {
     {kStfClyAW, kTenDegrees, 10.0, false}, {kStfClyAW, kTenDegrees, -10.0, true},
     {kStfClyAW, -kTenDegrees, 10.0, true}, {kStfClyAW, -kTenDegrees, -10.0, false},
@@ -552,6 +564,9 @@ struct PrintedCurveCase {
   const char* line8;
   const char* cycles;
 };
+void PrintTo(const PrintedCurveCase& k, std::ostream* os) {
+  *os << "model " << k.code << (k.cyclic ? ", cyclic" : ", static");
+}
 const PrintedCurveCase kPrintedCurveCases[] = {
     {kStfClyAK, true,
      "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\nwith Option of Defining Initial k\n",

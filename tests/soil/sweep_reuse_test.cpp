@@ -119,6 +119,7 @@ struct NotANumberCase {
   double below;
   int fatal;  // runtime error 34 in soft clay, 36 in soft clay with J
 };
+void PrintTo(const NotANumberCase& k, std::ostream* os) { *os << "lower layer from " << k.below << " in"; }
 
 class SweepReuseNotANumber : public SweepReuse, public ::testing::WithParamInterface<NotANumberCase> {};
 
