@@ -3,6 +3,7 @@
 // modulus and the layer-too-thin message.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "tests/soil/soil_fixture.h"
@@ -88,32 +89,37 @@ struct TaperCase {
   double top_width, bottom_width, top_depth, bottom_depth;
   double width, area, inertia;  // at mid-length
 };
+void PrintTo(const TaperCase& k, std::ostream* os) { *os << "shape " << k.shape; }
 
-TEST_F(Nodes, TaperedElasticSectionsAreRecomputedFromTheirShape) {
-  constexpr double pi = std::numbers::pi;
-  const TaperCase cases[] = {
-      {1, 10, 20, 30, 10, 15, 15 * 20, 15 * 20 * 20 * 20 / 12.0},
-      {2, 24, 12, 0, 0, 18, pi / 4 * 18 * 18, pi / 64 * std::pow(18.0, 4)},
-      {3, 24, 24, 1, 0.5, 24, pi / 4 * (24 * 24 - 22.5 * 22.5), pi / 64 * (std::pow(24.0, 4) - std::pow(22.5, 4))},
-  };
-  for (const TaperCase& k : cases) {
-    SetUp();
-    pile(480, 99);
-    PileSection& s = pm.pile.Section[1];
-    s.SectionType = 11;
-    s.SectionShape = k.shape;
-    s.ElasticModulus = 29e6;
-    s.TopWidth = k.top_width;
-    s.BottomWidth = k.bottom_width;
-    s.TopDepth = k.top_depth;
-    s.BottomDepth = k.bottom_depth;
-    const PileProperties r = Pile_Properties_At_X(240);
-    EXPECT_DOUBLE_EQ(r.Width, k.width) << k.shape;
-    EXPECT_NEAR(r.Area, k.area, 1e-9 * k.area) << k.shape;
-    EXPECT_NEAR(r.Inertia, k.inertia, 1e-9 * k.inertia) << k.shape;
-    EXPECT_NEAR(r.EI, 29e6 * k.inertia, 1e-9 * 29e6 * k.inertia) << k.shape;
-    TearDown();
-  }
+constexpr double kPi = std::numbers::pi;
+const TaperCase kTaperCases[] = {
+    {1, 10, 20, 30, 10, 15, 15 * 20, 15 * 20 * 20 * 20 / 12.0},
+    {2, 24, 12, 0, 0, 18, kPi / 4 * 18 * 18, kPi / 64 * std::pow(18.0, 4)},
+    {3, 24, 24, 1, 0.5, 24, kPi / 4 * (24 * 24 - 22.5 * 22.5), kPi / 64 * (std::pow(24.0, 4) - std::pow(22.5, 4))},
+};
+class NodesTaper : public Nodes, public ::testing::WithParamInterface<TaperCase> {};
+
+TEST_P(NodesTaper, TaperedElasticSectionsAreRecomputedFromTheirShape) {
+  const TaperCase& k = GetParam();
+  pile(480, 99);
+  PileSection& s = pm.pile.Section[1];
+  s.SectionType = 11;
+  s.SectionShape = k.shape;
+  s.ElasticModulus = 29e6;
+  s.TopWidth = k.top_width;
+  s.BottomWidth = k.bottom_width;
+  s.TopDepth = k.top_depth;
+  s.BottomDepth = k.bottom_depth;
+  const PileProperties r = Pile_Properties_At_X(240);
+  EXPECT_DOUBLE_EQ(r.Width, k.width) << k.shape;
+  EXPECT_NEAR(r.Area, k.area, 1e-9 * k.area) << k.shape;
+  EXPECT_NEAR(r.Inertia, k.inertia, 1e-9 * k.inertia) << k.shape;
+  EXPECT_NEAR(r.EI, 29e6 * k.inertia, 1e-9 * 29e6 * k.inertia) << k.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NodesTaper, ::testing::ValuesIn(kTaperCases));
+
+TEST_F(Nodes, EmbeddedPoleKeepsTheHoleAsWidthAndCarriesTheSectionOnThePole) {
   // An embedded pole keeps the drilled hole as width and carries the section on the pole.
   pile(480, 36);
   PileSection& s = pm.pile.Section[1];
@@ -125,101 +131,104 @@ TEST_F(Nodes, TaperedElasticSectionsAreRecomputedFromTheirShape) {
   const PileProperties r = Pile_Properties_At_X(120);
   EXPECT_DOUBLE_EQ(r.Width, 36);
   EXPECT_DOUBLE_EQ(r.SecondWidth, 15);
-  EXPECT_NEAR(r.Inertia, pi / 64 * std::pow(15.0, 4), 1e-9);
+  EXPECT_NEAR(r.Inertia, kPi / 64 * std::pow(15.0, 4), 1e-9);
 }
 
 // The properties the node table keeps for each node are those of a call at
 // the node's position, in every bit, with the same second width left behind
 // (a node on a property point returns the one of the call before it).
-TEST_F(Nodes, KeptNodePropertiesEqualACallAtTheNode) {
-  struct Case {
-    const char* what;
-    int type, shape;
-  };
-  const Case cases[] = {{"two sections on property points", 1, 0},
-                        {"tapered elastic pipe", 11, 3},
-                        {"embedded pole", 12, 6}};
+struct KeptCase {
+  const char* what;
+  int type, shape;
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
+const KeptCase kKeptCases[] = {
+    {"two sections on property points", 1, 0}, {"tapered elastic pipe", 11, 3}, {"embedded pole", 12, 6}};
+class NodesKeptProperties : public Nodes, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(NodesKeptProperties, KeptNodePropertiesEqualACallAtTheNode) {
+  const KeptCase& c = GetParam();
   auto bits = [](const PileProperties& r) {
     return std::vector<double>{r.Width, r.SecondWidth, r.Inertia, r.Area, r.EI};
   };
-  for (const Case& c : cases) {
-    SetUp();
-    two_sections();
-    for (int k = 1; k <= 4; ++k) pm.pile.PropertyPoint[k].SecondWidth = 3.0 * k;
-    for (int sec = 1; sec <= 2; ++sec) {
-      PileSection& s = pm.pile.Section[sec];
-      s.SectionType = c.type;
-      s.SectionShape = c.shape;
-      s.ElasticModulus = 29e6;
-      s.TopWidth = 24 + sec;
-      s.BottomWidth = 18;
-      s.TopDepth = 1.0;
-      s.BottomDepth = 0.5;
-    }
-    pm.options.NumIncrements = 40;
-    Build_Node_Table(480);
-    // Visit the nodes out of order, as the stress column after a sweep does.
-    for (int m : {21, 22, 1, 41, 20, 21, 5, 22}) {
-      nodes.LastSecondWidth = 100.0 + m;
-      bool kept_direct = false;
-      const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept_direct);
-      const double left_direct = nodes.LastSecondWidth;
-      nodes.LastSecondWidth = 100.0 + m;
-      bool kept = false;
-      const PileProperties r = Node_Pile_Properties(m, kept);
-      EXPECT_EQ(bits(r), bits(direct)) << c.what << ", node " << m;
-      EXPECT_EQ(kept, kept_direct) << c.what << ", node " << m;
-      EXPECT_EQ(nodes.LastSecondWidth, left_direct) << c.what << ", node " << m;
-    }
-    TearDown();
+  two_sections();
+  for (int k = 1; k <= 4; ++k) pm.pile.PropertyPoint[k].SecondWidth = 3.0 * k;
+  for (int sec = 1; sec <= 2; ++sec) {
+    PileSection& s = pm.pile.Section[sec];
+    s.SectionType = c.type;
+    s.SectionShape = c.shape;
+    s.ElasticModulus = 29e6;
+    s.TopWidth = 24 + sec;
+    s.BottomWidth = 18;
+    s.TopDepth = 1.0;
+    s.BottomDepth = 0.5;
+  }
+  pm.options.NumIncrements = 40;
+  Build_Node_Table(480);
+  // Visit the nodes out of order, as the stress column after a sweep does.
+  for (int m : {21, 22, 1, 41, 20, 21, 5, 22}) {
+    nodes.LastSecondWidth = 100.0 + m;
+    bool kept_direct = false;
+    const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept_direct);
+    const double left_direct = nodes.LastSecondWidth;
+    nodes.LastSecondWidth = 100.0 + m;
+    bool kept = false;
+    const PileProperties r = Node_Pile_Properties(m, kept);
+    EXPECT_EQ(bits(r), bits(direct)) << c.what << ", node " << m;
+    EXPECT_EQ(kept, kept_direct) << c.what << ", node " << m;
+    EXPECT_EQ(nodes.LastSecondWidth, left_direct) << c.what << ", node " << m;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sections, NodesKeptProperties, ::testing::ValuesIn(kKeptCases));
 
 // A node table built again keeps the properties it found only for the same
 // pile and node spacing: after any one change, every node's properties and
 // section are those of a direct call, and EI is the stored stiffness again
 // after the iteration changed it.
-TEST_F(Nodes, ANodeTableBuiltAgainFollowsEveryChangeOfThePile) {
-  struct Change {
-    const char* what;
-    void (*apply)();
-  };
-  const Change changes[] = {
-      {"nothing", [] {}},
-      {"width at a property point", [] { pm.pile.PropertyPoint[3].Width = 30; }},
-      {"modulus at a property point", [] { pm.pile.PropertyPoint[2].Modulus = 2e6; }},
-      {"section boundary", [] { pm.pile.SectionBoundaryX[2] = pm.pile.SectionBoundaryX[3] = 200; }},
-      {"section made elastic", [] { pm.pile.Section[2].SectionType = 11; }},
-      {"elastic section's taper", [] { pm.pile.Section[2].SectionType = 11, pm.pile.Section[2].BottomWidth = 20; }},
-      {"increments", [] { pm.options.NumIncrements = 48; }},
-  };
-  for (const Change& c : changes) {
-    SetUp();
-    two_sections();
-    for (int s = 1; s <= 2; ++s) {
-      PileSection& sec = pm.pile.Section[s];
-      sec.SectionShape = 3;
-      sec.ElasticModulus = 29e6;
-      sec.TopWidth = sec.BottomWidth = 24;
-      sec.TopDepth = sec.BottomDepth = 0.5;
-    }
-    pm.options.NumIncrements = 40;
-    Build_Node_Table(480);
-    for (int m = 1; m <= nodes.NumNodes; ++m) nodes.EI[m] *= 0.5;  // as a cracked section would
-    c.apply();
-    Build_Node_Table(480);
-    for (int m = 1; m <= nodes.NumNodes; ++m) {
-      bool kept = false;
-      const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept);
-      EXPECT_EQ(nodes.Properties[m].Width, direct.Width) << c.what << ", node " << m;
-      EXPECT_EQ(nodes.Properties[m].EI, direct.EI) << c.what << ", node " << m;
-      EXPECT_EQ(nodes.EI[m], direct.EI) << c.what << ", node " << m;
-      EXPECT_EQ(nodes.PropertiesKeptSecond[m], kept) << c.what << ", node " << m;
-      EXPECT_EQ(nodes.Section[m], m == 1 ? 1 : Section_At_X(nodes.x[m])) << c.what << ", node " << m;
-    }
-    TearDown();
+struct Change {
+  const char* what;
+  void (*apply)();
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.what; }
+const Change kChanges[] = {
+    {"nothing", [] {}},
+    {"width at a property point", [] { pm.pile.PropertyPoint[3].Width = 30; }},
+    {"modulus at a property point", [] { pm.pile.PropertyPoint[2].Modulus = 2e6; }},
+    {"section boundary", [] { pm.pile.SectionBoundaryX[2] = pm.pile.SectionBoundaryX[3] = 200; }},
+    {"section made elastic", [] { pm.pile.Section[2].SectionType = 11; }},
+    {"elastic section's taper", [] { pm.pile.Section[2].SectionType = 11, pm.pile.Section[2].BottomWidth = 20; }},
+    {"increments", [] { pm.options.NumIncrements = 48; }},
+};
+class NodesRebuilt : public Nodes, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(NodesRebuilt, ANodeTableBuiltAgainFollowsEveryChangeOfThePile) {
+  const Change& c = GetParam();
+  two_sections();
+  for (int s = 1; s <= 2; ++s) {
+    PileSection& sec = pm.pile.Section[s];
+    sec.SectionShape = 3;
+    sec.ElasticModulus = 29e6;
+    sec.TopWidth = sec.BottomWidth = 24;
+    sec.TopDepth = sec.BottomDepth = 0.5;
+  }
+  pm.options.NumIncrements = 40;
+  Build_Node_Table(480);
+  for (int m = 1; m <= nodes.NumNodes; ++m) nodes.EI[m] *= 0.5;  // as a cracked section would
+  c.apply();
+  Build_Node_Table(480);
+  for (int m = 1; m <= nodes.NumNodes; ++m) {
+    bool kept = false;
+    const PileProperties direct = Pile_Properties_At_X(nodes.x[m], kept);
+    EXPECT_EQ(nodes.Properties[m].Width, direct.Width) << c.what << ", node " << m;
+    EXPECT_EQ(nodes.Properties[m].EI, direct.EI) << c.what << ", node " << m;
+    EXPECT_EQ(nodes.EI[m], direct.EI) << c.what << ", node " << m;
+    EXPECT_EQ(nodes.PropertiesKeptSecond[m], kept) << c.what << ", node " << m;
+    EXPECT_EQ(nodes.Section[m], m == 1 ? 1 : Section_At_X(nodes.x[m])) << c.what << ", node " << m;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, NodesRebuilt, ::testing::ValuesIn(kChanges));
 
 TEST_F(Nodes, DistributedLoadIsAveragedOverEachNodesTributaryWindow) {
   pile(480, 12);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -337,28 +338,40 @@ TEST_F(StrandStep, LoadsStrandsAsBarsAndPrintsTheirDetails) {
   EXPECT_EQ(rep.lines(), expected);
 }
 
-TEST_F(StrandStep, GradeLinesOnlyForThePciGrades) {
-  const char* first_grade_line[6] = {
-      "Stress-strain curve for reinforcement defined using PCI 250 Lo-lax equation",
-      "Stress-strain curve for reinforcement defined ssing PCI 270 Lo-lax equation",
-      "Stress-strain curve for reinforcement defined using grade 300 equation", nullptr, nullptr, nullptr};
-  const char* names[6] = {"=    PCI 250", "=    PCI 270", "=    PCI 300", "= Smooth 145 ksi bars",
-                          "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
-  for (int t = 0; t <= 5; ++t) {
-    SCOPED_TRACE(t);
-    SetUp();
-    section(t);
-    ReportCapture rep;
-    Load_Prestressing_Strands(1);
-    const auto out = rep.lines();
-    ASSERT_GE(out.size(), 8u);
-    EXPECT_EQ(out[4].substr(55), names[t]);
-    if (first_grade_line[t])
-      EXPECT_EQ(out[6], first_grade_line[t]);
-    else
-      EXPECT_EQ(out[6].substr(0, 29), "Number of Reinforcing Strands");
-  }
+// The strand grades 0 to 5: the name printed, and the line of the
+// stress-strain equation that only the PCI grades have.
+struct GradeCase {
+  int grade;
+  const char* name;
+  const char* first_grade_line;  // nullptr: none
+};
+const GradeCase kGradeCases[] = {
+    {0, "=    PCI 250", "Stress-strain curve for reinforcement defined using PCI 250 Lo-lax equation"},
+    {1, "=    PCI 270", "Stress-strain curve for reinforcement defined ssing PCI 270 Lo-lax equation"},
+    {2, "=    PCI 300", "Stress-strain curve for reinforcement defined using grade 300 equation"},
+    {3, "= Smooth 145 ksi bars", nullptr},
+    {4, "= Smooth 160 ksi bars", nullptr},
+    {5, "= Deformed bars (150-160 ksi)", nullptr},
+};
+void PrintTo(const GradeCase& k, std::ostream* os) { *os << "grade " << k.grade; }
+
+class StrandGrade : public StrandStep, public testing::WithParamInterface<GradeCase> {};
+
+TEST_P(StrandGrade, GradeLinesOnlyForThePciGrades) {
+  const GradeCase& k = GetParam();
+  section(k.grade);
+  ReportCapture rep;
+  Load_Prestressing_Strands(1);
+  const auto out = rep.lines();
+  ASSERT_GE(out.size(), 8u);
+  EXPECT_EQ(out[4].substr(55), k.name);
+  if (k.first_grade_line)
+    EXPECT_EQ(out[6], k.first_grade_line);
+  else
+    EXPECT_EQ(out[6].substr(0, 29), "Number of Reinforcing Strands");
 }
+
+INSTANTIATE_TEST_SUITE_P(Grades, StrandGrade, testing::ValuesIn(kGradeCases));
 
 TEST_F(StrandStep, ManuallyPlacedStrandsKeepTheirOwnAreas) {
   section(1);
@@ -476,32 +489,34 @@ TEST_F(Prestress, CrackingLoadUnderAxialTensionAccountsForThePrecompression) {
   EXPECT_LT(ws.Tcr, 0.0);
 }
 
-TEST_F(Prestress, MomentEquationByPileShape) {
-  struct Row {
-    int type;
-    double Q;
-    const char* text;
-  };
-  const Row rows[] = {{5, 0.32, "Mn = 0.32 D As fpu "}, {6, 0.34, "Mn = 0.34 D As fpu"},
-                      {7, 0.37, "Mn = 0.37 D As fpu"},  {8, 0.38, "Mn = 0.38 D As fpu"},
-                      {9, 0.32, "Mn = 0.32 D As fpu"},  {10, 0.34, "Mn = 0.34 D As fpu"}};
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.type);
-    SetUp();
-    section(r.type, 350000, 0.2);
-    ReportCapture rep;
-    Calculate_Strains_Due_To_Prestressing();
-    EXPECT_EQ(prestress.MnText, r.text);
-    EXPECT_NEAR(prestress.Mn, double(float(r.Q)) * 24 * 1.836 * 270, 1e-9);
-    const auto out = rep.lines();
-    // The equation is printed without trailing blanks.
-    std::string eq = r.text;
-    while (eq.back() == ' ') eq.pop_back();
-    bool found = false;
-    for (const std::string& l : out) found |= l.rfind("Nom. Moment Capacity, " + eq + " ", 0) == 0;
-    EXPECT_TRUE(found);
-  }
+struct EquationRow {
+  int type;
+  double Q;
+  const char* text;
+};
+void PrintTo(const EquationRow& k, std::ostream* os) { *os << "section type " << k.type; }
+const EquationRow kEquationRows[] = {{5, 0.32, "Mn = 0.32 D As fpu "}, {6, 0.34, "Mn = 0.34 D As fpu"},
+                                     {7, 0.37, "Mn = 0.37 D As fpu"},  {8, 0.38, "Mn = 0.38 D As fpu"},
+                                     {9, 0.32, "Mn = 0.32 D As fpu"},  {10, 0.34, "Mn = 0.34 D As fpu"}};
+class PrestressEquation : public Prestress, public ::testing::WithParamInterface<EquationRow> {};
+
+TEST_P(PrestressEquation, MomentEquationByPileShape) {
+  const EquationRow& r = GetParam();
+  section(r.type, 350000, 0.2);
+  ReportCapture rep;
+  Calculate_Strains_Due_To_Prestressing();
+  EXPECT_EQ(prestress.MnText, r.text);
+  EXPECT_NEAR(prestress.Mn, double(float(r.Q)) * 24 * 1.836 * 270, 1e-9);
+  const auto out = rep.lines();
+  // The equation is printed without trailing blanks.
+  std::string eq = r.text;
+  while (eq.back() == ' ') eq.pop_back();
+  bool found = false;
+  for (const std::string& l : out) found |= l.rfind("Nom. Moment Capacity, " + eq + " ", 0) == 0;
+  EXPECT_TRUE(found);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrestressEquation, testing::ValuesIn(kEquationRows));
 
 TEST_F(Prestress, BlockIsPrintedOncePerSection) {
   section(6, 350000, 0.2);

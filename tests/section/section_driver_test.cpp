@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -210,77 +211,86 @@ TEST_F(SectionDriver, SteelPipeBlockInWorkingUnits) {
   EXPECT_EQ(rep.lines(), expected);
 }
 
-TEST_F(SectionDriver, SquarePrestressedBlocksAndTheirBlankLines) {
-  for (int type : {7, 8}) {
-    SCOPED_TRACE(type);
-    SetUp();
-    PileSection& s = section(type, 600);
-    s.SectionDiameter = 18;
-    s.ChamferSize = 1;
-    s.VoidDiameter = 9.5;
-    ReportCapture rep;
-    Write_Dimension_Block(1);
-    std::vector<std::string> expected;
-    if (type == 7) {
-      // The solid square block has no blank line before its title.
-      expected = {
-          "Dimensions of Square Prestressed Pile Section:",
-          "----------------------------------------------",
-          "",
-          "Length of Section                                      =     50.00000 ft",
-          "Pile Width                                             =     18.000 in ",
-          "Corner Chamfer                                         =      1.000 in ",
-          "",
-      };
-    } else {
-      expected = {
-          "",
-          "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
-          "------------------------------------------------------------------------------",
-          "",
-          "Length of Section                                      =     50.00000 ft",
-          "Pile Width                                             =     18.000 in ",
-          "Corner Chamfer                                         =      1.000 in ",
-          "",
-          "Inside Void Diameter                                   =      9.500 in ",
-      };
-    }
-    EXPECT_EQ(rep.lines(), expected);
-  }
+// The solid square block has no blank line before its title.
+struct SquareBlockCase {
+  int type;
+  std::vector<std::string> expected;
+};
+const SquareBlockCase kSquareBlockCases[] = {
+    {7,
+     {
+         "Dimensions of Square Prestressed Pile Section:",
+         "----------------------------------------------",
+         "",
+         "Length of Section                                      =     50.00000 ft",
+         "Pile Width                                             =     18.000 in ",
+         "Corner Chamfer                                         =      1.000 in ",
+         "",
+     }},
+    {8,
+     {
+         "",
+         "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
+         "------------------------------------------------------------------------------",
+         "",
+         "Length of Section                                      =     50.00000 ft",
+         "Pile Width                                             =     18.000 in ",
+         "Corner Chamfer                                         =      1.000 in ",
+         "",
+         "Inside Void Diameter                                   =      9.500 in ",
+     }},
+};
+void PrintTo(const SquareBlockCase& k, std::ostream* os) { *os << "section type " << k.type; }
+
+class SectionDriverSquare : public SectionDriver, public ::testing::WithParamInterface<SquareBlockCase> {};
+
+TEST_P(SectionDriverSquare, SquarePrestressedBlocksAndTheirBlankLines) {
+  const SquareBlockCase& k = GetParam();
+  PileSection& s = section(k.type, 600);
+  s.SectionDiameter = 18;
+  s.ChamferSize = 1;
+  s.VoidDiameter = 9.5;
+  ReportCapture rep;
+  Write_Dimension_Block(1);
+  EXPECT_EQ(rep.lines(), k.expected);
 }
 
-TEST_F(SectionDriver, PrestressedTitlesAndLastLines) {
-  struct Row {
-    int type;
-    const char* title;
-    const char* last;  // last non-blank line label
-    bool trailing_blank;
-  };
-  const Row rows[] = {
-      {5, "Dimensions and Properties of Circular Prestressed Pile:", "Diameter", true},
-      {6, "Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "Inside Diameter", true},
-      {9, "Dimensions and Properties of Octagonal Prestressed Pile:", "Pile Width", false},
-      {10, "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", "Inside Void Diameter",
-       false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.type);
-    SetUp();
-    PileSection& s = section(r.type, 600);
-    s.SectionDiameter = 24;
-    s.VoidDiameter = 11;
-    ReportCapture rep;
-    Write_Dimension_Block(1);
-    const auto out = rep.lines();
-    ASSERT_GE(out.size(), 6u);
-    EXPECT_EQ(out[0], "");
-    EXPECT_EQ(out[1], r.title);
-    EXPECT_EQ(out[2], std::string(out[1].size(), '-'));
-    const std::string& last = r.trailing_blank ? out[out.size() - 2] : out.back();
-    EXPECT_EQ(last.substr(0, std::string(r.last).size()), r.last);
-    EXPECT_EQ(out.back().empty(), r.trailing_blank);
-  }
+INSTANTIATE_TEST_SUITE_P(Types, SectionDriverSquare, ::testing::ValuesIn(kSquareBlockCases));
+
+struct TitleRow {
+  int type;
+  const char* title;
+  const char* last;  // last non-blank line label
+  bool trailing_blank;
+};
+void PrintTo(const TitleRow& k, std::ostream* os) { *os << "section type " << k.type; }
+const TitleRow kTitleRows[] = {
+    {5, "Dimensions and Properties of Circular Prestressed Pile:", "Diameter", true},
+    {6, "Dimensions and Properties of Hollow Core Circular Prestressed Pile:", "Inside Diameter", true},
+    {9, "Dimensions and Properties of Octagonal Prestressed Pile:", "Pile Width", false},
+    {10, "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", "Inside Void Diameter",
+     false},
+};
+class SectionDriverPrestressedTitle : public SectionDriver, public ::testing::WithParamInterface<TitleRow> {};
+
+TEST_P(SectionDriverPrestressedTitle, PrestressedTitlesAndLastLines) {
+  const TitleRow& r = GetParam();
+  PileSection& s = section(r.type, 600);
+  s.SectionDiameter = 24;
+  s.VoidDiameter = 11;
+  ReportCapture rep;
+  Write_Dimension_Block(1);
+  const auto out = rep.lines();
+  ASSERT_GE(out.size(), 6u);
+  EXPECT_EQ(out[0], "");
+  EXPECT_EQ(out[1], r.title);
+  EXPECT_EQ(out[2], std::string(out[1].size(), '-'));
+  const std::string& last = r.trailing_blank ? out[out.size() - 2] : out.back();
+  EXPECT_EQ(last.substr(0, std::string(r.last).size()), r.last);
+  EXPECT_EQ(out.back().empty(), r.trailing_blank);
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, SectionDriverPrestressedTitle, ::testing::ValuesIn(kTitleRows));
 
 TEST_F(SectionDriver, PrestressedDimensionsInSiAndGenericUnits) {
   struct Row {
@@ -577,19 +587,20 @@ TEST_F(SectionDriver, MicropileStopsWithInternalError999) {
   EXPECT_EQ(rep.lines(), expected);
 }
 
-TEST_F(SectionDriver, UnknownSectionTypeStops) {
-  for (int type : {-2, 15, 99}) {
-    SCOPED_TRACE(type);
-    SetUp();
-    section(type, 120);
-    ReportCapture rep;
-    Section_Driver(1);
-    EXPECT_EQ(pm.FatalErrorValue, 999);
-    const auto out = rep.lines();
-    ASSERT_GE(out.size(), 4u);
-    EXPECT_EQ(out[3], "Section 1 has section type " + std::to_string(type) + ", which cannot be set up for analysis.");
-  }
+class SectionDriverUnknownType : public SectionDriver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SectionDriverUnknownType, UnknownSectionTypeStops) {
+  const int type = GetParam();
+  section(type, 120);
+  ReportCapture rep;
+  Section_Driver(1);
+  EXPECT_EQ(pm.FatalErrorValue, 999);
+  const auto out = rep.lines();
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[3], "Section 1 has section type " + std::to_string(type) + ", which cannot be set up for analysis.");
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, SectionDriverUnknownType, ::testing::Values(-2, 15, 99));
 
 TEST_F(SectionDriver, SectionNumberOutsideTheTableStops) {
   ReportCapture rep;
@@ -600,17 +611,18 @@ TEST_F(SectionDriver, SectionNumberOutsideTheTableStops) {
   EXPECT_EQ(out[3], "Section number 21 lies outside 1 to 20.");
 }
 
-TEST_F(SectionDriver, UnslicedTypesPrintNoDimensionBlock) {
-  for (int type : {11, 12, 13}) {
-    SCOPED_TRACE(type);
-    SetUp();
-    section(type, 120);
-    ReportCapture rep;
-    Section_Driver(1);
-    EXPECT_EQ(pm.FatalErrorValue, 0);
-    for (const std::string& l : rep.lines()) EXPECT_NE(l.rfind("Dimensions", 0), 0u) << l;
-  }
+class SectionDriverUnsliced : public SectionDriver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SectionDriverUnsliced, UnslicedTypesPrintNoDimensionBlock) {
+  const int type = GetParam();
+  section(type, 120);
+  ReportCapture rep;
+  Section_Driver(1);
+  EXPECT_EQ(pm.FatalErrorValue, 0);
+  for (const std::string& l : rep.lines()) EXPECT_NE(l.rfind("Dimensions", 0), 0u) << l;
 }
+
+INSTANTIATE_TEST_SUITE_P(Types, SectionDriverUnsliced, ::testing::Values(11, 12, 13));
 
 // The whole order of a drilled shaft in a properties-only run: the bars are
 // placed again from the cage data (with the cage offset), the block, the

@@ -88,21 +88,20 @@ TEST_F(BranchPoints, SoftClayTransitionDepthFloorOf2Point5Widths) {
 
 // Stiff clay without free water, c = 10 psi: the 9cb cap from 134.3 in;
 // the quarter-power curve to 16 y50 (stretched by 2.2 at 100 cycles).
-TEST_F(BranchPoints, StiffClayWithoutFreeWaterAcrossTheCapAnd16Y50) {
-  for (double cycles : {0.0, 100.0}) {
-    SCOPED_TRACE(cycles == 0.0 ? "static" : "cyclic");
-    SetUp();
-    layer(3, 0.03, 10.0, 0.005, cycles);
-    prepare();
-    const bool cyclic = cycles > 0.0;
-    check({12, 120, 134, 135, 180},
-          [cyclic](double z) { return std::make_unique<ref::StiffClayDry>(10.0, 0.03, 0.005, kB, z, cyclic, 100.0); },
-          [](const ref::Curve& c) {
-            const auto& s = static_cast<const ref::StiffClayDry&>(c);
-            return std::vector<double>{1e-4, 3e-4, s.y50, 15.9 * s.stretch * s.y50, 16.1 * s.stretch * s.y50, 40 * s.y50};
-          });
-    TearDown();
-  }
+class BranchPointsLoading : public BranchPoints, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BranchPointsLoading, StiffClayWithoutFreeWaterAcrossTheCapAnd16Y50) {
+  const double cycles = GetParam();  // 0: static loading
+  layer(3, 0.03, 10.0, 0.005, cycles);
+  prepare();
+  const bool cyclic = cycles > 0.0;
+  check(
+      {12, 120, 134, 135, 180},
+      [cyclic](double z) { return std::make_unique<ref::StiffClayDry>(10.0, 0.03, 0.005, kB, z, cyclic, 100.0); },
+      [](const ref::Curve& c) {
+        const auto& s = static_cast<const ref::StiffClayDry&>(c);
+        return std::vector<double>{1e-4, 3e-4, s.y50, 15.9 * s.stretch * s.y50, 16.1 * s.stretch * s.y50, 40 * s.y50};
+      });
 }
 
 // The same clay with an initial modulus k = 300 pci: the line k z y caps the
@@ -122,48 +121,44 @@ TEST_F(BranchPoints, StiffClayWithInitialModulusAcrossItsCap) {
 // Stiff clay with free water, c = 10 psi, k = 500 pci: As and Ac reach their
 // limits at z/b = 3.3 and 1.5, pct meets 11cb at 37.7 in; the static
 // branches change at As y50, 6 and 18 times it, the cyclic ones at 0.6 and 1.8 yp.
-TEST_F(BranchPoints, StiffClayWithFreeWaterAcrossItsDepthAndDeflectionBreaks) {
-  for (double cycles : {0.0, 100.0}) {
-    SCOPED_TRACE(cycles == 0.0 ? "static" : "cyclic");
-    SetUp();
-    layer(kStfClyBW, 0.03, 10.0, 0.005, cycles);
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 500.0;
-    prepare();
-    const bool cyclic = cycles > 0.0;
-    check({6, 17, 19, 36, 38, 39, 41, 80},
-          [cyclic](double z) { return std::make_unique<ref::StiffClayWet>(10.0, 10.0, 0.03, 0.005, 500.0, kB, z, cyclic); },
-          [cyclic](const ref::Curve& c) {
-            const auto& s = static_cast<const ref::StiffClayWet&>(c);
-            const double ya = s.As * s.y50, yp = 4.1 * s.As * s.y50;
-            if (!cyclic) return std::vector<double>{1e-4, 0.9 * ya, 1.1 * ya, 5.9 * ya, 6.1 * ya, 17.9 * ya, 18.1 * ya, 40 * ya};
-            return std::vector<double>{1e-4, 0.3 * yp, 0.59 * yp, 0.61 * yp, 1.79 * yp, 1.81 * yp, 5 * yp};
-          },
-          1e-5);
-    TearDown();
-  }
+TEST_P(BranchPointsLoading, StiffClayWithFreeWaterAcrossItsDepthAndDeflectionBreaks) {
+  const double cycles = GetParam();  // 0: static loading
+  layer(kStfClyBW, 0.03, 10.0, 0.005, cycles);
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 500.0;
+  prepare();
+  const bool cyclic = cycles > 0.0;
+  check(
+      {6, 17, 19, 36, 38, 39, 41, 80},
+      [cyclic](double z) { return std::make_unique<ref::StiffClayWet>(10.0, 10.0, 0.03, 0.005, 500.0, kB, z, cyclic); },
+      [cyclic](const ref::Curve& c) {
+        const auto& s = static_cast<const ref::StiffClayWet&>(c);
+        const double ya = s.As * s.y50, yp = 4.1 * s.As * s.y50;
+        if (!cyclic)
+          return std::vector<double>{1e-4, 0.9 * ya, 1.1 * ya, 5.9 * ya, 6.1 * ya, 17.9 * ya, 18.1 * ya, 40 * ya};
+        return std::vector<double>{1e-4, 0.3 * yp, 0.59 * yp, 0.61 * yp, 1.79 * yp, 1.81 * yp, 5 * yp};
+      },
+      1e-5);
 }
 
 // Reese sand, phi 35, 0.036 pci, k 100 pci: depths across the chart
 // breakpoints z/b = 0.5 .. 6 and the change from wedge to flow; deflections
 // across yk, b/60 and 3b/80.
-TEST_F(BranchPoints, ReeseSandAcrossChartBreakpointsAndItsFourBranches) {
-  for (double cycles : {0.0, 100.0}) {
-    SCOPED_TRACE(cycles == 0.0 ? "static" : "cyclic");
-    SetUp();
-    layer(kSand, 0.036, 0.0, 0.0, cycles);
-    for (int i : {1, 2}) pm.soil.PhiDeg[i] = 35.0;
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 100.0;
-    prepare();
-    const bool cyclic = cycles > 0.0;
-    check({5, 7, 17, 19, 35, 37, 47, 49, 59, 61, 71, 73, 120, 200},
-          [cyclic](double z) { return std::make_unique<ref::ReeseSand>(35.0, 0.036, kB, z, 100.0, cyclic); },
-          [](const ref::Curve& c) {
-            const auto& s = static_cast<const ref::ReeseSand&>(c);
-            return std::vector<double>{0.5 * s.yk, 0.9 * s.yk, 1.1 * s.yk, 0.99 * s.ym, 1.01 * s.ym, 0.99 * s.yu, 1.01 * s.yu, 3 * s.yu};
-          },
-          1e-5);
-    TearDown();
-  }
+TEST_P(BranchPointsLoading, ReeseSandAcrossChartBreakpointsAndItsFourBranches) {
+  const double cycles = GetParam();  // 0: static loading
+  layer(kSand, 0.036, 0.0, 0.0, cycles);
+  for (int i : {1, 2}) pm.soil.PhiDeg[i] = 35.0;
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 100.0;
+  prepare();
+  const bool cyclic = cycles > 0.0;
+  check(
+      {5, 7, 17, 19, 35, 37, 47, 49, 59, 61, 71, 73, 120, 200},
+      [cyclic](double z) { return std::make_unique<ref::ReeseSand>(35.0, 0.036, kB, z, 100.0, cyclic); },
+      [](const ref::Curve& c) {
+        const auto& s = static_cast<const ref::ReeseSand&>(c);
+        return std::vector<double>{0.5 * s.yk,  0.9 * s.yk,  1.1 * s.yk,  0.99 * s.ym,
+                                   1.01 * s.ym, 0.99 * s.yu, 1.01 * s.yu, 3 * s.yu};
+      },
+      1e-5);
 }
 
 // Liquefied sand: the curve is capped at 15 kN/m (times the diameter
@@ -179,48 +174,50 @@ TEST_F(BranchPoints, LiquefiedSandAcrossTheDepthOfThe15KnCapAnd150Mm) {
 
 // API sand, phi 34, 0.035 pci, k 80 pci: A = 3 - 0.8 z/b down to 0.9 at
 // z = 2.625 b; shallow wedge and deep flow.
-TEST_F(BranchPoints, ApiSandAcrossTheDepthWhereAReaches0Point9) {
-  for (double cycles : {0.0, 100.0}) {
-    SCOPED_TRACE(cycles == 0.0 ? "static" : "cyclic");
-    SetUp();
-    layer(6, 0.035, 0.0, 0.0, cycles);
-    for (int i : {1, 2}) pm.soil.PhiDeg[i] = 34.0;
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 80.0;
-    prepare();
-    const bool cyclic = cycles > 0.0;
-    check({3, 30, 31, 32, 33, 90, 200},
-          [cyclic](double z) { return std::make_unique<ref::ApiSand>(34.0, 0.035, kB, z, 80.0, cyclic); },
-          [](const ref::Curve& c) {
-            const auto& s = static_cast<const ref::ApiSand&>(c);
-            const double yr = s.pu / s.kz;  // where the initial line meets pu
-            return std::vector<double>{1e-15, 0.1 * yr, yr, 3 * yr};
-          },
-          1e-5);
-    TearDown();
-  }
+TEST_P(BranchPointsLoading, ApiSandAcrossTheDepthWhereAReaches0Point9) {
+  const double cycles = GetParam();  // 0: static loading
+  layer(6, 0.035, 0.0, 0.0, cycles);
+  for (int i : {1, 2}) pm.soil.PhiDeg[i] = 34.0;
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 80.0;
+  prepare();
+  const bool cyclic = cycles > 0.0;
+  check(
+      {3, 30, 31, 32, 33, 90, 200},
+      [cyclic](double z) { return std::make_unique<ref::ApiSand>(34.0, 0.035, kB, z, 80.0, cyclic); },
+      [](const ref::Curve& c) {
+        const auto& s = static_cast<const ref::ApiSand&>(c);
+        const double yr = s.pu / s.kz;  // where the initial line meets pu
+        return std::vector<double>{1e-15, 0.1 * yr, yr, 3 * yr};
+      },
+      1e-5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Loadings, BranchPointsLoading, ::testing::Values(0.0, 100.0),
+                         [](const ::testing::TestParamInfo<double>& i) {
+                           return i.param == 0.0 ? "static" : "cyclic";
+                         });
 
 // The default subgrade modulus of sand in SI units follows the curve above
 // the water table for an average unit weight above 12.225 kN/m3 and the
 // submerged curve at or below it (the program's fits of the API chart).
-TEST_F(BranchPoints, DefaultSubgradeModulusOfSandOnBothSidesOfTheWaterTableWeight) {
-  for (double gamma : {11.8, 12.2, 12.25, 12.7}) {
-    SCOPED_TRACE(gamma);
-    SetUp();
-    units(kUnitsSI);
-    pile(12.0, 0.6);
-    add_layer({6, 0.0, 12.0, gamma, gamma, 0, 0, 0, 0});
-    for (int i : {1, 2}) pm.soil.PhiDeg[i] = 33.0;
-    discretise(120);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const double k = gamma > 12.225 ? 4.14174883189844e-6 * std::pow(33.0, 6.416118144989014)
-                                    : 3.284046397311613e-5 * std::pow(33.0, 5.694468021392822);
-    const double z = 3.0;  // the initial slope k z at zero deflection
-    EXPECT_NEAR(modulus_at(node_at(z), 0.0), k * z, 1e-6 * k * z);
-    TearDown();
-  }
+class BranchPointsSandWeight : public BranchPoints, public ::testing::WithParamInterface<double> {};
+
+TEST_P(BranchPointsSandWeight, DefaultSubgradeModulusOfSandOnBothSidesOfTheWaterTableWeight) {
+  const double gamma = GetParam();
+  units(kUnitsSI);
+  pile(12.0, 0.6);
+  add_layer({6, 0.0, 12.0, gamma, gamma, 0, 0, 0, 0});
+  for (int i : {1, 2}) pm.soil.PhiDeg[i] = 33.0;
+  discretise(120);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  const double k = gamma > 12.225 ? 4.14174883189844e-6 * std::pow(33.0, 6.416118144989014)
+                                  : 3.284046397311613e-5 * std::pow(33.0, 5.694468021392822);
+  const double z = 3.0;  // the initial slope k z at zero deflection
+  EXPECT_NEAR(modulus_at(node_at(z), 0.0), k * z, 1e-6 * k * z);
 }
+
+INSTANTIATE_TEST_SUITE_P(UnitWeights, BranchPointsSandWeight, ::testing::Values(11.8, 12.2, 12.25, 12.7));
 
 // Weak rock, qu = 1000 psi, RQD 50 %, Eir 1e5 psi, krm 5e-4: the resistance
 // and initial modulus grow to 3b into the rock and hold below; the curve

@@ -3,6 +3,7 @@
 // the equivalent depth, the error blocks and the printed curve.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "base/errors.h"
 #include "base/fortran_format.h"
@@ -180,16 +181,17 @@ INSTANTIATE_TEST_SUITE_P(Sides, CementedSiltSlope,
                          ::testing::Values(SlopeCase{10, 1, kSlopeDown}, SlopeCase{10, -1, kSlopeUp},
                                            SlopeCase{-10, -1, kSlopeDown}, SlopeCase{-10, 1, kSlopeUp}));
 
-TEST_F(CementedSilt, LayerIntegralAddsTheRestOfTheLayerBelowTheTipAndTheRuleForABuriedHead) {
+TEST_F(CementedSilt, LayerIntegralAddsTheRestOfTheLayerBelowTheTip) {
   example(480, 600);
   const double with_tail = pyset.LayerPuIntegral[1];
   const double pu_tip = modulus_at(nodes.NumNodes, 1.0);
-  SetUp();
+  fresh_model();  // a second model: the same layer ending at the tip
   example(480, 480);
   EXPECT_NEAR(with_tail - pyset.LayerPuIntegral[1], 120 * pu_tip, 1e-9 * with_tail);
+}
 
-  // Ground surface 2 ft above the pile head.
-  SetUp();
+// Ground surface 2 ft above the pile head.
+TEST_F(CementedSilt, LayerIntegralOfABuriedHeadRunsFromTheGroundSurface) {
   pile(480, 12);
   silt(-24, 480, 10, 0.06, 32, 0, 590);
   discretise(40);
@@ -214,9 +216,10 @@ TEST_F(CementedSilt, DeeperLayerUsesTheEquivalentDepth) {
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[node_at(240)], 590 * (240 - 120 + zeq));
   print_at({240});
   EXPECT_TRUE(contains(report(), prop("Equivalent Depth, x        ", fmt::F(12, 3, (120 + zeq) / 12) + " ft\n")));
+}
 
-  // A layer 1 wholly above the pile head: depth from the top of layer 1.
-  SetUp();
+// A layer 1 wholly above the pile head: depth from the top of layer 1.
+TEST_F(CementedSilt, LayerWhollyAboveThePileHeadTakesDepthFromItsTop) {
   pile(480, 12);
   silt(-48, -24, 10, 0.06, 32, 0, 590);
   silt(-24, 480, 10, 0.06, 32, 0, 590);
@@ -237,8 +240,9 @@ TEST_F(CementedSilt, ZeroCohesionPassesAtTheLayerTopOnly) {
   Compute_PY_Curves(false);
   EXPECT_EQ(pm.FatalErrorValue, 0);
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[1], 0.0);
+}
 
-  SetUp();
+TEST_F(CementedSilt, ZeroCohesionBelowTheLayerTopStopsWithError48) {
   pile(480, 12);
   silt(0, 480, 0, 0.06, 32);
   discretise(40);
@@ -264,61 +268,64 @@ struct ErrorCase {
   int value;
   const char* block;
 };
-
-TEST_F(CementedSilt, FrictionAngleAndGroundSlopeErrors) {
-  const ErrorCase cases[] = {
-      {0, 0, 10, 110,
-       "**** Input Data Error No. 10 ****\n"
-       "\n"
-       "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
-       "\n"
-       "Solution:  Please revise and correct the input data.  \n"
-       "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n"},
-      {10, 15, 10, 223,
-       "**** Runtime Error No. 23 ****\n"
-       "\n"
-       "A runtime error occurred due to the ground slope angle being\n"
-       "greater than the friction angle for silt for layer 1.\n"
-       "\n"
-       "Problem:  The angle of the ground slope can not be greater \n"
-       "than the internal friction angle of silt.\n"
-       "\n"
-       "Solution:  Set the value for slope angle to be less than \n"
-       "the angle of friction or convert the layer into an equivalent\n"
-       "strength clay layer.\n"
-       "\n"},
-      {10, 15, 0, 223, "**** Runtime Error No. 23 ****\n"},  // checked before the cohesionless case
-      {20, 20, 0, 111,
-       "**** Input Data Error No. 11 ****\n"
-       "\n"
-       "An error was detected in the input data when computing a p-y.\n"
-       "curve using the criteria for silt for layer 1.\n"
-       "\n"
-       "Problem:  The angle of the ground slope can not be greater \n"
-       "than the internal friction angle of cohesionless silt.\n"
-       "\n"
-       "Solution:  Set the value for slope angle to be less than \n"
-       "the angle of friction.\n"
-       "\n"},
-  };
-  for (const ErrorCase& k : cases) {
-    SetUp();
-    pile(480, 12);
-    add_layer({kCemSilt, 0, 480, 0.06, 0.06, k.c_top, 10, 0, 0});
-    pm.soil.PhiDeg[1] = pm.soil.PhiDeg[2] = k.phi;
-    pm.data.EffectiveSlopeAngle = k.slope * std::numbers::pi / 180.0;
-    discretise(40);
-    Compute_PY_Curves(true);
-    EXPECT_EQ(pm.FatalErrorValue, k.value) << k.phi << " " << k.slope;
-    EXPECT_TRUE(contains(messages(), k.block)) << messages();
-    EXPECT_TRUE(contains(report(), k.block)) << report();
-    EXPECT_TRUE(contains(report(), "Kavro ended prematurely due to " +
-                                       std::string(k.value > 200 ? "runtime" : "input") + " error number " +
-                                       message_code(k.value)))
-        << report();
-    TearDown();
-  }
+void PrintTo(const ErrorCase& k, std::ostream* os) {
+  *os << "phi " << k.phi << ", slope " << k.slope << ", c at the top " << k.c_top;
 }
+
+const ErrorCase kErrorCases[] = {
+    {0, 0, 10, 110,
+     "**** Input Data Error No. 10 ****\n"
+     "\n"
+     "Problem:  A negative or zero value was input for the friction angle for a silt.\n"
+     "\n"
+     "Solution:  Please revise and correct the input data.  \n"
+     "Both cohesion and friction angle must be non-zero for the cemented silt soil.\n"},
+    {10, 15, 10, 223,
+     "**** Runtime Error No. 23 ****\n"
+     "\n"
+     "A runtime error occurred due to the ground slope angle being\n"
+     "greater than the friction angle for silt for layer 1.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater \n"
+     "than the internal friction angle of silt.\n"
+     "\n"
+     "Solution:  Set the value for slope angle to be less than \n"
+     "the angle of friction or convert the layer into an equivalent\n"
+     "strength clay layer.\n"
+     "\n"},
+    {10, 15, 0, 223, "**** Runtime Error No. 23 ****\n"},  // checked before the cohesionless case
+    {20, 20, 0, 111,
+     "**** Input Data Error No. 11 ****\n"
+     "\n"
+     "An error was detected in the input data when computing a p-y.\n"
+     "curve using the criteria for silt for layer 1.\n"
+     "\n"
+     "Problem:  The angle of the ground slope can not be greater \n"
+     "than the internal friction angle of cohesionless silt.\n"
+     "\n"
+     "Solution:  Set the value for slope angle to be less than \n"
+     "the angle of friction.\n"
+     "\n"},
+};
+class CementedSiltErrors : public CementedSilt, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(CementedSiltErrors, FrictionAngleAndGroundSlopeErrors) {
+  const ErrorCase& k = GetParam();
+  pile(480, 12);
+  add_layer({kCemSilt, 0, 480, 0.06, 0.06, k.c_top, 10, 0, 0});
+  pm.soil.PhiDeg[1] = pm.soil.PhiDeg[2] = k.phi;
+  pm.data.EffectiveSlopeAngle = k.slope * std::numbers::pi / 180.0;
+  discretise(40);
+  Compute_PY_Curves(true);
+  EXPECT_EQ(pm.FatalErrorValue, k.value) << k.phi << " " << k.slope;
+  EXPECT_TRUE(contains(messages(), k.block)) << messages();
+  EXPECT_TRUE(contains(report(), k.block)) << report();
+  EXPECT_TRUE(contains(report(), "Kavro ended prematurely due to " + std::string(k.value > 200 ? "runtime" : "input") +
+                                     " error number " + message_code(k.value)))
+      << report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CementedSiltErrors, ::testing::ValuesIn(kErrorCases));
 
 TEST_F(CementedSilt, PrintedCurveUSStatic) {
   example();
@@ -392,43 +399,45 @@ struct PrintUnitsCase {
   const char* eps50;
   const char* k;
 };
+void PrintTo(const PrintUnitsCase& k, std::ostream* os) { *os << "units " << k.units; }
 
-TEST_F(CementedSilt, PrintedCurveCyclicInSIAndGenericUnits) {
-  // c = 70 kPa, 9 kN/m3, phi 30, no k and no strain; b = 0.3 m, curve at 1.5 m.
-  const PrintUnitsCase cases[] = {
-      {kUnitsSI, "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for cemented c-phi", "        y, m  " + std::string(13, ' ') + "p, kN /m  \n",
-       "     0.00500", "   59718.338 kN/m3"},
-      {kUnitsGeneric, "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for cemented c-phi", "        y, L  " + std::string(13, ' ') + "p, F  /L  \n",
-       "     0.00000", "       0.000 F/L3 "},
-  };
-  for (const PrintUnitsCase& k : cases) {
-    SetUp();
-    units(k.units);
-    pm.options.LoadingIsCyclic = true;
-    pile(12, 0.3);
-    silt(0, 12, 70, 9, 30);
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
-    print_at({1.5});
-    ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
-    const std::string r = report();
-    EXPECT_TRUE(contains(r, "\n\np-y Curve Computed Using the Cyclic Criteria for Cemented Silt\n\n")) << r;
-    EXPECT_TRUE(contains(r, prop("Epsilon50 (interp.)            ", k.eps50) + "\n")) << r;
-    EXPECT_TRUE(contains(r, prop("k (interp. from input)         ", k.k) + "\n")) << r;
-    EXPECT_TRUE(contains(r, k.header)) << r;
-    // No second (psf, pcf) lines outside US customary units.
-    EXPECT_EQ(r.find("Cohesion, c"), r.rfind("Cohesion, c")) << r;
-    EXPECT_EQ(r.find("Avg. Eff. Unit Weight"), r.rfind("Avg. Eff. Unit Weight")) << r;
-    const auto plot_lines = lines_of(plot());
-    ASSERT_EQ(plot_lines.size(), 18u) << k.units;
-    EXPECT_EQ(plot_lines[0].substr(104), k.line7);
-    EXPECT_EQ(plot_lines[17].substr(104), std::string("Line 8(17") + k.line8);
-    TearDown();
-  }
+// c = 70 kPa, 9 kN/m3, phi 30, no k and no strain; b = 0.3 m, curve at 1.5 m.
+const PrintUnitsCase kPrintUnitsCases[] = {
+    {kUnitsSI, "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for cemented c-phi", "        y, m  " + std::string(13, ' ') + "p, kN /m  \n", "     0.00500",
+     "   59718.338 kN/m3"},
+    {kUnitsGeneric, "Line 7:  p-y curve depth in cemented silt (m), no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for cemented c-phi", "        y, L  " + std::string(13, ' ') + "p, F  /L  \n", "     0.00000",
+     "       0.000 F/L3 "},
+};
+class CementedSiltPrintedUnits : public CementedSilt, public ::testing::WithParamInterface<PrintUnitsCase> {};
+
+TEST_P(CementedSiltPrintedUnits, PrintedCurveCyclicInSIAndGenericUnits) {
+  const PrintUnitsCase& k = GetParam();
+  units(k.units);
+  pm.options.LoadingIsCyclic = true;
+  pile(12, 0.3);
+  silt(0, 12, 70, 9, 30);
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
+  print_at({1.5});
+  ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
+  const std::string r = report();
+  EXPECT_TRUE(contains(r, "\n\np-y Curve Computed Using the Cyclic Criteria for Cemented Silt\n\n")) << r;
+  EXPECT_TRUE(contains(r, prop("Epsilon50 (interp.)            ", k.eps50) + "\n")) << r;
+  EXPECT_TRUE(contains(r, prop("k (interp. from input)         ", k.k) + "\n")) << r;
+  EXPECT_TRUE(contains(r, k.header)) << r;
+  // No second (psf, pcf) lines outside US customary units.
+  EXPECT_EQ(r.find("Cohesion, c"), r.rfind("Cohesion, c")) << r;
+  EXPECT_EQ(r.find("Avg. Eff. Unit Weight"), r.rfind("Avg. Eff. Unit Weight")) << r;
+  const auto plot_lines = lines_of(plot());
+  ASSERT_EQ(plot_lines.size(), 18u) << k.units;
+  EXPECT_EQ(plot_lines[0].substr(104), k.line7);
+  EXPECT_EQ(plot_lines[17].substr(104), std::string("Line 8(17") + k.line8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, CementedSiltPrintedUnits, ::testing::ValuesIn(kPrintUnitsCases));
 
 }  // namespace
 }  // namespace kavro::test

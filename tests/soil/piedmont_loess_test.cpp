@@ -3,6 +3,7 @@
 // writes, the cycles check of loess and the printed blocks.
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "soil/piedmont_loess.h"
 #include "tests/soil/soil_fixture.h"
@@ -189,53 +190,53 @@ TEST_F(PiedmontLoess, PiedmontInterpolatesTheSelectedTestInTheLayer) {
   EXPECT_EQ(pyset.LayerPuIntegral[1], 0.0);  // no layer integral
 }
 
-TEST_F(PiedmontLoess, PiedmontOffersNoResistanceInGenericUnitsOrForAnUnknownTest) {
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    SetUp();
-    if (run == 0) {
-      units(kUnitsGeneric);
-      piedmont_layer(2, 400.0, 600.0);
-    } else {
-      piedmont_layer(7, 400.0, 600.0);
-    }
-    start();
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    for (double y : {0.0, 0.01, 0.5}) EXPECT_EQ(modulus_at(node_at(120), y), 0.0) << y;
-    TearDown();
+class PiedmontNoResistance : public PiedmontLoess, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PiedmontNoResistance, PiedmontOffersNoResistanceInGenericUnitsOrForAnUnknownTest) {
+  const int run = GetParam();  // 0: generic units, 1: an unknown field test
+  if (run == 0) {
+    units(kUnitsGeneric);
+    piedmont_layer(2, 400.0, 600.0);
+  } else {
+    piedmont_layer(7, 400.0, 600.0);
+  }
+  start();
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  for (double y : {0.0, 0.01, 0.5}) EXPECT_EQ(modulus_at(node_at(120), y), 0.0) << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PiedmontNoResistance, ::testing::Values(0, 1));
+
+class PiedmontLoessSoilMovement : public PiedmontLoess, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PiedmontLoessSoilMovement, SoilMovementLoadUsesTheCurvesOwnModulus) {
+  // The curve is read at the relative deflection, so the load term is the
+  // curve's secant modulus times the movement, not the starting modulus's.
+  const int model = GetParam();  // 0: Piedmont, 1: loess
+  soil_movement(0.1);
+  if (model == 0)
+    piedmont_layer(1, 10.0, 10.0);
+  else
+    loess_layer(500.0, 500.0);
+  start();
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  const int m = node_at(120);
+  EXPECT_DOUBLE_EQ(nodes.SoilMovementForce[m], nodes.SoilModulusEs[m] * 0.1 + nodes.DistributedLoad[m]);
+  EXPECT_LT(nodes.SoilMovementForce[m], 50000.0 * 0.1);
+  modulus_at(m, 0.3);
+  EXPECT_DOUBLE_EQ(nodes.SoilMovementForce[m], nodes.SoilModulusEs[m] * 0.1 + nodes.DistributedLoad[m]);
+  // ... while the curve itself is read at the relative deflection.
+  const double Es = nodes.SoilModulusEs[m];
+  if (model == 0) {
+    const PiedmontCurve c = PiedmontCurve::make(220.0, 24.0);
+    EXPECT_DOUBLE_EQ(Es, c.p(0.2) / 0.2);
+  } else {
+    const LoessCurve c = LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS);
+    EXPECT_DOUBLE_EQ(Es, c.p(0.2) / 0.2);
   }
 }
 
-TEST_F(PiedmontLoess, SoilMovementLoadUsesTheCurvesOwnModulus) {
-  // The curve is read at the relative deflection, so the load term is the
-  // curve's secant modulus times the movement, not the starting modulus's.
-  for (int model = 0; model < 2; ++model) {
-    SCOPED_TRACE(model);
-    SetUp();
-    soil_movement(0.1);
-    if (model == 0)
-      piedmont_layer(1, 10.0, 10.0);
-    else
-      loess_layer(500.0, 500.0);
-    start();
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const int m = node_at(120);
-    EXPECT_DOUBLE_EQ(nodes.SoilMovementForce[m], nodes.SoilModulusEs[m] * 0.1 + nodes.DistributedLoad[m]);
-    EXPECT_LT(nodes.SoilMovementForce[m], 50000.0 * 0.1);
-    modulus_at(m, 0.3);
-    EXPECT_DOUBLE_EQ(nodes.SoilMovementForce[m], nodes.SoilModulusEs[m] * 0.1 + nodes.DistributedLoad[m]);
-    // ... while the curve itself is read at the relative deflection.
-    const double Es = nodes.SoilModulusEs[m];
-    if (model == 0) {
-      const PiedmontCurve c = PiedmontCurve::make(220.0, 24.0);
-      EXPECT_DOUBLE_EQ(Es, c.p(0.2) / 0.2);
-    } else {
-      const LoessCurve c = LoessCurve::make(500.0, 24.0, 1.0, kUnitsUS);
-      EXPECT_DOUBLE_EQ(Es, c.p(0.2) / 0.2);
-    }
-    TearDown();
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Models, PiedmontLoessSoilMovement, ::testing::Values(0, 1));
 
 TEST_F(PiedmontLoess, LoessModuliAlongThePile) {
   loess_layer(500.0, 500.0);
@@ -325,45 +326,46 @@ TEST_F(PiedmontLoess, PiedmontPrintedBlockAndPoints) {
   EXPECT_NEAR(std::stod(lines[9].substr(0, 15)), 0.024 + 7 * step, 1e-6);
 }
 
-TEST_F(PiedmontLoess, PiedmontTestLinesByTypeAndUnits) {
-  struct Case {
-    int units, type;
-    const char* type_line;   // after "= "
-    const char* value_line;  // whole line, empty when none
-  };
-  const Case cases[] = {
-      {kUnitsSI, 1, "Standard Penetration Test", "SPT  N60-value"},
-      {kUnitsUS, 2, "Cone Penetration Test", "CPT qc"},
-      {kUnitsSI, 3, "Dilatometer Test", "DMT Edmt"},
-      {kUnitsUS, 4, "Pressuremeter Test", "DMT Epmt    "},
-      {kUnitsGeneric, 2, "Cone Penetration Test", ""},
-      {kUnitsUS, 6, "", ""},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.type);
-    SetUp();
-    units(k.units);
-    piedmont_layer(k.type, 100.0, 100.0);
-    start();
-    print_at(120);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    const std::string r = report();
-    if (*k.type_line != 0)
-      EXPECT_TRUE(contains(r, "\nType of Field Test" + kCol56(18) + k.type_line + "\n")) << r;
-    else
-      EXPECT_FALSE(contains(r, "Type of Field Test")) << r;
-    if (*k.value_line != 0) {
-      std::string unit = k.units == kUnitsSI ? " kPa" : " psi";
-      if (k.type == 1) unit = k.units == kUnitsSI ? " blows/0.3 m" : " blows/ft";
-      EXPECT_TRUE(contains(r, std::string("\n") + k.value_line + kCol56(std::string(k.value_line).size()) +
-                                  "     100.000" + unit + "\n"))
-          << r;
-    } else {
-      EXPECT_FALSE(contains(r, "N60-value") || contains(r, "CPT qc") || contains(r, "DMT E")) << r;
-    }
-    TearDown();
+struct TestLinesCase {
+  int units, type;
+  const char* type_line;   // after "= "
+  const char* value_line;  // whole line, empty when none
+};
+void PrintTo(const TestLinesCase& k, std::ostream* os) { *os << "units " << k.units << ", test type " << k.type; }
+const TestLinesCase kTestLinesCases[] = {
+    {kUnitsSI, 1, "Standard Penetration Test", "SPT  N60-value"},
+    {kUnitsUS, 2, "Cone Penetration Test", "CPT qc"},
+    {kUnitsSI, 3, "Dilatometer Test", "DMT Edmt"},
+    {kUnitsUS, 4, "Pressuremeter Test", "DMT Epmt    "},
+    {kUnitsGeneric, 2, "Cone Penetration Test", ""},
+    {kUnitsUS, 6, "", ""},
+};
+class PiedmontTestLines : public PiedmontLoess, public ::testing::WithParamInterface<TestLinesCase> {};
+
+TEST_P(PiedmontTestLines, PiedmontTestLinesByTypeAndUnits) {
+  const TestLinesCase& k = GetParam();
+  units(k.units);
+  piedmont_layer(k.type, 100.0, 100.0);
+  start();
+  print_at(120);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  const std::string r = report();
+  if (*k.type_line != 0)
+    EXPECT_TRUE(contains(r, "\nType of Field Test" + kCol56(18) + k.type_line + "\n")) << r;
+  else
+    EXPECT_FALSE(contains(r, "Type of Field Test")) << r;
+  if (*k.value_line != 0) {
+    std::string unit = k.units == kUnitsSI ? " kPa" : " psi";
+    if (k.type == 1) unit = k.units == kUnitsSI ? " blows/0.3 m" : " blows/ft";
+    EXPECT_TRUE(contains(
+        r, std::string("\n") + k.value_line + kCol56(std::string(k.value_line).size()) + "     100.000" + unit + "\n"))
+        << r;
+  } else {
+    EXPECT_FALSE(contains(r, "N60-value") || contains(r, "CPT qc") || contains(r, "DMT E")) << r;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PiedmontTestLines, ::testing::ValuesIn(kTestLinesCases));
 
 TEST_F(PiedmontLoess, LoessPrintedBlockAndPoints) {
   loess_layer(500.0, 500.0, 1.0);
@@ -394,13 +396,14 @@ TEST_F(PiedmontLoess, LoessPrintedBlockAndPoints) {
   EXPECT_EQ(lines[5].substr(0, 30), "  0.1170000E+00  0.2409677E+04");  // yref
   EXPECT_EQ(lines[17].substr(0, 30), "  0.5850000E+01  0.4811765E+04");  // 50 yref
   EXPECT_EQ(lines[17].substr(104), "Line 8(17): y(in), p(lb/in), for Loess");
+}
 
-  // Near the pile head the adjusted resistance has its own label.
-  SetUp();
+// Near the pile head the adjusted resistance has its own label.
+TEST_F(PiedmontLoess, LoessNearThePileHeadPrintsTheAdjustedResistance) {
   loess_layer(500.0, 500.0, 1.0);
   start();
   print_at(12);
-  r = report();
+  const std::string r = report();
   EXPECT_TRUE(contains(r, "\nDepth Adj. Cone tip resistance  " + kCol56(32) + "     375.000 psi \n")) << r;
 }
 

@@ -35,9 +35,10 @@ TEST_F(PYCurveSet, ALayerWithoutNodesStopsTheFirstPassWithRuntimeError29) {
   EXPECT_TRUE(contains(messages(), thickness_line));
   // The layers below the thin one are not evaluated.
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[nodes.NumNodes], 50000.0);
+}
 
-  // A later iteration does not repeat the check.
-  SetUp();
+// A later iteration does not repeat the check.
+TEST_F(PYCurveSet, ALaterSweepDoesNotRepeatTheThinLayerCheck) {
   clay(0, 121, 10);
   clay(121, 125, 10);
   clay(125, 480, 10);
@@ -70,7 +71,7 @@ TEST_F(PYCurveSet, AThinLayerBelowWeakRockIsExempt) {
   EXPECT_EQ(EquivalentTopDepth()[4], kEquivalentDepthUnset);
 }
 
-TEST_F(PYCurveSet, FrozenSoilKeepsTheStartingModulusAndAClayNodeOnItsTopStops) {
+TEST_F(PYCurveSet, FrozenSoilKeepsTheStartingModulus) {
   pm.soil.GroundSurfaceDepth = 0;
   clay(0, 126, 10);
   add_layer({kFrzSoil, 126, 246, 0.02, 0.02, 0, 0, 0, 0});
@@ -83,8 +84,9 @@ TEST_F(PYCurveSet, FrozenSoilKeepsTheStartingModulusAndAClayNodeOnItsTopStops) {
   for (int m = node_at(132); m <= node_at(240); ++m) EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[m], 50000.0) << m;
   EXPECT_NE(nodes.SoilModulusEs[node_at(120)], 50000.0);
   EXPECT_NE(nodes.SoilModulusEs[node_at(252)], 50000.0);
+}
 
-  SetUp();
+TEST_F(PYCurveSet, AClayNodeOnTheFrozenLayersBottomStopsWithRuntimeError24) {
   clay(0, 120, 10);
   add_layer({kFrzSoil, 120, 240, 0.02, 0.02, 0, 0, 0, 0});
   clay(240, 480, 10);
@@ -113,9 +115,10 @@ TEST_F(PYCurveSet, EquivalentDepthOfALayerOfTheSameClayIsTheDepthItsResistanceWa
   // The first node of layer 2 is evaluated at depth 108.
   const double pu = 3 * b * c + (g * b + 0.5 * c) * 108;
   EXPECT_NEAR(modulus_at(node_at(120), 3.0) * 3.0, pu, 1e-9);
+}
 
-  // A stronger clay above reaches the same resistance deeper in the weaker clay below.
-  SetUp();
+// A stronger clay above reaches the same resistance deeper in the weaker clay below.
+TEST_F(PYCurveSet, AStrongerClayAboveGivesAnEquivalentDepthBelowTheLayerTop) {
   clay(0, 120, 20);
   clay(120, 480, 10);
   run_first_pass();

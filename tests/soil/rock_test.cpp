@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WeakRockWarningCase{kUnitsUS, 500, 0.00004, 316}, WeakRockWarningCase{kUnitsUS, 500, 0.0006, 317},
                       WeakRockWarningCase{kUnitsUS, 500, 0.00005, 0}, WeakRockWarningCase{kUnitsUS, 500, 0.0005, 0}));
 
-TEST_F(Rock, WeakRockInputErrors) {
+TEST_F(Rock, WeakRockZeroStrengthStopsWithInputError62) {
   // Zero strength at a depth inside a layer.
   rock_pile(36, 0.0);
   EXPECT_EQ(pm.FatalErrorValue, 162);
@@ -192,9 +192,10 @@ TEST_F(Rock, WeakRockInputErrors) {
       "Solution:  Check the input values for layer 1\n";
   EXPECT_TRUE(contains(report(), e62 + "\n\nKavro ended prematurely due to input error number INP00062\n")) << report();
   EXPECT_TRUE(contains(messages(), e62)) << messages();
+}
 
-  // A strength that is positive but next to nothing passes the first node only.
-  SetUp();
+// A strength that is positive but next to nothing passes the first node only.
+TEST_F(Rock, WeakRockNearZeroStrengthStopsBelowTheFirstNodeWithInputError16) {
   rock_pile(36, 1e-11);
   EXPECT_EQ(pm.FatalErrorValue, 116);
   EXPECT_TRUE(contains(report(),
@@ -204,8 +205,9 @@ TEST_F(Rock, WeakRockInputErrors) {
                        "           input as negative or zero (0).\n\n"
                        "Solution:  Check the depth values for soil layering and soil shear strength "))
       << report();
+}
 
-  SetUp();
+TEST_F(Rock, WeakRockZeroKrmStopsWithInputError63) {
   rock_pile(36, 1000, 0, 0.0);
   EXPECT_EQ(pm.FatalErrorValue, 163);
   const std::string e63 =
@@ -214,13 +216,14 @@ TEST_F(Rock, WeakRockInputErrors) {
       "Solution: Check the input values for layer 1\n";
   EXPECT_TRUE(contains(report(), e63)) << report();
   EXPECT_TRUE(contains(messages(), e63));
+}
 
-  SetUp();
+TEST_F(Rock, WeakRockRQDAbove100PercentStopsWithInputError49) {
   rock_pile(36, 1000, 120);  // RQD above 100 percent
   EXPECT_EQ(pm.FatalErrorValue, 149);
 }
 
-TEST_F(Rock, WeakRockRuntimeErrors) {
+TEST_F(Rock, WeakRockPileOfNoWidthStopsWithRuntimeError22) {
   // A pile of no width has yrm = 0.
   rock_pile(0.0);
   EXPECT_EQ(pm.FatalErrorValue, 222);
@@ -231,9 +234,10 @@ TEST_F(Rock, WeakRockRuntimeErrors) {
                        "Solution:  Check the input values for the week rock properties in the soil layer 1\n"
                        "\n\nKavro ended prematurely due to runtime error number RUN00022\n"))
       << report();
+}
 
-  // Eir in a layer of zero thickness.
-  SetUp();
+// Eir in a layer of zero thickness.
+TEST_F(Rock, WeakRockLayerOfZeroThicknessStopsWithRuntimeError20) {
   weak_rock(0, 240, 1000, 40000, 0, 0.0005);
   pm.soil.kBottomOfLayer[1] = 80000;
   EXPECT_DOUBLE_EQ(Eir_At_Depth(1, 60), 50000);
@@ -392,9 +396,10 @@ TEST_F(Rock, MassiveRockHoldingANodeEndsTheRunWithStatus99) {
       "Problem:   Soil layer 2 is massive rock (MassRock) and contains the depth 20.000 ft\n";
   EXPECT_TRUE(contains(report(), block)) << report();
   EXPECT_TRUE(contains(messages(), block)) << messages();
+}
 
-  // Below the pile tip it holds no node and stops nothing.
-  SetUp();
+// Below the pile tip it holds no node and stops nothing.
+TEST_F(Rock, MassiveRockBelowThePileTipStopsNothing) {
   pile(240, 36);
   clay(0, 240, 10);
   add_layer({kMassRock, 240, 480, 0.02, 0.02, 8000, 8000, 0, 0});

@@ -3,6 +3,7 @@
 // liquefied-sand curves, the input errors and warnings, and the printed curves.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/sand.h"
 #include "tests/soil/soil_fixture.h"
@@ -118,35 +119,40 @@ TEST_F(Sand, CyclicReeseCurveUsesTheCyclicFactors) {
   EXPECT_NEAR(p_at(m, kYm), double(0.82f) * kPst, 1e-9);
 }
 
-TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
-  struct Case {
-    int code;
-    double phi_top, phi_bottom, slope;
-    int fatal;
-  };
-  const Case cases[] = {
-      {kSand, 0, 0, 0, 108}, {kSand, 0, 35, 0, 108},  // Reese: any node
-      {kAPISand, 0, 35, 0, 0}, {kAPISand, 0, 0, 0, 101},  // API: not the layer's first node
-      {kSand, 35, 35, 40, 109}, {kAPISand, 35, 35, 40, 102},  // slope steeper than phi
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = c.slope * kDegree;
-    site(c.code, c.phi_top, c.phi_bottom);
-    EXPECT_EQ(pm.FatalErrorValue, c.fatal) << c.code << " " << c.phi_top << " " << c.slope;
-    TearDown();
-  }
+struct FrictionAngleCase {
+  int code;
+  double phi_top, phi_bottom, slope;
+  int fatal;
+};
+void PrintTo(const FrictionAngleCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", phi " << k.phi_top << " to " << k.phi_bottom << ", slope " << k.slope;
+}
+const FrictionAngleCase kFrictionAngleCases[] = {
+    {kSand, 0, 0, 0, 108},    {kSand, 0, 35, 0, 108},       // Reese: any node
+    {kAPISand, 0, 35, 0, 0},  {kAPISand, 0, 0, 0, 101},     // API: not the layer's first node
+    {kSand, 35, 35, 40, 109}, {kAPISand, 35, 35, 40, 102},  // slope steeper than phi
+};
+class SandFrictionAngle : public Sand, public ::testing::WithParamInterface<FrictionAngleCase> {};
 
-  SetUp();
+TEST_P(SandFrictionAngle, ErrorNumberByModelAngleAndSlope) {
+  const FrictionAngleCase& c = GetParam();
+  pm.data.EffectiveSlopeAngle = c.slope * kDegree;
+  site(c.code, c.phi_top, c.phi_bottom);
+  EXPECT_EQ(pm.FatalErrorValue, c.fatal) << c.code << " " << c.phi_top << " " << c.slope;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SandFrictionAngle, ::testing::ValuesIn(kFrictionAngleCases));
+
+TEST_F(Sand, ReeseZeroFrictionAngleMessage) {
   site(kSand, 0, 0);
   EXPECT_TRUE(contains(messages(),
                        "**** Input Data Error No. 8 ****\n\nAn error was detected in the input data for friction angle.\n"
                        "Problem:  Zero was input for the friction angle for a sand when computing \n"
                        "          a p-y curve using the Reese et al. criteria.\n\n"
                        "Solution: Check values of soil strength values and revise the input data.\n"));
-  TearDown();
+}
 
-  SetUp();
+TEST_F(Sand, ReeseSlopeSteeperThanTheFrictionAngleMessage) {
   pm.data.EffectiveSlopeAngle = 40 * kDegree;
   site(kSand);
   EXPECT_TRUE(contains(report(),
@@ -154,18 +160,18 @@ TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
                        "curve using \nthe Reese sand criteria for layer 1.\n\nProblem:  The angle of the ground slope "
                        "can not be greater than the \ninternal friction angle of the sand.\n\nSolution:  Set the value "
                        "for slope angle to be less than the angle of friction.\n"));
-  TearDown();
+}
 
-  SetUp();
+TEST_F(Sand, APIZeroFrictionAngleMessage) {
   site(kAPISand, 0, 0);
   EXPECT_TRUE(contains(messages(), "**** Input Data Error No. 1 ****\n\nAn error was detected in the input data when "
                                    "computing a p-y.\ncurve using the API sand criteria for layer 1.\n\nProblem:  A zero "
                                    "was input for the friction angle for sand.\n"));
-  TearDown();
+}
 
-  // An angle outside 20..48 degrees is used, with a warning block every
-  // time it is met (at every node), not once per layer.
-  SetUp();
+// An angle outside 20..48 degrees is used, with a warning block every
+// time it is met (at every node), not once per layer.
+TEST_F(Sand, ReeseFrictionAngleOutOfRangeWarnsAtEveryNode) {
   site(kSand, 50, 50);
   EXPECT_EQ(pm.FatalErrorValue, 0);
   const std::string block =
@@ -177,9 +183,9 @@ TEST_F(Sand, FrictionAngleErrorsAndWarnings) {
   std::string expected;
   for (int k = 0; k < warning_counter(-302); ++k) expected += block;
   EXPECT_EQ(messages(), expected);
-  TearDown();
+}
 
-  SetUp();
+TEST_F(Sand, APIFrictionAngleOutOfRangeCountsItsWarningSilently) {
   site(kAPISand, 15, 15);
   EXPECT_EQ(pm.FatalErrorValue, 0);
   EXPECT_GT(warning_counter(-303), 0);
@@ -228,8 +234,9 @@ TEST_F(Sand, PrintedReeseCurveOfBiLinearShapeWithDefaultNote) {
   EXPECT_TRUE(contains(r, "This curve has a bi-linear shape for a Reese sand p-y curve because Ym < Yu < Yk.\n"));
   const double yl = double(1.48f) * kPst / 48.0;
   EXPECT_TRUE(contains(plot(), fmt::E(15, 7, 1.05 * yl) + fmt::E(15, 7, double(1.48f) * kPst)));
+}
 
-  SetUp();
+TEST_F(Sand, PrintedReeseCurveWithoutKTakesTheDefaultAndSaysSo) {
   site(kSand, 35, 35, 0.0);
   EXPECT_EQ(pm.soil.kTopOfLayer[1], 0.0);
   const int m = node_at(48);
@@ -412,26 +419,27 @@ TEST_F(Sand, LayerIntegralRunsToTheLayerBottomBelowTheTip) {
   EXPECT_EQ(pyset.LayerPuIntegralLiq[1], pyset.LayerPuIntegral[1]);
 }
 
-TEST_F(Sand, ReeseKeepsItsFirstEquivalentDepthWhileAPIRecomputesIt) {
-  for (int code : {int(kSand), kAPISand}) {
-    SetUp();
-    pile(480, 24);
-    add_layer({code, 0, 120, 0.04, 0.04, 0, 0, 0, 0});
-    add_layer({code, 120, 480, 0.04, 0.04, 0, 0, 0, 0});
-    for (int p = 1; p <= 4; ++p) pm.soil.PhiDeg[p] = 35;
-    for (int L = 1; L <= 2; ++L) pm.soil.kTopOfLayer[L] = pm.soil.kBottomOfLayer[L] = 100;
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    // Same sand above and below: the equivalent depth is the true depth.
-    const double zeq = EquivalentTopDepth()[2];
-    EXPECT_NEAR(zeq, 120.0, 6.0) << code;  // within the integration of the layer above
-    EquivalentTopDepth()[2] = 60.0;
-    Compute_PY_Curves(false);
-    EXPECT_EQ(EquivalentTopDepth()[2], code == kSand ? 60.0 : zeq) << code;
-    TearDown();
-  }
+class SandEquivalentDepth : public Sand, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SandEquivalentDepth, ReeseKeepsItsFirstEquivalentDepthWhileAPIRecomputesIt) {
+  const int code = GetParam();
+  pile(480, 24);
+  add_layer({code, 0, 120, 0.04, 0.04, 0, 0, 0, 0});
+  add_layer({code, 120, 480, 0.04, 0.04, 0, 0, 0, 0});
+  for (int p = 1; p <= 4; ++p) pm.soil.PhiDeg[p] = 35;
+  for (int L = 1; L <= 2; ++L) pm.soil.kTopOfLayer[L] = pm.soil.kBottomOfLayer[L] = 100;
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  // Same sand above and below: the equivalent depth is the true depth.
+  const double zeq = EquivalentTopDepth()[2];
+  EXPECT_NEAR(zeq, 120.0, 6.0) << code;  // within the integration of the layer above
+  EquivalentTopDepth()[2] = 60.0;
+  Compute_PY_Curves(false);
+  EXPECT_EQ(EquivalentTopDepth()[2], code == kSand ? 60.0 : zeq) << code;
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, SandEquivalentDepth, ::testing::Values(int(kSand), kAPISand));
 
 }  // namespace
 }  // namespace kavro::test

@@ -3,6 +3,7 @@
 // printed curve.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/soft_clay.h"
 #include "tests/soil/soil_fixture.h"
@@ -28,16 +29,20 @@ class SoftClay : public SoilTest {
   static constexpr double kY50 = 0.3;
 };
 
-TEST_F(SoftClay, WorkedExampleGivesTheUltimateResistanceAndHalfOfItAtY50) {
-  for (int code : {kSoftClay, kSoftClyJ}) {
-    SetUp();
-    example(code);
-    const int m = node_at(24);
-    EXPECT_NEAR(modulus_at(m, kY50) * kY50, 0.5 * kPu, 1e-9) << code;
-    EXPECT_NEAR(modulus_at(m, 3.0) * 3.0, kPu, 1e-9) << code;   // beyond 8 y50
-    EXPECT_NEAR(modulus_at(m, -3.0) * 3.0, kPu, 1e-9) << code;  // the curve is symmetric
-    TearDown();
-  }
+class SoftClayWorkedExample : public SoftClay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoftClayWorkedExample, WorkedExampleGivesTheUltimateResistanceAndHalfOfItAtY50) {
+  const int code = GetParam();
+  example(code);
+  const int m = node_at(24);
+  EXPECT_NEAR(modulus_at(m, kY50) * kY50, 0.5 * kPu, 1e-9) << code;
+  EXPECT_NEAR(modulus_at(m, 3.0) * 3.0, kPu, 1e-9) << code;   // beyond 8 y50
+  EXPECT_NEAR(modulus_at(m, -3.0) * 3.0, kPu, 1e-9) << code;  // the curve is symmetric
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SoftClayWorkedExample, ::testing::Values(int(kSoftClay), int(kSoftClyJ)));
+
+TEST_F(SoftClay, WorkedExampleCurveReachesPuAtEightY50) {
   const SoftClayCurve cv = SoftClayCurve::make(kPu, kY50, 720.0 / 5.24, 24, false);
   EXPECT_NEAR(cv.Xr, 137.4, 0.01);
   EXPECT_DOUBLE_EQ(cv.p(kY50), 0.5 * kPu);
@@ -196,19 +201,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Eps50Case{kUnitsSI, 20, "      0.0200"}, Eps50Case{kUnitsSI, 30, "      0.0100"},
                       Eps50Case{kUnitsSI, 100, "      0.0050"}, Eps50Case{kUnitsSI, 200, "      0.0040"}));
 
-TEST_F(SoftClay, GenericUnitsHaveNoDefaultStrain) {
-  for (int code : {kSoftClay, kSoftClyJ}) {
-    SetUp();
-    units(kUnitsGeneric);
-    pile(480, 12);
-    clay(0, 480, 10, 0.02, 0.0, code);
-    discretise(40);
-    Compute_PY_Curves(true);
-    EXPECT_EQ(pm.FatalErrorValue, code == kSoftClay ? 237 : 238);
-    EXPECT_EQ(report(), "");
-    TearDown();
-  }
+class SoftClayGenericUnits : public SoftClay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoftClayGenericUnits, GenericUnitsHaveNoDefaultStrain) {
+  const int code = GetParam();
+  units(kUnitsGeneric);
+  pile(480, 12);
+  clay(0, 480, 10, 0.02, 0.0, code);
+  discretise(40);
+  Compute_PY_Curves(true);
+  EXPECT_EQ(pm.FatalErrorValue, code == kSoftClay ? 237 : 238);
+  EXPECT_EQ(report(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, SoftClayGenericUnits, ::testing::Values(int(kSoftClay), int(kSoftClyJ)));
 
 TEST_F(SoftClay, ZeroCohesionPassesAtTheFirstNodeOfALayerOnly) {
   pile(480, 12);
@@ -231,8 +237,9 @@ TEST_F(SoftClay, ZeroCohesionPassesAtTheFirstNodeOfALayerOnly) {
   EXPECT_TRUE(contains(report(), block + ", Pile length =    480.000\n, ITOP = 1, IBOT = 41\n")) << report();
   EXPECT_TRUE(contains(messages(), block + "\n")) << messages();
   EXPECT_TRUE(contains(report(), "Kavro ended prematurely due to input error number INP00012"));
+}
 
-  SetUp();
+TEST_F(SoftClay, ZeroCohesionInSoftClayWithJStopsWithItsOwnError) {
   pile(480, 12);
   add_layer({kSoftClyJ, 0, 480, 0.02, 0.02, 0.0, 0.0, 0.01, 0.01});
   discretise(40);
@@ -242,25 +249,26 @@ TEST_F(SoftClay, ZeroCohesionPassesAtTheFirstNodeOfALayerOnly) {
   EXPECT_TRUE(contains(report(), "Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.\n"));
 }
 
-TEST_F(SoftClay, ZeroCohesionAtTheGroundSurfaceGivesNoResistanceThere) {
+class SoftClayZeroSurfaceCohesion : public SoftClay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SoftClayZeroSurfaceCohesion, ZeroCohesionAtTheGroundSurfaceGivesNoResistanceThere) {
   // c rising from 0 at the surface: the surface node has pu = 0, not 0/0.
-  for (int code : {kSoftClay, kSoftClyJ}) {
-    SetUp();
-    pile(480, 12);
-    add_layer({code, 0, 480, 0.02, 0.02, 0.0, 10.0, 0.01, 0.01});
-    if (code == kSoftClyJ) pm.soil.JFactor[1] = pm.soil.JFactor[2] = 0.5;
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0) << code;
-    EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[1], 0.0) << code;
-    for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 0.5;
-    Compute_PY_Curves(false);
-    EXPECT_EQ(pm.FatalErrorValue, 0) << code;
-    EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[1], 0.0) << code;
-    EXPECT_GT(nodes.SoilModulusEs[2], 0.0) << code;
-    TearDown();
-  }
+  const int code = GetParam();
+  pile(480, 12);
+  add_layer({code, 0, 480, 0.02, 0.02, 0.0, 10.0, 0.01, 0.01});
+  if (code == kSoftClyJ) pm.soil.JFactor[1] = pm.soil.JFactor[2] = 0.5;
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0) << code;
+  EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[1], 0.0) << code;
+  for (int m = 1; m <= nodes.NumNodes; ++m) nodes.y[m] = 0.5;
+  Compute_PY_Curves(false);
+  EXPECT_EQ(pm.FatalErrorValue, 0) << code;
+  EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[1], 0.0) << code;
+  EXPECT_GT(nodes.SoilModulusEs[2], 0.0) << code;
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, SoftClayZeroSurfaceCohesion, ::testing::Values(int(kSoftClay), int(kSoftClyJ)));
 
 TEST_F(SoftClay, AModulusThatIsNotANumberStopsTheIterationButNotTheFirstPass) {
   AnalysisData& d = pm.data;
@@ -286,8 +294,9 @@ TEST_F(SoftClay, HighStrengthWarningOnlyAwayFromDepthPoints) {
   discretise(40);
   Compute_PY_Curves(true);
   EXPECT_EQ(warning_counter(-3041), 40);  // every node but the one on the interface
+}
 
-  SetUp();
+TEST_F(SoftClay, NoHighStrengthWarningBelowTheLimit) {
   pile(480, 12);
   clay(0, 480, 8);
   discretise(40);
@@ -372,70 +381,72 @@ struct UnitsCase {
   const char* force_len;  // force-per-length label
   int warning;            // high-strength warning code, 0 = none
 };
+void PrintTo(const UnitsCase& k, std::ostream* os) { *os << "units " << k.units; }
 
-TEST_F(SoftClay, PrintedBlockInSIAndGenericUnits) {
-  const UnitsCase cases[] = {
-      {kUnitsSI, "m  ", "kPa ", "kN/m3", "kN/m ", -3042},
-      {kUnitsGeneric, "L  ", "F/L2", "F/L3 ", "F/L  ", 0},
+const UnitsCase kUnitsCases[] = {
+    {kUnitsSI, "m  ", "kPa ", "kN/m3", "kN/m ", -3042},
+    {kUnitsGeneric, "L  ", "F/L2", "F/L3 ", "F/L  ", 0},
+};
+class SoftClayPrintedUnits : public SoftClay, public ::testing::WithParamInterface<UnitsCase> {};
+
+TEST_P(SoftClayPrintedUnits, PrintedBlockInSIAndGenericUnits) {
+  const UnitsCase& k = GetParam();
+  units(k.units);
+  AnalysisData& d = pm.data;
+  d.NumPYModifierRows = 2;
+  d.PMultiplierX[1] = 0;
+  d.PMultiplierX[2] = 12;
+  d.PMultiplier[1] = d.PMultiplier[2] = 0.5;
+  d.YMultiplier[1] = d.YMultiplier[2] = 2.0;
+  pile(12, 0.3);
+  clay(0, 12, 70, 9, 0.01);
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
+  EXPECT_EQ(warning_counter(-3042), k.warning ? 41 : 0) << k.units;  // every node: no interior depth point
+  EXPECT_EQ(warning_counter(-3041), 0) << k.units;
+
+  PYOutputDepthRecord& rec = d.PYOutput[1];
+  d.NumPYOutputDepths = 1;
+  rec.PYOutputDepth = 1.5;
+  rec.NumYValues = 2;
+  rec.YValue[1] = 1e-9;    // below 1e-5 y50: the limiting line, with a warning
+  rec.YValue[2] = 0.0075;  // y50
+  Assign_PY_Output_Depths_To_Layers(1);
+  Print_PY_Curves();
+  ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
+
+  const double pu = (9 * 1.5 / 70 + 3 + 0.5 * 1.5 / 0.3) * 70 * 0.3;
+  double ekmax = pu * 0.5 * std::cbrt(1e-5) / (3e-5 * 0.0075);  // 0.5 pu (1E-5)^(1/3) / (3E-5 y50)
+  const auto plot_lines = lines_of(plot());
+  ASSERT_EQ(plot_lines.size(), 3u) << k.units;
+  EXPECT_EQ(plot_lines[2].substr(104), "Line 8(2): y(m), p(kN/m), for soft clay") << k.units;
+  // The printed point is (2 y', 0.5 p(y')).
+  EXPECT_NEAR(std::stod(plot_lines[2].substr(0, 15)), 0.015, 1e-9) << k.units;
+  EXPECT_NEAR(std::stod(plot_lines[2].substr(15, 15)), 0.5 * 0.5 * pu, 1e-5) << k.units;
+
+  const std::string r = report();
+  auto prop = [](const std::string& label, const std::string& value) {
+    return label + std::string(55 - label.size(), ' ') + "= " + value + "\n";
   };
-  for (const UnitsCase& k : cases) {
-    SetUp();
-    units(k.units);
-    AnalysisData& d = pm.data;
-    d.NumPYModifierRows = 2;
-    d.PMultiplierX[1] = 0;
-    d.PMultiplierX[2] = 12;
-    d.PMultiplier[1] = d.PMultiplier[2] = 0.5;
-    d.YMultiplier[1] = d.YMultiplier[2] = 2.0;
-    pile(12, 0.3);
-    clay(0, 12, 70, 9, 0.01);
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
-    EXPECT_EQ(warning_counter(-3042), k.warning ? 41 : 0) << k.units;  // every node: no interior depth point
-    EXPECT_EQ(warning_counter(-3041), 0) << k.units;
-
-    PYOutputDepthRecord& rec = d.PYOutput[1];
-    d.NumPYOutputDepths = 1;
-    rec.PYOutputDepth = 1.5;
-    rec.NumYValues = 2;
-    rec.YValue[1] = 1e-9;    // below 1e-5 y50: the limiting line, with a warning
-    rec.YValue[2] = 0.0075;  // y50
-    Assign_PY_Output_Depths_To_Layers(1);
-    Print_PY_Curves();
-    ASSERT_EQ(pm.FatalErrorValue, 0) << k.units;
-
-    const double pu = (9 * 1.5 / 70 + 3 + 0.5 * 1.5 / 0.3) * 70 * 0.3;
-    double ekmax = pu * 0.5 * std::cbrt(1e-5) / (3e-5 * 0.0075);  // 0.5 pu (1E-5)^(1/3) / (3E-5 y50)
-    const auto plot_lines = lines_of(plot());
-    ASSERT_EQ(plot_lines.size(), 3u) << k.units;
-    EXPECT_EQ(plot_lines[2].substr(104), "Line 8(2): y(m), p(kN/m), for soft clay") << k.units;
-    // The printed point is (2 y', 0.5 p(y')).
-    EXPECT_NEAR(std::stod(plot_lines[2].substr(0, 15)), 0.015, 1e-9) << k.units;
-    EXPECT_NEAR(std::stod(plot_lines[2].substr(15, 15)), 0.5 * 0.5 * pu, 1e-5) << k.units;
-
-    const std::string r = report();
-    auto prop = [](const std::string& label, const std::string& value) {
-      return label + std::string(55 - label.size(), ' ') + "= " + value + "\n";
-    };
-    const std::string len = k.length, fl = k.force_len;
-    EXPECT_TRUE(contains(r, prop("Depth below pile head        ", "       1.500 " + len))) << r;
-    EXPECT_TRUE(contains(r, prop("Pile Diameter                  ", "       0.300 " + len)));
-    EXPECT_TRUE(contains(r, prop("Avg. Eff. Unit Weight          ", "     9.00000 " + std::string(k.weight))));
-    EXPECT_TRUE(contains(r, prop("Cohesion, c                    ", "      70.000 " + std::string(k.stress))));
-    EXPECT_FALSE(contains(r, "pcf") || contains(r, "psf") || contains(r, " ft")) << k.units;
-    EXPECT_TRUE(contains(r, prop("Static pu_d for flat ground    ", "     189.000 " + fl)));
-    EXPECT_TRUE(contains(r, prop("y_50                           ", "     0.00750 " + len)));
-    EXPECT_TRUE(contains(r, prop("p-multiplier                   ", "       0.500")));
-    EXPECT_TRUE(contains(r, prop("y-multiplier                   ", "       2.000")));
-    EXPECT_TRUE(contains(r, "\n     y, " + len + std::string(13, ' ') + "p, " + fl +
-                                "\n----------------    -----------------\n"));
-    EXPECT_TRUE(contains(r, "Kavro used the limiting value of soil modulus (= " + fmt::E(12, 4, ekmax) + " " +
-                                k.stress + ") when computing the p-y curve for soft clay.\n"))
-        << r;
-    TearDown();
-  }
+  const std::string len = k.length, fl = k.force_len;
+  EXPECT_TRUE(contains(r, prop("Depth below pile head        ", "       1.500 " + len))) << r;
+  EXPECT_TRUE(contains(r, prop("Pile Diameter                  ", "       0.300 " + len)));
+  EXPECT_TRUE(contains(r, prop("Avg. Eff. Unit Weight          ", "     9.00000 " + std::string(k.weight))));
+  EXPECT_TRUE(contains(r, prop("Cohesion, c                    ", "      70.000 " + std::string(k.stress))));
+  EXPECT_FALSE(contains(r, "pcf") || contains(r, "psf") || contains(r, " ft")) << k.units;
+  EXPECT_TRUE(contains(r, prop("Static pu_d for flat ground    ", "     189.000 " + fl)));
+  EXPECT_TRUE(contains(r, prop("y_50                           ", "     0.00750 " + len)));
+  EXPECT_TRUE(contains(r, prop("p-multiplier                   ", "       0.500")));
+  EXPECT_TRUE(contains(r, prop("y-multiplier                   ", "       2.000")));
+  EXPECT_TRUE(contains(
+      r, "\n     y, " + len + std::string(13, ' ') + "p, " + fl + "\n----------------    -----------------\n"));
+  EXPECT_TRUE(contains(r, "Kavro used the limiting value of soil modulus (= " + fmt::E(12, 4, ekmax) + " " + k.stress +
+                              ") when computing the p-y curve for soft clay.\n"))
+      << r;
 }
+
+INSTANTIATE_TEST_SUITE_P(Units, SoftClayPrintedUnits, ::testing::ValuesIn(kUnitsCases));
 
 TEST_F(SoftClay, SoftClayWithJPrintsItsOwnBlockAndAlwaysSeventeenPoints) {
   pm.options.LoadingIsCyclic = true;

@@ -56,9 +56,11 @@ class SoilTest : public ::testing::Test {
     Reset_Warning_Registry();
     initialise_run_state();
     units(kUnitsUS);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kavro_soil_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test is named "Name/3": one folder, not a nested one.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& ch : name)
+      if (ch == '/') ch = '_';
+    dir_ = std::filesystem::temp_directory_path() / ("kavro_soil_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::create_directories(dir_);
     report_unit().open((dir_ / "report.txt").string());
     plot_unit().open((dir_ / "plot.txt").string());
@@ -69,6 +71,13 @@ class SoilTest : public ::testing::Test {
     plot_unit().close();
     runtime_unit().close();
     std::filesystem::remove_all(dir_);
+  }
+
+  // Starts again from a blank model, for a test that compares two models
+  // built one after the other (the second must see nothing of the first).
+  void fresh_model() {
+    TearDown();
+    SetUp();
   }
 
   void units(int u) {

@@ -2,6 +2,7 @@
 // ground surface, multipliers, node-to-layer assignment and the error blocks.
 #include <array>
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,33 +21,35 @@ struct InterfaceCase {
   double cb;
   double expected;
 };
+void PrintTo(const InterfaceCase& k, std::ostream* os) { *os << k.what; }
 
-TEST_F(SoilProfile, StrengthOnAnInterfaceFollowsTheSoilClassesOfBothLayers) {
-  const InterfaceCase cases[] = {
-      {"clay over clay", kSoftClay, 20, kSoftClay, 40, 30},
-      {"clay over weak rock", kSoftClay, 20, kWeakRock, 1000, 520},
-      {"weak rock over clay", kWeakRock, 1000, kSoftClay, 40, 540},
-      {"rock over rock", kWeakRock, 1000, kWeakRock, 2000, 1500},
-      {"sand over clay", kSand, 5, kSoftClay, 40, 40},
-      {"clay over sand", kSoftClay, 20, kSand, 0, 20},
-      {"rock over user curves", kWeakRock, 1000, kUserPY, 3, 1000},
-      {"elastic subgrade over rock", kElastSG, 0, kWeakRock, 800, 800},
-      {"cohesive cemented silt over clay", 11, 30, kSoftClay, 50, 40},
-      {"cemented silt without c over clay", 11, 0, kSoftClay, 50, 50},
-  };
-  for (const InterfaceCase& k : cases) {
-    SetUp();
-    pile(480, 12);
-    add_layer({k.above, 0, 120, 0.02, 0.02, k.ca, k.ca, 0, 0});
-    add_layer({k.below, 120, 480, 0.02, 0.02, k.cb, k.cb, 0, 0});
-    EXPECT_DOUBLE_EQ(fn_c(120.0), k.expected) << k.what;
-    EXPECT_TRUE(b_AtNode) << k.what;
-    EXPECT_EQ(pm.FatalErrorValue, 0) << k.what;
-    EXPECT_DOUBLE_EQ(fn_c(60.0), k.ca) << k.what;
-    EXPECT_FALSE(b_AtNode) << k.what;
-    TearDown();
-  }
+const InterfaceCase kInterfaceCases[] = {
+    {"clay over clay", kSoftClay, 20, kSoftClay, 40, 30},
+    {"clay over weak rock", kSoftClay, 20, kWeakRock, 1000, 520},
+    {"weak rock over clay", kWeakRock, 1000, kSoftClay, 40, 540},
+    {"rock over rock", kWeakRock, 1000, kWeakRock, 2000, 1500},
+    {"sand over clay", kSand, 5, kSoftClay, 40, 40},
+    {"clay over sand", kSoftClay, 20, kSand, 0, 20},
+    {"rock over user curves", kWeakRock, 1000, kUserPY, 3, 1000},
+    {"elastic subgrade over rock", kElastSG, 0, kWeakRock, 800, 800},
+    {"cohesive cemented silt over clay", 11, 30, kSoftClay, 50, 40},
+    {"cemented silt without c over clay", 11, 0, kSoftClay, 50, 50},
+};
+class SoilProfileInterface : public SoilProfile, public ::testing::WithParamInterface<InterfaceCase> {};
+
+TEST_P(SoilProfileInterface, StrengthOnAnInterfaceFollowsTheSoilClassesOfBothLayers) {
+  const InterfaceCase& k = GetParam();
+  pile(480, 12);
+  add_layer({k.above, 0, 120, 0.02, 0.02, k.ca, k.ca, 0, 0});
+  add_layer({k.below, 120, 480, 0.02, 0.02, k.cb, k.cb, 0, 0});
+  EXPECT_DOUBLE_EQ(fn_c(120.0), k.expected) << k.what;
+  EXPECT_TRUE(b_AtNode) << k.what;
+  EXPECT_EQ(pm.FatalErrorValue, 0) << k.what;
+  EXPECT_DOUBLE_EQ(fn_c(60.0), k.ca) << k.what;
+  EXPECT_FALSE(b_AtNode) << k.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Layers, SoilProfileInterface, ::testing::ValuesIn(kInterfaceCases));
 
 TEST_F(SoilProfile, StrengthInterpolatesInsideALayerAndTakesTheUpperValueAtTheTip) {
   pile(120, 12);
@@ -81,7 +84,7 @@ TEST_F(SoilProfile, StrengthAcceptsADepthJustBelowTheDataAndStopsFurtherDown) {
   EXPECT_TRUE(contains(report(), "Kavro ended prematurely due to input error number INP00005"));
 }
 
-TEST_F(SoilProfile, StrengthErrorsOfBrokenProfiles) {
+TEST_F(SoilProfile, StrengthBetweenLayersThatDoNotTouchIsAnInternalError) {
   // Two layers that do not touch: the depth is on a depth point but no interface pair matches.
   pile(480, 12);
   clay(0, 100, 10);
@@ -91,9 +94,10 @@ TEST_F(SoilProfile, StrengthErrorsOfBrokenProfiles) {
   EXPECT_TRUE(contains(report(), "Internal error in function C (undrained shear strength)\n"
                                  "The layer interface cannot be located\n"
                                  "Please contact Orvinet for support\n"));
+}
 
-  // No rule joins two cohesionless layers.
-  SetUp();
+// No rule joins two cohesionless layers.
+TEST_F(SoilProfile, StrengthBetweenTwoCohesionlessLayersStopsWithRuntimeError24) {
   pile(480, 12);
   add_layer({kSand, 0, 120, 0.02, 0.02, 0, 0, 0, 0});
   add_layer({kSand, 120, 480, 0.02, 0.02, 0, 0, 0, 0});
@@ -111,17 +115,19 @@ TEST_F(SoilProfile, StrengthErrorsOfBrokenProfiles) {
                           " i_SoilLayer_py_Type(JBOT/2)          = 5\n"));
   EXPECT_TRUE(contains(r, "Kavro ended prematurely due to runtime error number RUN00024"));
   EXPECT_FALSE(contains(messages(), "Runtime Error No. 30"));
+}
 
-  // A frozen-soil neighbour has no class at all.
-  SetUp();
+// A frozen-soil neighbour has no class at all.
+TEST_F(SoilProfile, StrengthBesideFrozenSoilStopsWithRuntimeError24) {
   pile(480, 12);
   clay(0, 120, 10);
   add_layer({kFrzSoil, 120, 480, 0.02, 0.02, 0, 0, 0, 0});
   fn_c(120.0);
   EXPECT_EQ(pm.FatalErrorValue, 224);
+}
 
-  // A layer of zero thickness cannot be interpolated.
-  SetUp();
+// A layer of zero thickness cannot be interpolated.
+TEST_F(SoilProfile, StrengthInALayerOfZeroThicknessStopsWithInputError60) {
   pile(480, 12);
   clay(10, 10, 10);
   fn_c(5.0);
@@ -195,8 +201,9 @@ TEST_F(SoilProfile, AverageUnitWeightIsTheDepthWeightedMeanFromTheGroundSurface)
   EXPECT_EQ(pm.FatalErrorValue, 115);
   EXPECT_TRUE(contains(messages(), "**** Input Data Error No. 15 ****\n"
                                    "An error was detected related to an incompatibility between \n"));
+}
 
-  SetUp();
+TEST_F(SoilProfile, AveragesAboveTheGroundAndBelowTheDataOfALayerStartingBelowTheHead) {
   pile(480, 12);
   add_layer({kSoftClay, 24, 240, 0.02, 0.02, 10, 20, 0, 0});
   EXPECT_DOUBLE_EQ(AverageGammaEff(12.0), 0.0);  // above the ground surface

@@ -3,6 +3,7 @@
 // layer integral, the error blocks and the printed curves.
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "soil/soil_coefficients.h"
 #include "soil/stiff_clay.h"
@@ -112,34 +113,39 @@ TEST_F(StiffClay, InitialModulusLimitsTheCurveWithK) {
   EXPECT_NEAR(p48(1.1 * yi), 0.5 * kPu * std::pow(1.1 * yi / kY50, 0.25), 1e-9);
 }
 
-TEST_F(StiffClay, SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength) {
-  struct Case {
-    int code;
-    double k_top, k_bottom;
-    bool cyclic;
-    double expected;  // k at 48 in
-  };
-  const Case cases[] = {
-      {kStfClyAK, 1000, 2000, false, 1100}, {kStfClyAK, 1000, 0, false, 1000},   // bottom <= 0 takes the top
-      {kStfClyBW, 1000, -5, false, 1000},   {kStfClyAK, 0, 0, false, 1000},      // c = 20 psi: class 3
-      {kStfClyAK, 0, 0, true, 400},         {kStfClyBW, 0, 0, false, 1000},
-      {kStfClyBW, -1, 0, true, 400},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    pm.options.LoadingIsCyclic = k.cyclic;
-    pile(480, 24);
-    clay(0, 480, 20, 0.03, 0.005, k.code);
-    pm.soil.kTopOfLayer[1] = k.k_top;
-    pm.soil.kBottomOfLayer[1] = k.k_bottom;
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    EXPECT_NEAR(nodes.SoilModulusEs[node_at(48)], k.expected * 48, 1e-6) << k.code << " " << k.k_top;
-    TearDown();
-  }
-  // The worked example: a static free-water layer of c = 10 psi without k.
-  SetUp();
+struct SubgradeModulusCase {
+  int code;
+  double k_top, k_bottom;
+  bool cyclic;
+  double expected;  // k at 48 in
+};
+void PrintTo(const SubgradeModulusCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", k " << k.k_top << " to " << k.k_bottom << (k.cyclic ? ", cyclic" : ", static");
+}
+const SubgradeModulusCase kSubgradeModulusCases[] = {
+    {kStfClyAK, 1000, 2000, false, 1100}, {kStfClyAK, 1000, 0, false, 1000},  // bottom <= 0 takes the top
+    {kStfClyBW, 1000, -5, false, 1000},   {kStfClyAK, 0, 0, false, 1000},     // c = 20 psi: class 3
+    {kStfClyAK, 0, 0, true, 400},         {kStfClyBW, 0, 0, false, 1000},    {kStfClyBW, -1, 0, true, 400},
+};
+class StiffClaySubgradeModulus : public StiffClay, public ::testing::WithParamInterface<SubgradeModulusCase> {};
+
+TEST_P(StiffClaySubgradeModulus, SubgradeModulusIsInterpolatedOverTheLayerOrTakenFromTheStrength) {
+  const SubgradeModulusCase& k = GetParam();
+  pm.options.LoadingIsCyclic = k.cyclic;
+  pile(480, 24);
+  clay(0, 480, 20, 0.03, 0.005, k.code);
+  pm.soil.kTopOfLayer[1] = k.k_top;
+  pm.soil.kBottomOfLayer[1] = k.k_bottom;
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  EXPECT_NEAR(nodes.SoilModulusEs[node_at(48)], k.expected * 48, 1e-6) << k.code << " " << k.k_top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySubgradeModulus, ::testing::ValuesIn(kSubgradeModulusCases));
+
+// The worked example: a static free-water layer of c = 10 psi without k.
+TEST_F(StiffClay, FreeWaterWorkedExampleWithoutKTakesItsModulusFromTheStrength) {
   pile(480, 24);
   clay(0, 480, 10, 0.03, 0.005, kStfClyBW);
   discretise(40);
@@ -224,108 +230,119 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(model) + "_c" + std::to_string(static_cast<int>(i.param.c * 1000));
     });
 
-TEST_F(StiffClay, GenericUnitsHaveNoDefaultStrainOrModulus) {
-  struct Case {
-    int code;
-    double eps, k;
-    const char* what;
-  };
-  const Case cases[] = {{kStfClyAW, 0.0, 0, "Epsilon-50"}, {kStfClyAK, 0.01, 0, "k"}, {kStfClyBW, 0.01, -1, "k"},
-                        {kStfClyBW, -0.01, 100, "Epsilon-50"}};
-  for (const Case& k : cases) {
-    SetUp();
-    units(kUnitsGeneric);
-    pile(480, 24);
-    clay(0, 480, 20, 0.03, k.eps, k.code);
-    pm.soil.kTopOfLayer[1] = k.k;
-    discretise(40);
-    Compute_PY_Curves(true);
-    EXPECT_EQ(pm.FatalErrorValue, 193) << k.code;
-    EXPECT_TRUE(contains(report(), "**** Input Data Error No. 93 ****")) << report();
-    EXPECT_TRUE(contains(messages(), std::string("no default value of ") + k.what + " exists in generic units."))
-        << messages();
-    TearDown();
-  }
-  // With the values given, generic units run.
-  SetUp();
+struct GenericUnitsCase {
+  int code;
+  double eps, k;
+  const char* what;
+};
+void PrintTo(const GenericUnitsCase& k, std::ostream* os) { *os << "model " << k.code << ", without " << k.what; }
+const GenericUnitsCase kGenericUnitsCases[] = {{kStfClyAW, 0.0, 0, "Epsilon-50"},
+                                               {kStfClyAK, 0.01, 0, "k"},
+                                               {kStfClyBW, 0.01, -1, "k"},
+                                               {kStfClyBW, -0.01, 100, "Epsilon-50"}};
+class StiffClayGenericUnits : public StiffClay, public ::testing::WithParamInterface<GenericUnitsCase> {};
+
+TEST_P(StiffClayGenericUnits, GenericUnitsHaveNoDefaultStrainOrModulus) {
+  const GenericUnitsCase& k = GetParam();
+  units(kUnitsGeneric);
+  pile(480, 24);
+  clay(0, 480, 20, 0.03, k.eps, k.code);
+  pm.soil.kTopOfLayer[1] = k.k;
+  discretise(40);
+  Compute_PY_Curves(true);
+  EXPECT_EQ(pm.FatalErrorValue, 193) << k.code;
+  EXPECT_TRUE(contains(report(), "**** Input Data Error No. 93 ****")) << report();
+  EXPECT_TRUE(contains(messages(), std::string("no default value of ") + k.what + " exists in generic units."))
+      << messages();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayGenericUnits, ::testing::ValuesIn(kGenericUnitsCases));
+
+// With the values given, generic units run.
+TEST_F(StiffClay, GenericUnitsRunWithTheValuesGiven) {
   units(kUnitsGeneric);
   example(kStfClyAK, 1000);
   EXPECT_DOUBLE_EQ(nodes.SoilModulusEs[node_at(48)], 48000.0);
 }
 
-TEST_F(StiffClay, StrengthWarningsAwayFromDepthPoints) {
-  struct Case {
-    int units, code;
-    double c;
-    int warning;
-  };
-  const Case cases[] = {
-      {kUnitsUS, kStfClyAW, 3.0, -3061},        {kUnitsUS, kStfClyAW, 56.0, -3062},
-      {kUnitsSI, kStfClyAW, 20.0, -3063},       {kUnitsSI, kStfClyAW, 384.0, -3064},
-      {kUnitsUS, kStfClyAK, 3.0, -3261},        {kUnitsSI, kStfClyAK, 384.0, -3264},
-      {kUnitsUS, kStfClyBW, 56.0, -3052},       {kUnitsSI, kStfClyBW, 23.94005, -3053},
-      {kUnitsSI, kStfClyBW, 383.0410, 0},       {kUnitsSI, kStfClyAW, 23.94005, 0},
-      {kUnitsSI, kStfClyAW, 383.0410, -3064},   {kUnitsGeneric, kStfClyAW, 1.0, 0},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    units(k.units);
-    pile(480, 24);
-    clay(0, 120, k.c, 0.03, 0.005, k.code);
-    clay(120, 480, k.c, 0.03, 0.005, k.code);
-    for (int L = 1; L <= 2; ++L) pm.soil.kTopOfLayer[L] = pm.soil.kBottomOfLayer[L] = 1000;
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0) << k.code;
-    int total = 0;
-    for (int w : {3051, 3052, 3053, 3054, 3061, 3062, 3063, 3064, 3261, 3262, 3263, 3264})
-      total += warning_counter(-w);
-    if (k.warning) {
-      EXPECT_EQ(warning_counter(k.warning), 40) << k.code << " " << k.c;  // not the node on the interface
-      EXPECT_EQ(total, 40) << k.code << " " << k.c;
-    } else {
-      EXPECT_EQ(total, 0) << k.code << " " << k.c;
-    }
-    TearDown();
+struct StrengthWarningCase {
+  int units, code;
+  double c;
+  int warning;
+};
+void PrintTo(const StrengthWarningCase& k, std::ostream* os) {
+  *os << "units " << k.units << ", model " << k.code << ", c " << k.c;
+}
+const StrengthWarningCase kStrengthWarningCases[] = {
+    {kUnitsUS, kStfClyAW, 3.0, -3061},   {kUnitsUS, kStfClyAW, 56.0, -3062},     {kUnitsSI, kStfClyAW, 20.0, -3063},
+    {kUnitsSI, kStfClyAW, 384.0, -3064}, {kUnitsUS, kStfClyAK, 3.0, -3261},      {kUnitsSI, kStfClyAK, 384.0, -3264},
+    {kUnitsUS, kStfClyBW, 56.0, -3052},  {kUnitsSI, kStfClyBW, 23.94005, -3053}, {kUnitsSI, kStfClyBW, 383.0410, 0},
+    {kUnitsSI, kStfClyAW, 23.94005, 0},  {kUnitsSI, kStfClyAW, 383.0410, -3064}, {kUnitsGeneric, kStfClyAW, 1.0, 0},
+};
+class StiffClayStrengthWarning : public StiffClay, public ::testing::WithParamInterface<StrengthWarningCase> {};
+
+TEST_P(StiffClayStrengthWarning, StrengthWarningsAwayFromDepthPoints) {
+  const StrengthWarningCase& k = GetParam();
+  units(k.units);
+  pile(480, 24);
+  clay(0, 120, k.c, 0.03, 0.005, k.code);
+  clay(120, 480, k.c, 0.03, 0.005, k.code);
+  for (int L = 1; L <= 2; ++L) pm.soil.kTopOfLayer[L] = pm.soil.kBottomOfLayer[L] = 1000;
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0) << k.code;
+  int total = 0;
+  for (int w : {3051, 3052, 3053, 3054, 3061, 3062, 3063, 3064, 3261, 3262, 3263, 3264}) total += warning_counter(-w);
+  if (k.warning) {
+    EXPECT_EQ(warning_counter(k.warning), 40) << k.code << " " << k.c;  // not the node on the interface
+    EXPECT_EQ(total, 40) << k.code << " " << k.c;
+  } else {
+    EXPECT_EQ(total, 0) << k.code << " " << k.c;
   }
 }
 
-TEST_F(StiffClay, ZeroCohesionStopsAfterTheFirstNodeOfALayer) {
-  struct Case {
-    int code, value;
-    const char* block;
-  };
-  const Case cases[] = {
-      {kStfClyAW, 113,
-       "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
-       "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
-       "Solution:  Please check the values of soil shear strength and revise the input data.\n"},
-      {kStfClyAK, 113,
-       "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
-       "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
-       "Solution:  Please check the values of soil shear strength and revise \nthe input data.\n"},
-      {kStfClyBW, 114,
-       "**** Input Data Error No. 14 ****\n\n"
-       "An error was detected in the input data used to compute p-y curves in \n"
-       "stiff clay with free water.\n\n"
-       "Problem:  Zero was input for the cohesion of a stiff clay. \n\n"
-       "Solution:  Check and compare the values of shear strength and revise the \n"
-       "input so that the strength values are correct for the soil types specified.\n"},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    pile(480, 24);
-    clay(0, 480, 0.0, 0.03, 0.005, k.code);
-    pm.soil.kTopOfLayer[1] = 1000;
-    discretise(40);
-    Compute_PY_Curves(true);
-    EXPECT_EQ(pm.FatalErrorValue, k.value) << k.code;
-    EXPECT_TRUE(contains(report(), k.block)) << report();
-    EXPECT_TRUE(contains(messages(), k.block)) << messages();
-    TearDown();
-  }
-  // c rising from zero at the ground surface passes.
-  SetUp();
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayStrengthWarning, ::testing::ValuesIn(kStrengthWarningCases));
+
+struct ZeroCohesionCase {
+  int code, value;
+  const char* block;
+};
+void PrintTo(const ZeroCohesionCase& k, std::ostream* os) { *os << "model " << k.code; }
+const ZeroCohesionCase kZeroCohesionCases[] = {
+    {kStfClyAW, 113,
+     "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
+     "Solution:  Please check the values of soil shear strength and revise the input data.\n"},
+    {kStfClyAK, 113,
+     "**** Input Data Error No. 13 ****\n\nAn error was detected in the input data.\n"
+     "Problem:  Zero was input for cohesion of stiff clay without free water.\n\n"
+     "Solution:  Please check the values of soil shear strength and revise \nthe input data.\n"},
+    {kStfClyBW, 114,
+     "**** Input Data Error No. 14 ****\n\n"
+     "An error was detected in the input data used to compute p-y curves in \n"
+     "stiff clay with free water.\n\n"
+     "Problem:  Zero was input for the cohesion of a stiff clay. \n\n"
+     "Solution:  Check and compare the values of shear strength and revise the \n"
+     "input so that the strength values are correct for the soil types specified.\n"},
+};
+class StiffClayZeroCohesion : public StiffClay, public ::testing::WithParamInterface<ZeroCohesionCase> {};
+
+TEST_P(StiffClayZeroCohesion, ZeroCohesionStopsAfterTheFirstNodeOfALayer) {
+  const ZeroCohesionCase& k = GetParam();
+  pile(480, 24);
+  clay(0, 480, 0.0, 0.03, 0.005, k.code);
+  pm.soil.kTopOfLayer[1] = 1000;
+  discretise(40);
+  Compute_PY_Curves(true);
+  EXPECT_EQ(pm.FatalErrorValue, k.value) << k.code;
+  EXPECT_TRUE(contains(report(), k.block)) << report();
+  EXPECT_TRUE(contains(messages(), k.block)) << messages();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayZeroCohesion, ::testing::ValuesIn(kZeroCohesionCases));
+
+// c rising from zero at the ground surface passes.
+TEST_F(StiffClay, CohesionRisingFromZeroAtTheSurfacePasses) {
   pile(480, 24);
   add_layer({kStfClyAW, 0, 480, 0.03, 0.03, 0.0, 20.0, 0.005, 0.005});
   discretise(40);
@@ -413,40 +430,49 @@ TEST_F(StiffClay, FreeWaterAverageStrengthRunsOverTheLayerBelowTheFirst) {
   EXPECT_TRUE(contains(r, prop("Average cohesion, c     ", fmt::F(12, 3, (10 + c144) / 2) + " psi "))) << r;
 }
 
-TEST_F(StiffClay, SlopingGroundFactorBySideOfTheDeflection) {
-  const double ten = 10.0 * std::numbers::pi / 180.0;
-  const double A = 1.0 / (1.0 + std::tan(ten));
-  struct Case {
-    int code;
-    double theta, y;
-    bool upslope;  // B rather than A
-  };
-  const Case cases[] = {{kStfClyAW, ten, 10.0, false}, {kStfClyAW, ten, -10.0, true}, {kStfClyAW, -ten, 10.0, true},
-                        {kStfClyAW, -ten, -10.0, false}, {kStfClyAK, ten, 10.0, false}, {kStfClyBW, ten, -10.0, true},
-                        {kStfClyBW, -ten, 10.0, true}};
-  for (const Case& k : cases) {
-    SetUp();
-    pm.data.EffectiveSlopeAngle = k.theta;
-    example(k.code, 1e9);
-    const double s = k.code == kStfClyBW ? 0.7071067811865476 : 0.7071067690849304;
-    const double B = std::cos(ten) * s / std::cos(std::numbers::pi / 4 + ten);
-    const double f = k.upslope ? B : A;
-    const int m = node_at(48);
-    const double p = modulus_at(m, k.y) * std::fabs(k.y);
-    if (k.code == kStfClyBW) {
-      const double pc = f * ((0.03 * 24 + double(2.83f) * 20) * 48 + 2 * 20 * 24);
-      const StiffClayWaterCurve cv{pc, 0.12, Stiff_Clay_As(2.0), 0.3, 1e9 * 48, false};
-      EXPECT_NEAR(p, cv.p(10.0), 1e-9 * pc) << k.theta << " " << k.y;
-    } else {
-      EXPECT_NEAR(p, f * kPu, 1e-9) << k.code << " " << k.theta << " " << k.y;
-    }
-    TearDown();
+// Ground sloping at ten degrees; A is the downslope factor.
+const double kTenDegrees = 10.0 * std::numbers::pi / 180.0;
+const double kDownslopeA = 1.0 / (1.0 + std::tan(kTenDegrees));
+struct SlopingGroundCase {
+  int code;
+  double theta, y;
+  bool upslope;  // B rather than A
+};
+void PrintTo(const SlopingGroundCase& k, std::ostream* os) {
+  *os << "model " << k.code << ", slope " << k.theta << " rad, y " << k.y;
+}
+const SlopingGroundCase kSlopingGroundCases[] = {
+    {kStfClyAW, kTenDegrees, 10.0, false}, {kStfClyAW, kTenDegrees, -10.0, true},
+    {kStfClyAW, -kTenDegrees, 10.0, true}, {kStfClyAW, -kTenDegrees, -10.0, false},
+    {kStfClyAK, kTenDegrees, 10.0, false}, {kStfClyBW, kTenDegrees, -10.0, true},
+    {kStfClyBW, -kTenDegrees, 10.0, true}};
+class StiffClaySlopingGround : public StiffClay, public ::testing::WithParamInterface<SlopingGroundCase> {};
+
+TEST_P(StiffClaySlopingGround, SlopingGroundFactorBySideOfTheDeflection) {
+  const SlopingGroundCase& k = GetParam();
+  pm.data.EffectiveSlopeAngle = k.theta;
+  example(k.code, 1e9);
+  const double s = k.code == kStfClyBW ? 0.7071067811865476 : 0.7071067690849304;
+  const double B = std::cos(kTenDegrees) * s / std::cos(std::numbers::pi / 4 + kTenDegrees);
+  const double f = k.upslope ? B : kDownslopeA;
+  const int m = node_at(48);
+  const double p = modulus_at(m, k.y) * std::fabs(k.y);
+  if (k.code == kStfClyBW) {
+    const double pc = f * ((0.03 * 24 + double(2.83f) * 20) * 48 + 2 * 20 * 24);
+    const StiffClayWaterCurve cv{pc, 0.12, Stiff_Clay_As(2.0), 0.3, 1e9 * 48, false};
+    EXPECT_NEAR(p, cv.p(10.0), 1e-9 * pc) << k.theta << " " << k.y;
+  } else {
+    EXPECT_NEAR(p, f * kPu, 1e-9) << k.code << " " << k.theta << " " << k.y;
   }
-  // At zero deflection a positive slope takes the upslope factor.
-  SetUp();
-  pm.data.EffectiveSlopeAngle = ten;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClaySlopingGround, ::testing::ValuesIn(kSlopingGroundCases));
+
+// At zero deflection a positive slope takes the upslope factor.
+TEST_F(StiffClay, PositiveSlopeTakesTheUpslopeFactorAtZeroDeflection) {
+  pm.data.EffectiveSlopeAngle = kTenDegrees;
   example(kStfClyAW);
-  const double B = std::cos(ten) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + ten);
+  const double B = std::cos(kTenDegrees) * 0.7071067690849304 / std::cos(std::numbers::pi / 4 + kTenDegrees);
   const double limit = 0.5 * B * kPu * std::pow(kY50 / (2e-5 * 24), 0.75) / kY50;
   EXPECT_NEAR(nodes.SoilModulusEs[node_at(48)], limit, 1e-9 * limit);
 }
@@ -463,9 +489,10 @@ TEST_F(StiffClay, LayerIntegralAddsTheRestOfTheLayerBelowItsLastNode) {
   for (int j = 1; j <= 10; ++j) expected += 6.0 * (pu(12.0 * (j - 1)) + pu(12.0 * j));
   expected += 6.0 * pu(120);
   EXPECT_NEAR(pyset.LayerPuIntegral[1], expected, 1e-9 * expected);
+}
 
-  // Ground surface above the pile head: layer 1 takes the trapezoid of 3 cavg b and pu.
-  SetUp();
+// Ground surface above the pile head: layer 1 takes the trapezoid of 3 cavg b and pu.
+TEST_F(StiffClay, LayerIntegralFromAGroundSurfaceAboveThePileHead) {
   pile(480, 24);
   clay(-24, 480, 20, 0.03, 0.005, kStfClyAW);
   discretise(40);
@@ -529,75 +556,80 @@ TEST_F(StiffClay, PrintedCurveWithoutFreeWater) {
   EXPECT_TRUE(contains(r, "\n        y, in " + std::string(12, ' ') + "p, lb/in\n----------------    -----------------\n")) << r;
 }
 
-TEST_F(StiffClay, PrintedCurvesOfTheOtherModelsAndCyclicLoading) {
-  struct Case {
-    int code;
-    bool cyclic;
-    const char* title;
-    const char* line7;
-    const char* line8;
-    const char* cycles;
-  };
-  const Case cases[] = {
-      {kStfClyAK, true,
-       "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\nwith Option of Defining Initial k\n",
-       "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for stiff clay w/o water with k", "Number of Cycles of Loading"},
-      {kStfClyAW, true, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\n",
-       "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for stiff clay w/o water", "Number of cycles of loading "},
-      {kStfClyBW, false, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water\n",
-       "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for stiff clay with free water", nullptr},
-      {kStfClyBW, true, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water\n",
-       "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. 1",
-       "): y(m), p(kN/m), for stiff clay with free water", "Number of Cycles of Loading"},
-  };
-  for (const Case& k : cases) {
-    SetUp();
-    units(kUnitsSI);
-    pm.options.LoadingIsCyclic = k.cyclic;
-    pm.options.NumberOfCycles = 10;
-    pile(12, 0.6);
-    clay(0, 12, 100, 9, 0.005, k.code);
-    pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;
-    discretise(40);
-    Compute_PY_Curves(true);
-    ASSERT_EQ(pm.FatalErrorValue, 0);
-    print_at(1.5);
-    const auto plot_lines = lines_of(plot());
-    ASSERT_EQ(plot_lines.size(), 18u) << k.code;
-    EXPECT_EQ(plot_lines[0].substr(104), k.line7);
-    EXPECT_EQ(plot_lines[17].substr(104), std::string("Line 8(17") + k.line8);
-    const std::string r = report();
-    EXPECT_TRUE(contains(r, std::string("\n\n") + k.title + "\n")) << r;
-    if (k.cycles)
-      EXPECT_TRUE(contains(r, prop(k.cycles, "      10.000"))) << r;
-    else
-      EXPECT_FALSE(contains(r, "Cycles"));
-    EXPECT_FALSE(contains(r, "psf") || contains(r, "pcf") || contains(r, " ft"));
-    // The models without free water have their own column header; the
-    // free-water model the common one (y at column 6, p at column 25).
-    const std::string own = "\n        y, m  " + std::string(12, ' ') + "p, kN/m \n";
-    const std::string common = "\n     y, m  " + std::string(13, ' ') + "p, kN/m \n----------------    -----------------\n";
-    EXPECT_EQ(contains(r, own), k.code != kStfClyBW) << r;
-    EXPECT_EQ(contains(r, common), k.code == kStfClyBW) << r;
-    if (k.code == kStfClyBW) {
-      // The last point lies at 19 As y50 (static) or 1.9 yp (cyclic).
-      const double As = Stiff_Clay_As(1.5 / 0.6), y50 = 0.005 * 0.6;
-      const double last = k.cyclic ? double(1.9f) * double(4.1f) * As * y50 : 19 * As * y50;
-      EXPECT_NEAR(std::stod(plot_lines[17].substr(0, 15)), last, 1e-6 * last);
-      EXPECT_TRUE(contains(r, k.cyclic ? "Ac                       " : "Ac (not used)           "));
-    } else {
-      // Cyclic: the last point at 18.75 (16 + 9.6 log10 N) y50 / 15.
-      const double y50 = 2.5 * 0.005 * 0.6, last = 18.75 * (16 + double(9.6f)) * y50 / 15;
-      EXPECT_NEAR(std::stod(plot_lines[17].substr(0, 15)), last, 1e-6 * last);
-      EXPECT_EQ(contains(r, "Ground Slope Angle"), k.code == kStfClyAW);
-      EXPECT_EQ(contains(r, prop("k                         ", " 1000000000. kN/m3")), k.code == kStfClyAK) << r;
-    }
-    TearDown();
+struct PrintedCurveCase {
+  int code;
+  bool cyclic;
+  const char* title;
+  const char* line7;
+  const char* line8;
+  const char* cycles;
+};
+void PrintTo(const PrintedCurveCase& k, std::ostream* os) {
+  *os << "model " << k.code << (k.cyclic ? ", cyclic" : ", static");
+}
+const PrintedCurveCase kPrintedCurveCases[] = {
+    {kStfClyAK, true,
+     "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\nwith Option of Defining Initial k\n",
+     "Line 7:  p-y curve depth in stiff clay w/o free water with k, no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for stiff clay w/o water with k", "Number of Cycles of Loading"},
+    {kStfClyAW, true, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water\n",
+     "Line 7:  p-y curve depth in stiff clay w/o free water, no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for stiff clay w/o water", "Number of cycles of loading "},
+    {kStfClyBW, false, "p-y Curve Computed Using Static Criteria for Stiff Clay with Free Water\n",
+     "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for stiff clay with free water", nullptr},
+    {kStfClyBW, true, "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water\n",
+     "Line 7:  p-y curve depth in stiff clay with free water, no. p-y points on curve no. 1",
+     "): y(m), p(kN/m), for stiff clay with free water", "Number of Cycles of Loading"},
+};
+class StiffClayPrintedCurve : public StiffClay, public ::testing::WithParamInterface<PrintedCurveCase> {};
+
+TEST_P(StiffClayPrintedCurve, PrintedCurvesOfTheOtherModelsAndCyclicLoading) {
+  const PrintedCurveCase& k = GetParam();
+  units(kUnitsSI);
+  pm.options.LoadingIsCyclic = k.cyclic;
+  pm.options.NumberOfCycles = 10;
+  pile(12, 0.6);
+  clay(0, 12, 100, 9, 0.005, k.code);
+  pm.soil.kTopOfLayer[1] = pm.soil.kBottomOfLayer[1] = 1e9;
+  discretise(40);
+  Compute_PY_Curves(true);
+  ASSERT_EQ(pm.FatalErrorValue, 0);
+  print_at(1.5);
+  const auto plot_lines = lines_of(plot());
+  ASSERT_EQ(plot_lines.size(), 18u) << k.code;
+  EXPECT_EQ(plot_lines[0].substr(104), k.line7);
+  EXPECT_EQ(plot_lines[17].substr(104), std::string("Line 8(17") + k.line8);
+  const std::string r = report();
+  EXPECT_TRUE(contains(r, std::string("\n\n") + k.title + "\n")) << r;
+  if (k.cycles)
+    EXPECT_TRUE(contains(r, prop(k.cycles, "      10.000"))) << r;
+  else
+    EXPECT_FALSE(contains(r, "Cycles"));
+  EXPECT_FALSE(contains(r, "psf") || contains(r, "pcf") || contains(r, " ft"));
+  // The models without free water have their own column header; the
+  // free-water model the common one (y at column 6, p at column 25).
+  const std::string own = "\n        y, m  " + std::string(12, ' ') + "p, kN/m \n";
+  const std::string common =
+      "\n     y, m  " + std::string(13, ' ') + "p, kN/m \n----------------    -----------------\n";
+  EXPECT_EQ(contains(r, own), k.code != kStfClyBW) << r;
+  EXPECT_EQ(contains(r, common), k.code == kStfClyBW) << r;
+  if (k.code == kStfClyBW) {
+    // The last point lies at 19 As y50 (static) or 1.9 yp (cyclic).
+    const double As = Stiff_Clay_As(1.5 / 0.6), y50 = 0.005 * 0.6;
+    const double last = k.cyclic ? double(1.9f) * double(4.1f) * As * y50 : 19 * As * y50;
+    EXPECT_NEAR(std::stod(plot_lines[17].substr(0, 15)), last, 1e-6 * last);
+    EXPECT_TRUE(contains(r, k.cyclic ? "Ac                       " : "Ac (not used)           "));
+  } else {
+    // Cyclic: the last point at 18.75 (16 + 9.6 log10 N) y50 / 15.
+    const double y50 = 2.5 * 0.005 * 0.6, last = 18.75 * (16 + double(9.6f)) * y50 / 15;
+    EXPECT_NEAR(std::stod(plot_lines[17].substr(0, 15)), last, 1e-6 * last);
+    EXPECT_EQ(contains(r, "Ground Slope Angle"), k.code == kStfClyAW);
+    EXPECT_EQ(contains(r, prop("k                         ", " 1000000000. kN/m3")), k.code == kStfClyAK) << r;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, StiffClayPrintedCurve, ::testing::ValuesIn(kPrintedCurveCases));
 
 // The example shaft in stiff clay crust (without water, then with k), soft
 // clay with J and stiff clay with free water, as a conventional analysis of

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/errors.h"
@@ -87,58 +90,61 @@ class SweepReuse : public SoilTest {
   }
 };
 
-TEST_F(SweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
-  for (double slope : {0.0, 12.0, -8.0}) {
-    SetUp();
-    profile(slope);
-    const SweepRecord afresh = run(true);
-    TearDown();
+class SweepReuseSlope : public SweepReuse, public ::testing::WithParamInterface<double> {};
 
-    SetUp();
-    profile(slope);
-    const SweepRecord kept = run(false);
-    TearDown();
+TEST_P(SweepReuseSlope, LaterSweepsMatchSweepsComputedAfresh) {
+  const double slope = GetParam();
+  profile(slope);
+  const SweepRecord afresh = run(true);
 
-    ASSERT_EQ(afresh.fatal, 0) << slope;
-    EXPECT_EQ(kept.fatal, 0) << slope;
-    EXPECT_EQ(kept.es, afresh.es) << "slope " << slope;
-    EXPECT_EQ(kept.integral, afresh.integral) << "slope " << slope;
-    EXPECT_EQ(kept.left, afresh.left) << "slope " << slope;
-    // The high-strength warning is registered at every sweep either way.
-    EXPECT_GT(afresh.warnings_3041, 0) << slope;
-    EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << slope;
-  }
+  fresh_model();
+  profile(slope);
+  const SweepRecord kept = run(false);
+
+  ASSERT_EQ(afresh.fatal, 0) << slope;
+  EXPECT_EQ(kept.fatal, 0) << slope;
+  EXPECT_EQ(kept.es, afresh.es) << "slope " << slope;
+  EXPECT_EQ(kept.integral, afresh.integral) << "slope " << slope;
+  EXPECT_EQ(kept.left, afresh.left) << "slope " << slope;
+  // The high-strength warning is registered at every sweep either way.
+  EXPECT_GT(afresh.warnings_3041, 0) << slope;
+  EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << slope;
 }
 
-TEST_F(SweepReuse, AModulusThatIsNotANumberStopsAtTheSameNodeWithTheSameMoments) {
-  // The upper layer's lower part, then the lower layer from its second node
-  // on: the first later sweep stops at the first node below 200 in.
-  struct Case {
-    double below;
-    int fatal;  // runtime error 34 in soft clay, 36 in soft clay with J
-  };
-  for (const auto& [below, fatal] : {Case{200.0, 234}, Case{300.0, 236}}) {
-    SetUp();
-    profile(0.0, below);
-    const SweepRecord afresh = run(true);
-    const std::string afresh_report = report();
-    TearDown();
+INSTANTIATE_TEST_SUITE_P(Slopes, SweepReuseSlope, ::testing::Values(0.0, 12.0, -8.0));
 
-    SetUp();
-    profile(0.0, below);
-    const SweepRecord kept = run(false);
-    const std::string kept_report = report();
-    TearDown();
+// The upper layer's lower part, then the lower layer from its second node
+// on: the first later sweep stops at the first node below 200 in.
+struct NotANumberCase {
+  double below;
+  int fatal;  // runtime error 34 in soft clay, 36 in soft clay with J
+};
+void PrintTo(const NotANumberCase& k, std::ostream* os) { *os << "lower layer from " << k.below << " in"; }
 
-    EXPECT_EQ(afresh.fatal, fatal) << below;
-    EXPECT_EQ(afresh.sweeps, 0) << below;
-    EXPECT_EQ(kept.fatal, afresh.fatal) << below;
-    EXPECT_EQ(kept.es, afresh.es) << below;
-    EXPECT_EQ(kept.left, afresh.left) << below;
-    EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << below;
-    EXPECT_EQ(kept_report, afresh_report) << below;
-  }
+class SweepReuseNotANumber : public SweepReuse, public ::testing::WithParamInterface<NotANumberCase> {};
+
+TEST_P(SweepReuseNotANumber, AModulusThatIsNotANumberStopsAtTheSameNodeWithTheSameMoments) {
+  const auto [below, fatal] = GetParam();
+  profile(0.0, below);
+  const SweepRecord afresh = run(true);
+  const std::string afresh_report = report();
+
+  fresh_model();
+  profile(0.0, below);
+  const SweepRecord kept = run(false);
+  const std::string kept_report = report();
+
+  EXPECT_EQ(afresh.fatal, fatal) << below;
+  EXPECT_EQ(afresh.sweeps, 0) << below;
+  EXPECT_EQ(kept.fatal, afresh.fatal) << below;
+  EXPECT_EQ(kept.es, afresh.es) << below;
+  EXPECT_EQ(kept.left, afresh.left) << below;
+  EXPECT_EQ(kept.warnings_3041, afresh.warnings_3041) << below;
+  EXPECT_EQ(kept_report, afresh_report) << below;
 }
+
+INSTANTIATE_TEST_SUITE_P(Layers, SweepReuseNotANumber,
+                         ::testing::Values(NotANumberCase{200.0, 234}, NotANumberCase{300.0, 236}));
 
 TEST_F(SweepReuse, ARebuiltNodeTableTakesTheNewSoilAndPile) {
   profile(0.0);
@@ -170,22 +176,31 @@ TEST_F(SweepReuse, ARebuiltNodeTableTakesTheNewSoilAndPile) {
 // Values kept by one solution serve the next (the next load case) only
 // while every input of the curves is the same: after any one change between
 // two solutions, both sweeps of the second equal sweeps computed afresh.
-TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
-  struct Change {
-    const char* what;
-    void (*apply)();
-  };
-  const Change changes[] = {
-      {"nothing", [] {}},
-      {"strength of the upper layer", [] { pm.soil.StrengthC[2] *= 1.5; }},
-      {"unit weight of the lower layer", [] { pm.soil.GammaEff[4] *= 1.2; }},
-      {"pile width alone", [] { for (int k = 1; k <= 2; ++k) pm.pile.PropertyPoint[k].Width = 30; }},
-      {"p-multiplier", [] { pm.data.PMultiplier[2] = 0.6; }},
-      {"y-multiplier", [] { pm.data.YMultiplier[1] = 1.3; }},
-      {"cyclic loading", [] { pm.options.LoadingIsCyclic = true; }},
-      {"batter (vertical depths)", [] { pm.data.BatterAngle = 0.2; }},
-      {"increments", [] { pm.options.NumIncrements = 60; }},
-  };
+struct Change {
+  const char* what;
+  void (*apply)();
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.what; }
+
+const Change kChanges[] = {
+    {"nothing", [] {}},
+    {"strength of the upper layer", [] { pm.soil.StrengthC[2] *= 1.5; }},
+    {"unit weight of the lower layer", [] { pm.soil.GammaEff[4] *= 1.2; }},
+    {"pile width alone",
+     [] {
+       for (int k = 1; k <= 2; ++k) pm.pile.PropertyPoint[k].Width = 30;
+     }},
+    {"p-multiplier", [] { pm.data.PMultiplier[2] = 0.6; }},
+    {"y-multiplier", [] { pm.data.YMultiplier[1] = 1.3; }},
+    {"cyclic loading", [] { pm.options.LoadingIsCyclic = true; }},
+    {"batter (vertical depths)", [] { pm.data.BatterAngle = 0.2; }},
+    {"increments", [] { pm.options.NumIncrements = 60; }},
+};
+
+class SweepReuseChange : public SweepReuse, public ::testing::WithParamInterface<std::tuple<bool, Change>> {};
+
+TEST_P(SweepReuseChange, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
+  const auto& [sands, c] = GetParam();  // sands: the second profile below
   // A solution's first sweep and one later sweep. Afresh, neither arms the
   // memo (the node table was just built, so nothing kept is used).
   auto solve = [](bool afresh) {
@@ -218,25 +233,21 @@ TEST_F(SweepReuse, TheNextSolutionKeepsNothingAnyChangedInputWouldChange) {
     p_multipliers();
     discretise(50);
   };
-  for (bool sands : {false, true}) {
-    for (const Change& c : changes) {
-      SetUp();
-      sands ? sands_and_clay() : profile(0.0);
-      solve(false);  // the first solution keeps its values
-      c.apply();
-      const std::vector<std::uint64_t> kept = solve(false);
-      TearDown();
+  sands ? sands_and_clay() : profile(0.0);
+  solve(false);  // the first solution keeps its values
+  c.apply();
+  const std::vector<std::uint64_t> kept = solve(false);
 
-      SetUp();
-      sands ? sands_and_clay() : profile(0.0);
-      c.apply();
-      const std::vector<std::uint64_t> afresh = solve(true);
-      TearDown();
-      EXPECT_EQ(kept, afresh) << (sands ? "sands and clay: " : "soft clays: ") << c.what;
-      EXPECT_EQ(afresh.back(), 0u) << c.what;  // the solutions ran
-    }
-  }
+  fresh_model();
+  sands ? sands_and_clay() : profile(0.0);
+  c.apply();
+  const std::vector<std::uint64_t> afresh = solve(true);
+  EXPECT_EQ(kept, afresh) << (sands ? "sands and clay: " : "soft clays: ") << c.what;
+  EXPECT_EQ(afresh.back(), 0u) << c.what;  // the solutions ran
 }
+
+INSTANTIATE_TEST_SUITE_P(ProfilesAndChanges, SweepReuseChange,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kChanges)));
 
 // The sand, stiff clay and cemented silt models keep their curves the same
 // way: layers of each of them, with friction angles and strengths that register warnings at
@@ -318,48 +329,51 @@ class MixedSweepReuse : public SoilTest {
   }
 };
 
-TEST_F(MixedSweepReuse, LaterSweepsMatchSweepsComputedAfresh) {
-  enum { BW = kStfClyBW, AW = 3, AK = 4, Sand = kSand, API = 6, Liq = 7, Silt = 11 };
-  const MixedCase cases[] = {
-      {"sands over free-water clay", {Sand, API, BW}, 0, false, false, false},
-      {"sands over free-water clay, cyclic", {Sand, API, BW}, 0, true, false, false},
-      {"clays over sand", {AW, AK, API}, 0, false, false, false},
-      {"clays over sand, cyclic", {AW, AK, API}, 0, true, false, false},
-      {"sloping ground", {API, Sand, AW}, 10, false, false, false},
-      {"sloping ground below a thin layer of elastic subgrade", {kElastSG, BW, API}, 8, false, false, false, 20},
-      {"sloping ground the other way", {AK, BW, Sand}, -6, true, false, false},
-      {"soil movement", {API, BW, Sand}, 0, false, true, false},
-      {"not a number in the middle layer", {API, Sand, AW}, 0, false, false, true},
-      {"cemented silt and liquefied sand", {Sand, Silt, Liq}, 0, false, false, false},
-      // The layer below raises a number of cycles out of range after the
-      // first layer's curves are built.
-      {"number of cycles raised by a layer below", {AK, AW, API}, 0, true, false, false, 180, -5},
-      {"cemented silt and liquefied sand, sloping ground", {Silt, Sand, Liq}, -7, true, false, false},
-  };
-  for (const MixedCase& c : cases) {
-    SetUp();
-    profile(c);
-    const Record afresh = run(c, true);
-    TearDown();
+void PrintTo(const MixedCase& c, std::ostream* os) { *os << c.name; }
 
-    SetUp();
-    profile(c);
-    const Record kept = run(c, false);
-    TearDown();
+enum { BW = kStfClyBW, AW = 3, AK = 4, Sand = kSand, API = 6, Liq = 7, Silt = 11 };
+const MixedCase kMixedCases[] = {
+    {"sands over free-water clay", {Sand, API, BW}, 0, false, false, false},
+    {"sands over free-water clay, cyclic", {Sand, API, BW}, 0, true, false, false},
+    {"clays over sand", {AW, AK, API}, 0, false, false, false},
+    {"clays over sand, cyclic", {AW, AK, API}, 0, true, false, false},
+    {"sloping ground", {API, Sand, AW}, 10, false, false, false},
+    {"sloping ground below a thin layer of elastic subgrade", {kElastSG, BW, API}, 8, false, false, false, 20},
+    {"sloping ground the other way", {AK, BW, Sand}, -6, true, false, false},
+    {"soil movement", {API, BW, Sand}, 0, false, true, false},
+    {"not a number in the middle layer", {API, Sand, AW}, 0, false, false, true},
+    {"cemented silt and liquefied sand", {Sand, Silt, Liq}, 0, false, false, false},
+    // The layer below raises a number of cycles out of range after the
+    // first layer's curves are built.
+    {"number of cycles raised by a layer below", {AK, AW, API}, 0, true, false, false, 180, -5},
+    {"cemented silt and liquefied sand, sloping ground", {Silt, Sand, Liq}, -7, true, false, false},
+};
 
-    EXPECT_EQ(kept.es, afresh.es) << c.name;
-    EXPECT_EQ(kept.integral, afresh.integral) << c.name;
-    EXPECT_EQ(kept.warnings, afresh.warnings) << c.name;
-    EXPECT_EQ(kept.fatal, afresh.fatal) << c.name;
-    EXPECT_EQ(kept.messages, afresh.messages) << c.name;
-    EXPECT_EQ(kept.report, afresh.report) << c.name;
-    // The cases reach what they are about.
-    EXPECT_EQ(afresh.fatal != 0, c.nan_node) << c.name << "\n" << afresh.messages << afresh.report;
-    int warned = 0;
-    for (int n : afresh.warnings) warned += n;
-    EXPECT_GT(warned, 0) << c.name;
-  }
+class MixedSweepReuseCase : public MixedSweepReuse, public ::testing::WithParamInterface<MixedCase> {};
+
+TEST_P(MixedSweepReuseCase, LaterSweepsMatchSweepsComputedAfresh) {
+  const MixedCase& c = GetParam();
+  profile(c);
+  const Record afresh = run(c, true);
+
+  fresh_model();
+  profile(c);
+  const Record kept = run(c, false);
+
+  EXPECT_EQ(kept.es, afresh.es) << c.name;
+  EXPECT_EQ(kept.integral, afresh.integral) << c.name;
+  EXPECT_EQ(kept.warnings, afresh.warnings) << c.name;
+  EXPECT_EQ(kept.fatal, afresh.fatal) << c.name;
+  EXPECT_EQ(kept.messages, afresh.messages) << c.name;
+  EXPECT_EQ(kept.report, afresh.report) << c.name;
+  // The cases reach what they are about.
+  EXPECT_EQ(afresh.fatal != 0, c.nan_node) << c.name << "\n" << afresh.messages << afresh.report;
+  int warned = 0;
+  for (int n : afresh.warnings) warned += n;
+  EXPECT_GT(warned, 0) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, MixedSweepReuseCase, ::testing::ValuesIn(kMixedCases));
 
 }  // namespace
 }  // namespace kavro::test
