@@ -192,20 +192,50 @@ def _wait_until(found, seconds: float, what: str):
         time.sleep(0.001)
 
 
-def _analysing(scratch) -> list:
-    """Report files of analyses in progress in the private folders of the
-    workers under SCRATCH: a worker writes its report from the start of an
-    analysis, and removes it once the run is read (files not kept)."""
-    return list(Path(scratch).glob("kavro-*/*.report"))
+def _hold(folder, stem: str) -> None:
+    """Makes the engine that runs deck STEM (KAVRO_TEST_HOLD=FOLDER in its
+    environment) wait, once its run has opened its files, until _release."""
+    os.mkfifo(Path(folder) / f"{stem}.hold")
+
+
+def _arrived(folder, stem: str = "*") -> list[int]:
+    """Pids of the engines that reached the point where a run has opened its
+    files, for deck STEM (any deck by default), as their .arrived files
+    under FOLDER say (each written whole, then renamed into place)."""
+    pids = []
+    for f in Path(folder).glob(f"{stem}.arrived"):
+        try:
+            pids.append(int(f.read_text()))
+        except (OSError, ValueError):  # (removed meanwhile)
+            pass
+    return pids
+
+
+def _release(folder, stem: str) -> bool:
+    """Lets the engine held at deck STEM go on; whether one was waiting
+    (opening the named pipe for writing without blocking succeeds only
+    while its reader waits in its open)."""
+    import errno
+    try:
+        fd = os.open(Path(folder) / f"{stem}.hold", os.O_WRONLY | os.O_NONBLOCK)
+    except OSError as e:
+        if e.errno in (errno.ENXIO, errno.ENOENT):
+            return False
+        raise
+    os.close(fd)
+    return True
 
 
 @pytest.mark.parametrize("how", ["pool", "executor"])
 def test_ctrl_c_ends_the_workers(tmp_path, how):
-    """SIGINT to Python alone (a notebook's interrupt): a clean
-    KeyboardInterrupt, no engine or worker left running, no folder left."""
+    """SIGINT to Python alone (a notebook's interrupt) once an engine has
+    started an analysis (its files opened): a clean KeyboardInterrupt, no
+    engine or worker left running, no folder left."""
     marker = f"KAVRO_STUDY_TEST_{os.getpid()}_{how}"
     scratch = tmp_path / "scratch"
     scratch.mkdir()
+    held = tmp_path / "hold"
+    held.mkdir()
     run = ("kavro.run_many(decks, workers=2)" if how == "pool" else
            "kavro.run_many(decks, executor=cf.ThreadPoolExecutor(2), chunksize=1)")
     script = textwrap.dedent(f"""
@@ -218,12 +248,12 @@ def test_ctrl_c_ends_the_workers(tmp_path, how):
         print("started", flush=True)
         {run}
     """)
-    env = {**os.environ, marker: "1", "TMPDIR": str(scratch)}
+    env = {**os.environ, marker: "1", "TMPDIR": str(scratch), "KAVRO_TEST_HOLD": str(held)}
     p = subprocess.Popen([sys.executable, "-c", script], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          text=True)
     try:
         assert read_line(p.stdout, time.monotonic() + 60).strip() == "started"
-        _wait_until(lambda: _analysing(scratch), 60, "a worker analysing a deck")  # (the handshake)
+        _wait_until(lambda: _arrived(held), 60, "a worker analysing a deck")  # (the handshake)
     except BaseException:
         p.kill()
         p.communicate()
@@ -340,65 +370,57 @@ def test_a_worker_that_cannot_stop_its_analysis_is_killed_after_the_limit(tmp_pa
         assert list((tmp_path / "scratch").iterdir()) == []
 
 
-def _pipe_full(fd: int) -> bool:
-    """Whether the pipe whose reading end is FD holds as much as it can (its
-    writer then waits in its write)."""
-    import array
-    import fcntl
-    import termios
-    held = array.array("i", [0])
-    fcntl.ioctl(fd, termios.FIONREAD, held)
-    return held[0] >= fcntl.fcntl(fd, 1032)  # F_GETPIPE_SZ
-
-
 def test_a_worker_whose_caller_ends_stops_its_analysis(tmp_path, kavro_bin):
     """The caller gone (its end of the request pipe closed) while the worker
     analyses a deck, with decks waiting behind it: the worker stops at once
     rather than at the end of its decks, and removes its folder and the
-    deck's partial files.  The analysis is held inside the engine: its
-    report (over half a megabyte) goes to a named pipe that the test opens
-    and never reads, so the engine waits in its write once the pipe is full."""
+    deck's partial files.  The analysis is held inside the engine (its files
+    opened) until the worker has ended, and never released."""
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_bytes()
-    report = tmp_path / "d0.report"
-    os.mkfifo(report)
-    answers = tmp_path / "answers"
+    work, held = tmp_path / "work", tmp_path / "hold"
+    work.mkdir()
+    held.mkdir()
+    _hold(held, "d0")
+    answers = work / "answers"
     with open(answers, "wb") as out:
         p = subprocess.Popen([kavro_bin, "worker"], stdin=subprocess.PIPE, stdout=out,
-                             env={**os.environ, "TMPDIR": str(tmp_path)})
+                             env={**os.environ, "TMPDIR": str(work), "KAVRO_TEST_HOLD": str(held)})
     n = 40
-    for k in range(n):
-        stem = tmp_path / f"d{k}"
-        p.stdin.write(f"RUN\t0\tr\t{stem}.inp\t{stem}.report\t{stem}.plot\t{stem}.messages\t{len(heavy)}\n"
-                      .encode() + heavy)
-    p.stdin.flush()
-    fd = os.open(report, os.O_RDONLY | os.O_NONBLOCK)
     try:
-        _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
+        for k in range(n):
+            stem = work / f"d{k}"
+            p.stdin.write(f"RUN\t0\tr\t{stem}.inp\t{stem}.report\t{stem}.plot\t{stem}.messages\t{len(heavy)}\n"
+                          .encode() + heavy)
+        p.stdin.flush()
+        _wait_until(lambda: _arrived(held, "d0"), 30, "the engine to open the first deck's files")
         p.stdin.close()
         assert p.wait(timeout=30) == 0
     finally:
-        os.close(fd)
         if p.poll() is None:
             p.kill()
             p.wait()
+            _release(held, "d0")
     text = answers.read_bytes()
     folder = text.split(b"\n", 1)[0].split(b" ", 3)[3].decode()
     assert text.count(b"\nS ") == 0 and not os.path.exists(folder), text[:300]
-    assert sorted(x.name for x in tmp_path.iterdir()) == ["answers", "d0.inp"]
+    assert sorted(x.name for x in work.iterdir()) == ["answers", "d0.inp"]
+    assert _arrived(held) == _arrived(held, "d0")  # (no deck after it started)
 
 
-@pytest.mark.parametrize("held", [".report", ".plot", ".messages"])
 @pytest.mark.parametrize("how", ["pool", "executor"])
-def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, how, held):
+def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, monkeypatch, how):
     """run_many(..., out=DIR, timeout=...): a deck over its time limit keeps
-    its input and none of its three outputs, whichever of them the engine
-    was writing (held there: the file is a named pipe nobody reads); the
-    deck after it runs normally and keeps all four."""
+    its input and none of its three outputs; the deck after it runs
+    normally and keeps all four.  The first deck is held in the engine once
+    its run has opened its output files (all three at once, unnamed until
+    they are whole), so that it cannot end within the limit; on the local
+    pool and on an executor."""
     import concurrent.futures as cf
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
-    out = tmp_path / "out"
-    (out / "run00001").mkdir(parents=True)
-    os.mkfifo(out / "run00001" / f"run00001{held}")
+    out, held = tmp_path / "out", tmp_path / "hold"
+    held.mkdir()
+    monkeypatch.setenv("KAVRO_TEST_HOLD", str(held))  # (before the worker starts: it inherits it)
+    _hold(held, "run00001")
 
     def study():
         if how == "pool":
@@ -406,8 +428,13 @@ def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, h
         with cf.ThreadPoolExecutor(1) as ex:
             return kavro.run_many([heavy, heavy], executor=ex, chunksize=2, out=out, timeout=0.5)
 
-    with cf.ThreadPoolExecutor(1) as waiter:
-        results = waiter.submit(study).result(timeout=60)
+    try:
+        with cf.ThreadPoolExecutor(1) as waiter:
+            results = waiter.submit(study).result(timeout=60)
+    finally:
+        released = _release(held, "run00001")
+    assert not released  # (the held engine was stopped at the limit)
+    assert _arrived(held, "run00001") and _arrived(held, "run00002")
     assert [r.ok for r in results] == [False, True]
     assert "time limit" in results[0].status_text
     assert sorted(os.listdir(out / "run00001")) == ["run00001.inp"]
@@ -415,8 +442,9 @@ def test_a_timed_out_deck_whose_files_are_kept_leaves_only_its_input(tmp_path, h
 
 
 def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
-    """A worker killed by SIGSEGV in the middle of a study (once its folder
-    shows an analysis in progress): the deck it held is recorded as failed,
+    """A worker killed by SIGSEGV in the middle of a study (while its engine
+    is held in the second deck's analysis, its files opened): that deck is
+    recorded as failed,
     a new worker goes on with the next ones, and the crashed worker's folder
     is gone."""
     import threading
@@ -425,16 +453,23 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
 
     marker = f"KAVRO_STUDY_CRASH_{os.getpid()}"
     monkeypatch.setenv(marker, "1")
-    monkeypatch.setenv("TMPDIR", str(tmp_path))
+    scratch, held = tmp_path / "scratch", tmp_path / "hold"
+    scratch.mkdir()
+    held.mkdir()
+    monkeypatch.setenv("TMPDIR", str(scratch))
+    monkeypatch.setenv("KAVRO_TEST_HOLD", str(held))  # (before the worker starts: it inherits it)
+    _hold(held, "d2")  # the worker's second deck is held in its engine
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
-    decks = [heavy] * 120
+    decks = [heavy] * 6
     killed, why = [], []
     # (workers other tests left alive, a server's for one, are not this study's)
     others = {p.pid for p in psutil.Process().children()}
 
     def killer():
         try:
-            _wait_until(lambda: _analysing(tmp_path), 60, "an analysis in progress")
+            _wait_until(lambda: _arrived(held, "d2"), 60, "an analysis in progress")
+            # (the next worker numbers its decks from d1 again: not held)
+            os.unlink(held / "d2.hold")
             worker = _wait_until(lambda: [w for w in psutil.Process().children()
                                           if w.pid not in others and "worker" in w.cmdline()], 10, "the worker")
             worker[0].send_signal(signal.SIGSEGV)
@@ -451,8 +486,9 @@ def test_an_engine_that_crashes_costs_only_its_deck(monkeypatch, tmp_path):
     assert len(failed) == 1 and sum(r.ok for r in results) == len(decks) - 1
     # (SIGSEGV, or the abort or exit of a sanitizer build that catches it)
     assert failed[0].status_text.startswith("failed: the engine stopped abnormally ("), failed[0].status_text
+    assert results[1] is failed[0]  # the deck that was held
     assert _marked(marker) == []
-    assert list(tmp_path.iterdir()) == []
+    assert list(scratch.iterdir()) == []
 
 
 def test_worker_outputs_equal_those_of_a_fresh_run(tmp_path, kavro_bin):
@@ -599,6 +635,9 @@ def test_a_worker_set_kept_between_studies_and_closed_from_another_thread(tmp_pa
     monkeypatch.setenv(marker, "1")
     monkeypatch.setenv("TMPDIR", str(tmp_path / "scratch"))
     (tmp_path / "scratch").mkdir()
+    held = tmp_path / "hold"
+    held.mkdir()
+    monkeypatch.setenv("KAVRO_TEST_HOLD", str(held))  # (before the worker starts: it inherits it)
     heavy = (ROOT / "bench" / "decks" / "pipe_soft_clay_10_cases_print_all.inp").read_text()
     pool = Workers(1)
     first = kavro.run_many([pile_deck(40), pile_deck(50)], pool=pool)
@@ -606,18 +645,20 @@ def test_a_worker_set_kept_between_studies_and_closed_from_another_thread(tmp_pa
     second = kavro.run_many([pile_deck(60)], pool=pool)
     assert all(r.ok for r in first + second) and pool.pids() == pids and len(pids) == 1
     out = tmp_path / "out"
-    (out / "run00002").mkdir(parents=True)
-    os.mkfifo(out / "run00002" / "run00002.report")  # the second deck is held in the engine
+    for f in held.glob("run00002.arrived"):  # (none from the calls above, whose decks are d1, d2, ...)
+        f.unlink()
+    _hold(held, "run00002")  # the second deck is held in the engine
     with cf.ThreadPoolExecutor(1) as ex:
         fut = ex.submit(kavro.run_many, [heavy, heavy, heavy], pool=pool, out=out)
-        fd = os.open(out / "run00002" / "run00002.report", os.O_RDONLY | os.O_NONBLOCK)
         try:
-            _wait_until(lambda: _pipe_full(fd), 30, "the engine to fill its report's pipe")
+            _wait_until(lambda: _arrived(held, "run00002"), 30, "the engine to open the second deck's files")
             pool.close()
             with pytest.raises(WorkersClosed):
                 fut.result(timeout=30)
         finally:
-            os.close(fd)
+            released = _release(held, "run00002")
+    assert not released  # (the held engine was stopped by the close)
+    assert not _arrived(held, "run00003")
     assert pool.pids() == [] and _marked(marker) == []
     assert list((tmp_path / "scratch").iterdir()) == []
     assert sorted(os.listdir(out / "run00002")) == ["run00002.inp"]  # (its partial files removed)
