@@ -88,7 +88,7 @@ class Solver {
       Close_Pile_Model();
       return g;
     }
-    for (const LoadSpec& l : d_.loads) g.loads.push_back(solve(l));
+    for (const CapLoad& l : d_.loads) g.loads.push_back(solve(l));
     g.warnings = warned_;
     Close_Pile_Model();
     bool all = true;
@@ -193,7 +193,7 @@ class Solver {
 
   bool prepare(GroupResult& g) {
     for (std::size_t i = 0; i < d_.piles.size(); ++i) {
-      const PileSpec& ps = d_.piles[i];
+      const PileInput& ps = d_.piles[i];
       Pile p;
       p.index = int(i);
       p.x = ps.x * length_factor();
@@ -453,7 +453,7 @@ class Solver {
     return std::max({std::fabs(R[0]), std::fabs(R[1]), std::fabs(R[2]) / Ls_}) / Fs;
   }
 
-  LoadResult solve(const LoadSpec& l) {
+  LoadResult solve(const CapLoad& l) {
     LoadResult res;
     res.name = l.name;
     analyses_ = 0;

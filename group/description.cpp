@@ -56,7 +56,7 @@ struct Reader {
     return true;
   }
 
-  bool pile(const Value& v, const std::string& where, const std::string& folder, PileSpec& p) {
+  bool pile(const Value& v, const std::string& where, const std::string& folder, PileInput& p) {
     if (!v.is_object()) return fail(where, std::string("must be an object, not ") + json::kind_name(v.kind));
     if (!only_fields(v, where, {"deck", "x", "batter", "head", "axial", "p_multiplier", "count"})) return false;
     if (!text(v, where, "deck", p.deck)) return false;
@@ -203,7 +203,7 @@ struct Reader {
     return true;
   }
 
-  bool load(const Value& v, const std::string& where, LoadSpec& l) {
+  bool load(const Value& v, const std::string& where, CapLoad& l) {
     if (!v.is_object()) return fail(where, std::string("must be an object, not ") + json::kind_name(v.kind));
     if (!only_fields(v, where, {"name", "horizontal", "vertical", "moment"})) return false;
     if (!text(v, where, "name", l.name)) return false;
@@ -224,7 +224,7 @@ struct Reader {
     if (!piles->is_array()) return fail("piles", std::string("must be a list, not ") + json::kind_name(piles->kind));
     if (piles->items.empty()) return fail("piles", "a cap with no pile cannot carry a load");
     for (std::size_t i = 0; i < piles->items.size(); ++i) {
-      PileSpec p;
+      PileInput p;
       if (!pile(piles->items[i], "piles[" + std::to_string(i) + "]", folder, p)) return false;
       d.piles.push_back(p);
     }
@@ -233,7 +233,7 @@ struct Reader {
     if (!loads->is_array()) return fail("loads", std::string("must be a list, not ") + json::kind_name(loads->kind));
     if (loads->items.empty()) return fail("loads", "the list is empty");
     for (std::size_t i = 0; i < loads->items.size(); ++i) {
-      LoadSpec l;
+      CapLoad l;
       if (!load(loads->items[i], "loads[" + std::to_string(i) + "]", l)) return false;
       d.loads.push_back(l);
     }

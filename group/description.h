@@ -15,7 +15,7 @@ namespace kavro::group {
 
 enum class HeadFixity { Fixed, Pinned };
 
-struct PileSpec {
+struct PileInput {
   std::string deck;           // path as written
   std::string deck_path;      // resolved against the description's folder
   double x = 0;               // position along the cap (ft or m)
@@ -38,7 +38,7 @@ struct PileSpec {
   int count = 1;              // identical piles the entry stands for (a row across the plane)
 };
 
-struct LoadSpec {
+struct CapLoad {
   std::string name;
   double horizontal = 0;  // lb or kN, positive toward +x
   double vertical = 0;    // lb or kN, compression (downward) positive
@@ -47,8 +47,8 @@ struct LoadSpec {
 
 struct Description {
   bool si = false;
-  std::vector<PileSpec> piles;
-  std::vector<LoadSpec> loads;
+  std::vector<PileInput> piles;
+  std::vector<CapLoad> loads;
 };
 
 // Reads the description in `text`; relative deck paths are resolved against

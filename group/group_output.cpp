@@ -49,7 +49,7 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
   if (!r.error.empty()) o += "  \"error\": " + quote(r.error) + ",\n";
   o += "  \"piles\": [";
   for (std::size_t i = 0; i < d.piles.size(); ++i) {
-    const PileSpec& p = d.piles[i];
+    const PileInput& p = d.piles[i];
     o += std::string(i ? "," : "") + "\n    {\"deck\": " + quote(p.deck) + ", \"x\": " + number(p.x) +
          ", \"batter\": " + number(p.batter) + ", \"head\": " + quote(p.head == HeadFixity::Fixed ? "fixed" : "pinned") +
          ", \"axial_stiffness\": " + number(p.axial_stiffness) + ", \"p_multiplier\": " +
@@ -67,7 +67,7 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
   o += "\n  ],\n  \"loads\": [";
   for (std::size_t k = 0; k < r.loads.size(); ++k) {
     const LoadResult& L = r.loads[k];
-    const LoadSpec& spec = d.loads[k];
+    const CapLoad& applied = d.loads[k];
     o += std::string(k ? "," : "") + "\n    {\n";
     o += "      \"name\": " + quote(L.name) + ",\n";
     o += "      \"status\": " + quote(L.status) + ",\n";
@@ -77,8 +77,8 @@ std::string Group_Json(const Description& d, const GroupResult& r) {
       for (std::size_t n = 0; n < L.notes.size(); ++n) o += (n ? ", " : "") + quote(L.notes[n]);
       o += "],\n";
     }
-    o += "      \"applied\": {\"horizontal\": " + number(spec.horizontal) + ", \"vertical\": " + number(spec.vertical) +
-         ", \"moment\": " + number(spec.moment) + "},\n";
+    o += "      \"applied\": {\"horizontal\": " + number(applied.horizontal) + ", \"vertical\": " + number(applied.vertical) +
+         ", \"moment\": " + number(applied.moment) + "},\n";
     o += "      \"cap\": {\"horizontal\": " + number(L.u) + ", \"vertical\": " + number(L.w) +
          ", \"rotation\": " + number(L.theta) + "},\n";
     o += "      \"equilibrium\": {\"horizontal\": " + number(L.residual_horizontal) + ", \"vertical\": " +
@@ -116,7 +116,7 @@ std::string Group_Report(const std::string& source, const Description& d, const 
   o += line("  Pile  %12s  %8s  %-6s  %5s  %14s  %9s  %s", (std::string("x (") + u.position + ")").c_str(), "Batter",
             "Head", "Count", (std::string("k axial (") + u.force + "/" + u.length + ")").c_str(), "p-mult", "Deck");
   for (std::size_t i = 0; i < d.piles.size(); ++i) {
-    const PileSpec& p = d.piles[i];
+    const PileInput& p = d.piles[i];
     char k[32], pm[32];
     if (p.tz.given)
       std::snprintf(k, sizeof k, "%14s", "API t-z");
@@ -134,7 +134,7 @@ std::string Group_Report(const std::string& source, const Description& d, const 
   if (!r.error.empty()) o += "\nThe group analysis stopped: " + r.error + "\n";
   for (std::size_t k = 0; k < r.loads.size(); ++k) {
     const LoadResult& L = r.loads[k];
-    const LoadSpec& s = d.loads[k];
+    const CapLoad& s = d.loads[k];
     o += "\n" + std::string(80, '-') + "\n";
     o += line("Load case %zu: %s", k + 1, L.name.c_str());
     o += std::string(80, '-') + "\n\n";

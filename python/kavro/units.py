@@ -169,10 +169,10 @@ def display_factors(system: str, units) -> tuple[dict[str, float], dict[str, str
         return {}, {}
     chosen: dict[str, tuple[str, float]] = {}
     for n in names:
-        spec = DISPLAY_UNITS.get(n) or next((v for k, v in DISPLAY_UNITS.items() if k.lower() == n.lower()), None)
-        if spec is None:
+        entry = DISPLAY_UNITS.get(n) or next((v for k, v in DISPLAY_UNITS.items() if k.lower() == n.lower()), None)
+        if entry is None:
             raise ValueError(f"display unit {n!r} is unknown; use one of {', '.join(DISPLAY_UNITS)}")
-        kind, sys_, label, k = spec
+        kind, sys_, label, k = entry
         if sys_ != system:
             other = "US customary" if sys_ == "US" else "SI"
             raise ValueError(f"display unit {n!r} is a unit of {other} runs; this run is in {system} units")
