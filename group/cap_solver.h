@@ -63,7 +63,7 @@ inline constexpr double kDisplacementTolerance = 1e-4;  // last correction, as a
 // p-multiplier of a pile in row `row` (1: the leading row, facing the
 // direction of the horizontal load; 2: the second; 3 and beyond: the rest)
 // of rows `spacing` pile widths apart, center to center in the direction
-// of loading: AASHTO LRFD Bridge Design Specifications, 7th edition (2014),
+// of loading: the AASHTO LRFD bridge design code, 7th edition (2014),
 // Article 10.7.2.4, Table 10.7.2.4-1 (from Hannigan et al. 2006): at 3B
 // 0.8, 0.4, 0.3; at 5B 1.0, 0.85, 0.7; linear in between; wider spacings
 // take the 5B values. NaN for a spacing below 3B, which the table does not cover.
