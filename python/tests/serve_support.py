@@ -98,3 +98,29 @@ class LiveServer:
         if hasattr(self, "_drain"):
             self._drain.join(timeout)
         return self.proc.returncode
+
+
+def headless_chromium(width: int = 1500, height: int = 1200):
+    """A generator for a module fixture: Debian's chromium driven by
+    chromedriver, headless, with a fresh profile that is removed after
+    (KAVRO_CHROMIUM and KAVRO_CHROMEDRIVER name other binaries)."""
+    import shutil
+    import tempfile
+
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    profile = tempfile.mkdtemp(prefix="kavro-chromium-")
+    o = webdriver.ChromeOptions()
+    o.binary_location = os.environ.get("KAVRO_CHROMIUM", "/usr/bin/chromium")
+    for a in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
+              f"--user-data-dir={profile}", f"--window-size={width},{height}"):
+        o.add_argument(a)
+    d = webdriver.Chrome(service=Service(os.environ.get("KAVRO_CHROMEDRIVER", "/usr/bin/chromedriver")), options=o)
+    d.set_page_load_timeout(60)
+    try:
+        yield d
+    finally:
+        d.quit()
+        shutil.rmtree(profile, ignore_errors=True)

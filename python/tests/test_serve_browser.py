@@ -4,20 +4,17 @@ text view, a one-line mistake shown with its line."""
 from __future__ import annotations
 
 import os
-import shutil
-import tempfile
 
 import pytest
 
 pytest.importorskip("fastapi", reason="python3-fastapi is not installed")
 webdriver = pytest.importorskip("selenium.webdriver", reason="python3-selenium is not installed")
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import Select, WebDriverWait  # noqa: E402
 
 import kavro  # noqa: E402
-from serve_support import LiveServer, readme_deck  # noqa: E402
+from serve_support import LiveServer, readme_deck, headless_chromium  # noqa: E402
 
 CHROMIUM = os.environ.get("KAVRO_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("KAVRO_CHROMEDRIVER", "/usr/bin/chromedriver")
@@ -37,18 +34,7 @@ def live(kavro_bin):
 
 @pytest.fixture(scope="module")
 def browser():
-    profile = tempfile.mkdtemp(prefix="kavro-chromium-")
-    o = webdriver.ChromeOptions()
-    o.binary_location = CHROMIUM
-    for a in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-dev-shm-usage",
-              f"--user-data-dir={profile}", "--window-size=1500,1200"):
-        o.add_argument(a)
-    d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=o)
-    d.set_page_load_timeout(60)
-    yield d
-    d.quit()
-    shutil.rmtree(profile, ignore_errors=True)
+    yield from headless_chromium(1500, 1200)
 
 
 @pytest.fixture(scope="module")
