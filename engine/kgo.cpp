@@ -208,12 +208,13 @@ void conventional_analysis() {
     Plot_Line_18_None();
 }
 
-// The run up to and including the input echo, or the whole run when
-// `analyse` is set.
-void run(input::LineSource& src, bool analyse) {
-  Open_Run_Files(src);
-  if (stopped()) return;
+}  // namespace
 
+// The header, the input, the report's banner and the input echo with its
+// checks, then the conversion of the model to computation units: the common
+// start of the run, of the check of the input and of a pile analysed many
+// times (engine/pile_model).
+void read_echo_and_convert(input::LineSource& src) {
   read_header(src);
   if (pm.run.InputHeader != "KAVROP7") {
     // Only files written for this engine are read: any other first token
@@ -245,6 +246,18 @@ void run(input::LineSource& src, bool analyse) {
     convert_us_customary();
   else
     convert_si();
+}
+
+namespace {
+
+// The run up to and including the input echo, or the whole run when
+// `analyse` is set.
+void run(input::LineSource& src, bool analyse) {
+  Open_Run_Files(src);
+  if (stopped()) return;
+
+  read_echo_and_convert(src);
+  if (stopped()) return;
 
   // The loads are factored for the analysis of the pile only: a run of the
   // bending properties alone takes its thrusts from the input, as its echo

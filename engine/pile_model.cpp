@@ -102,33 +102,8 @@ bool open_files(const std::string& deck, const std::string& stem) {
 
 // Reading, echo, conversion and section analysis of the deck.
 void read_model(std::string& refusal) {
-  std::string token;
-  input::ReadResult r = input::ListRead(model.src).text(token, 7).run();
-  pm.run.InputHeader = r.ok() ? token : std::string("3      ");
-  if (pm.run.InputHeader != "KAVROP7") {
-    input::input_error_block(input::kErrHeader,
-                             {"The input data file does not begin with the header KAVROP7.",
-                              "The first item of the file is \"" + input::trim_right(pm.run.InputHeader) + "\"."});
-    return;
-  }
-  input::Read_Input_File(model.src);
+  read_echo_and_convert(model.src);
   if (stopped()) return;
-  if (pm.options.IUNITS == kUnitsUS) pm.run.b_UnitsConverted = false;
-  if (pm.options.IUNITS == kUnitsSI) pm.run.b_UnitsConverted = true;
-  set_unit_labels();
-  Write_Report_Banner();
-  if (stopped()) return;
-  Write_Date_Time();
-  Plot_Line_1();
-  {
-    input::LocatingErrors locating(false);
-    Write_Input_Echo();
-  }
-  if (stopped()) return;
-  if (pm.options.IUNITS == kUnitsUS)
-    convert_us_customary();
-  else
-    convert_si();
   if (pm.options.i_Analysis_Type != kAnalysisConventional || !(pm.pile.PileLength > 0.0)) {
     refusal = "the deck does not describe a pile response analysis (it needs pile sections and ComputeEIOnly NO)";
     return;

@@ -4,6 +4,15 @@
 #pragma once
 
 namespace kavro {
+namespace input {
+class LineSource;
+}
+
+// The common start of a run, of the check of the input and of a pile analysed
+// many times: the header, the input, the report's banner and the input echo
+// with its checks, then the model converted to computation units. The caller
+// tests the error state after it.
+void read_echo_and_convert(input::LineSource& src);
 
 // Re-initialises, in place, the problem model, the error state and the work
 // tables of the analysis (the tables are too large for a temporary on the
