@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/golden.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 
@@ -40,16 +41,6 @@ const char* const kExamples[] = {"elastic_pipe_soft_clay",        "drilled_shaft
                                  "rectangular_concrete_pile_generic", "rock_socket_shaft_stiffness",
                                  "steel_hpile_bent_buckling",     "steel_pipe_sand_pushover_si",
                                  "user_ei_pile_soil_movement_si"};
-
-// A file without its "Date: ... Time: ..." line (the one line two runs of a
-// deck in one folder may differ in).
-std::string without_time(const std::string& text) {
-  std::istringstream in(text);
-  std::string line, out;
-  while (std::getline(in, line))
-    if (!(contains(line, "Date:  ") && contains(line, "Time:  "))) out += line + "\n";
-  return out;
-}
 
 // Processes whose environment holds `mark` (the command and its engines).
 std::vector<pid_t> marked(const std::string& mark) {
@@ -232,7 +223,7 @@ TEST_F(EnginePool, OneEngineForManyDecksGivesTheOutputsOfFreshRuns) {
       const std::string alone = slurp(d / (std::string(stem) + ext));
       const std::string shared = slurp(dir_ / "shared" / (std::string(stem) + ext));
       EXPECT_FALSE(alone.empty()) << stem << ext;
-      EXPECT_TRUE(without_time(alone) == without_time(shared)) << stem << ext << " differs after other decks";
+      EXPECT_TRUE(kavro::test::mask_run_specific_lines(alone) == kavro::test::mask_run_specific_lines(shared)) << stem << ext << " differs after other decks";
     }
   }
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "working folders were left behind";
@@ -387,7 +378,7 @@ TEST_F(EnginePool, SigkillAtAnyMomentLeavesOnlyWholeFilesUnderTheirNames) {
           continue;
         }
         ++complete;
-        EXPECT_EQ(without_time(slurp(p)), without_time(slurp(dir_ / "whole" / (std::string(stem) + ext))))
+        EXPECT_EQ(kavro::test::mask_run_specific_lines(slurp(p)), kavro::test::mask_run_specific_lines(slurp(dir_ / "whole" / (std::string(stem) + ext))))
             << p << " after SIGKILL at " << at << " s is not the whole file";
       }
     }

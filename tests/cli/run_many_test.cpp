@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/golden.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 
@@ -27,17 +28,6 @@ using kavro::test::slurp;
 using kavro::test::spit;
 
 namespace {
-
-// The report without the lines that differ between two runs of one deck in
-// two folders: the date and time, and the folder of the files.
-std::string without_date(const std::string& report) {
-  std::istringstream in(report);
-  std::string line, out;
-  while (std::getline(in, line))
-    if (!(contains(line, "Date:  ") && contains(line, "Time:  ")) && line.rfind("Path to file locations:", 0) != 0)
-      out += line + "\n";
-  return out;
-}
 
 struct Said {
   int code;
@@ -94,8 +84,8 @@ TEST_F(RunMany, DecksRunTwoAtATimeAndAFailingDeckStopsNoOther) {
   const Said alone = kavro("run " + (dir_ / "alone" / (one + ".inp")).string());
   EXPECT_EQ(alone.code, 0);
   EXPECT_EQ(slurp(dir_ / "alone" / (one + ".plot")), slurp(dir_ / "out" / (one + ".plot")));
-  EXPECT_EQ(without_date(slurp(dir_ / "alone" / (one + ".report"))),
-            without_date(slurp(dir_ / "out" / (one + ".report"))));
+  EXPECT_EQ(kavro::test::mask_run_specific_lines(slurp(dir_ / "alone" / (one + ".report"))),
+            kavro::test::mask_run_specific_lines(slurp(dir_ / "out" / (one + ".report"))));
 }
 
 TEST_F(RunMany, ExitStatusIsTheWorstOfTheDecks) {
@@ -262,9 +252,9 @@ TEST_F(RunMany, OutputsEqualThoseOfARunThatClearsEveryTable) {
     const fs::path d = direct.dir;
     EXPECT_TRUE(contains(s.out, "(status " + std::to_string(direct.status) + ")")) << stem << ": " << s.out;
     EXPECT_TRUE(slurp(dir_ / "out" / "input.plot") == slurp(d / "input.plot")) << stem << ": plot files differ";
-    EXPECT_TRUE(without_date(slurp(dir_ / "out" / "input.report")) == without_date(slurp(d / "input.report")))
+    EXPECT_TRUE(kavro::test::mask_run_specific_lines(slurp(dir_ / "out" / "input.report")) == kavro::test::mask_run_specific_lines(slurp(d / "input.report")))
         << stem << ": reports differ";
-    EXPECT_TRUE(without_date(slurp(dir_ / "out" / "input.messages")) == without_date(slurp(d / "input.messages")))
+    EXPECT_TRUE(kavro::test::mask_run_specific_lines(slurp(dir_ / "out" / "input.messages")) == kavro::test::mask_run_specific_lines(slurp(d / "input.messages")))
         << stem << ": message files differ";
     fs::remove_all(d);
   }

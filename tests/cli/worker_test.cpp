@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/golden.h"
 #include "tests/support/run_kgo.h"
 #include "tests/support/text.h"
 
@@ -72,15 +73,7 @@ TEST_F(Worker, DecksOneAfterAnotherGiveTheFilesOfFreshRuns) {
   for (const char* ext : {".report", ".plot", ".messages"}) {
     std::string first = slurp(dir_ / "one" / (std::string("a") + ext)), again = slurp(dir_ / "two" / (std::string("a") + ext));
     ASSERT_FALSE(first.empty()) << ext;
-    const auto strip = [](std::string t) {
-      std::istringstream in(t);
-      std::string line, out;
-      while (std::getline(in, line))
-        if (!(contains(line, "Date:  ") && contains(line, "Time:  ")) && !contains(line, "Path to file locations"))
-          out += line + "\n";
-      return out;
-    };
-    EXPECT_EQ(strip(first), strip(again)) << ext;
+    EXPECT_EQ(kavro::test::mask_run_specific_lines(first), kavro::test::mask_run_specific_lines(again)) << ext;
   }
   EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "the worker's folder remains";
 }
