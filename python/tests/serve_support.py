@@ -124,3 +124,11 @@ def headless_chromium(width: int = 1500, height: int = 1200):
     finally:
         d.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def without_run_lines(text: str) -> str:
+    """Output text without the lines that name when and where a run was made
+    (the date and time line, the folder of the files): what two runs of one
+    deck may differ in."""
+    return "\n".join(l for l in text.split("\n")
+                     if not ("Date:  " in l and "Time:  " in l) and not l.startswith("Path to file locations:"))

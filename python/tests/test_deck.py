@@ -12,6 +12,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "python"))
 
 from kavro import deck as kd  # noqa: E402
+from serve_support import without_run_lines  # noqa: E402
 
 DECKS = os.path.join(ROOT, "python", "tests", "decks")
 EXAMPLES = sorted(glob.glob(os.path.join(ROOT, "examples", "*.inp")))
@@ -23,16 +24,7 @@ needs_engine = pytest.mark.skipif(not os.access(KAVRO, os.X_OK), reason=f"no kav
 # ------------------------------------------------------------- engine helper
 
 
-def _outputs_without_run_lines(text):
-    """Output text without the lines that name when and where a run was made."""
-    keep = []
-    for line in text.split("\n"):
-        if "Date:  " in line and "Time:  " in line:
-            continue
-        if line.startswith("Path to file locations:"):
-            continue
-        keep.append(line)
-    return "\n".join(keep)
+_outputs_without_run_lines = without_run_lines
 
 
 def run_pair(tmp_path, stem, hand_text, written_text):

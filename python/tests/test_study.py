@@ -17,7 +17,7 @@ import pytest
 
 import kavro
 from conftest import ROOT, pile_deck
-from serve_support import read_line
+from serve_support import read_line, without_run_lines
 
 BAD = "KAVROP7\nTITLE\nbroken deck\n\n\n\n\nNO SUCH SECTION\nEND\n"
 
@@ -500,7 +500,7 @@ def test_worker_outputs_equal_those_of_a_fresh_run(tmp_path, kavro_bin):
     assert all(r.ok for r in results)
 
     def timeless(path):
-        return [l for l in path.read_text(encoding="latin-1").splitlines() if not ("Date:  " in l and "Time:  " in l)]
+        return without_run_lines(path.read_text(encoding="latin-1"))
 
     for d in decks:
         folder = tmp_path / d.stem
