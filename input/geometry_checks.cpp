@@ -361,20 +361,7 @@ bool generic_defaults_ok() {
                            "Solution:  Input a positive value of k at the top and the bottom of the layer."});
         return false;
       }
-      for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
-        u->blank(2);
-        u->put("**** Runtime Error No. 13 ****");
-        u->blank();
-        u->put("Problem:  General units have been selected for use in computations in      ");
-        u->put("combination with default values of k for a layer classified as API sand    ");
-        u->put("criteria. This combination of data cannot be used because Kavro cannot     ");
-        u->put("compute default values of subgrade modulus in general units.               ");
-        u->blank();
-        u->put("Solution:  You must select either US customary for SI units for the        ");
-        u->put("units of computation to use a default value for subgrade subgrade modulus  ");
-        u->put("for the API sand criteria or enter an appropriate proper value by entering ");
-        u->put("a non-zero for k.");
-      }
+      write_generic_units_default_k_block();
       write_locating_lines();
       stop_runtime_error(13);
       return false;

@@ -153,6 +153,12 @@ inline constexpr int kWarnOptionSwitch = 360;  // an option line that is not an 
 inline constexpr int kWarnUnreadValues = 361;  // a line with more values than its item reads
 inline constexpr int kWarnGivenSectionProperty = 372;  // an elastic section's area or inertia unlike its dimensions
 
+// The block of runtime error 13 (generic units and a sand layer whose k
+// would take its default, which generic units do not have), in the report
+// and the runtime message file: found when the deck is read and, for layers
+// the reading does not see, by the sand model.
+void write_generic_units_default_k_block();
+
 // Quoted text for the messages: "text".
 std::string quoted(std::string_view s);
 

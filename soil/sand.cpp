@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/warnings.h"
+#include "input/input_errors.h"
 #include "soil/py_models.h"
 #include "soil/py_sweep.h"
 #include "soil/soil_coefficients.h"
@@ -42,20 +43,7 @@ double fn_Default_k(double phi, double gamma, int units) {
       return deg <= 40.0 ? 4.14174883189844e-6 * std::pow(deg, 6.416118144989014) : 78739.0078125;
     return deg <= 40.0 ? 3.284046397311613e-5 * std::pow(deg, 5.694468021392822) : 43580.1484375;
   }
-  for (OutputUnit* u : {&report_unit(), &runtime_unit()}) {
-    u->blank(2);
-    u->put("**** Runtime Error No. 13 ****");
-    u->blank();
-    u->put("Problem:  General units have been selected for use in computations in      ");
-    u->put("combination with default values of k for a layer classified as API sand    ");
-    u->put("criteria. This combination of data cannot be used because Kavro cannot     ");
-    u->put("compute default values of subgrade modulus in general units.               ");
-    u->blank();
-    u->put("Solution:  You must select either US customary for SI units for the        ");
-    u->put("units of computation to use a default value for subgrade subgrade modulus  ");
-    u->put("for the API sand criteria or enter an appropriate proper value by entering ");
-    u->put("a non-zero for k.");
-  }
+  input::write_generic_units_default_k_block();
   stop_runtime_error(13);
   return 0.0;
 }
